@@ -1,0 +1,308 @@
+#include "runtime/Engine.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "log/Debug.h"
+#include "storage/MemoryStore.h"
+#include "storage/PlayerPrefs.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options)
+    : clock_(options.clockMode), store_(options.store ? std::move(options.store) : std::make_unique<MemoryStore>()) {
+    if (current_) {
+        Debug::LogError("A second engine was created; the newest one becomes current");
+    }
+    current_ = this;
+    if (clock_.mode() == DeviceClock::Mode::Virtual) {
+        clock_.SetElapsedSource([this] { return time_.unscaledTime; });
+    }
+    DeviceClock::Install(&clock_);
+    PlayerPrefs::Install(store_.get());
+    seed_ = options.seed != 0 ? options.seed : static_cast<std::uint32_t>(clock_.UtcMillis());
+    random_.Seed(seed_);
+}
+
+Engine::~Engine() {
+    tearingDown_ = true;
+    quitting_ = true;
+    coroutines_.StopAll();
+    scenes_.UnloadAll();
+    ProcessDestroys();
+    scheduler_.Clear();
+    FlushStore();
+    PlayerPrefs::Install(nullptr);
+    DeviceClock::Install(nullptr);
+    if (current_ == this) current_ = nullptr;
+}
+
+Engine& Engine::Get() {
+    if (!current_) {
+        Debug::LogError("No engine is running");
+        std::abort();
+    }
+    return *current_;
+}
+
+bool Engine::Exists() { return current_ != nullptr; }
+
+RandomGenerator& Engine::shuffleRandom() {
+    // Seeded once, on first use, from the run's seed or the clock.
+    if (!shuffleRandom_) shuffleRandom_ = std::make_unique<RandomGenerator>(seed_ ^ 0x9E3779B9u);
+    return *shuffleRandom_;
+}
+
+void Engine::Boot(int firstScene) { scenes_.LoadImmediately(firstScene); }
+
+float Engine::frameInterval() const {
+    int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
+    return 1.0f / static_cast<float>(fps);
+}
+
+void Engine::Advance(float seconds) {
+    float step = frameInterval();
+    // Whole frames; a remainder shorter than half a frame is not run.
+    int frames = static_cast<int>(seconds / step + 0.5f);
+    StepFrames(frames);
+}
+
+void Engine::StepFrames(int count) {
+    for (int i = 0; i < count && !quitRequested_; ++i) Step(frameInterval());
+}
+
+void Engine::RegisterComponent(Component* component) { components_.emplace_back(component); }
+
+template <class F>
+void Engine::ForEachComponent(F&& f) {
+    // Snapshot by size: components added during the walk wait a frame.
+    std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = components_[i].get();
+        if (c && !c->IsDestroying()) f(*c);
+    }
+}
+
+void Engine::RunStarts() {
+    ForEachComponent([](Component& c) {
+        if (c.awoken_ && !c.started_ && c.isActiveAndEnabled()) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void Engine::RunUpdates(bool late) {
+    ForEachComponent([late](Component& c) {
+        if (!c.started_ || !c.isActiveAndEnabled()) return;
+        if (late) {
+            c.LateUpdate();
+        } else {
+            c.Update();
+        }
+    });
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    // Copy: a hook may add or remove hooks.
+    std::vector<std::function<void()>> run;
+    for (const auto& h : hooks_) {
+        if (h.phase == phase) run.push_back(h.fn);
+    }
+    for (auto& fn : run) fn();
+}
+
+void Engine::Step(float realDeltaSeconds) {
+    if (paused_ || quitRequested_) return;
+    float real = realDeltaSeconds > 0.0f ? realDeltaSeconds : 0.0f;
+    if (resumeWithZeroDelta_) {
+        real = 0.0f;
+        resumeWithZeroDelta_ = false;
+    }
+    time_.frameCount++;
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = real * time_.timeScale;
+    time_.unscaledTime += real;
+    time_.time += time_.deltaTime;
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
+    RunPhase(FramePhase::Input);
+
+    RunStarts();
+    RunUpdates(false);
+    scheduler_.RunDue(time_.time, time_.unscaledTime, time_.frameCount);
+    RunPhase(FramePhase::Tween);
+    RunUpdates(true);
+    scenes_.ProcessPendingLoads();
+    RunPhase(FramePhase::Render);
+    scheduler_.RunEndOfFrame(time_.frameCount);
+    RunPhase(FramePhase::EndOfFrame);
+    ProcessDestroys();
+    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    if (store_->HasPendingWrites()) FlushStore();
+}
+
+bool Engine::FlushStore() {
+    if (!store_->HasPendingWrites()) return true;
+    return store_->Flush();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ForEachComponent([paused](Component& c) {
+        if (c.awoken_) c.OnApplicationPause(paused);
+    });
+    if (paused) {
+        FlushStore();
+    } else {
+        resumeWithZeroDelta_ = true;
+    }
+}
+
+void Engine::SetFocus(bool focused) {
+    ForEachComponent([focused](Component& c) {
+        if (c.awoken_) c.OnApplicationFocus(focused);
+    });
+}
+
+void Engine::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    ForEachComponent([](Component& c) {
+        if (c.awoken_) c.OnApplicationQuit();
+    });
+    FlushStore();
+    quitRequested_ = true;
+}
+
+void Engine::Post(std::function<void()> action) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(action));
+}
+
+int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::Destroy(Object* object, float delaySeconds) {
+    if (!object || object->IsDestroying()) return;
+    if (delaySeconds > 0.0f) {
+        Ref<Object> ref(object);
+        scheduler_.After(delaySeconds, [this, ref] {
+            if (Object* o = ref.get()) Destroy(o, 0.0f);
+        });
+        return;
+    }
+    // The whole subtree stops updating and drops out of lookups at once.
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        go->ForEachInSubtree([](GameObject& g) {
+            g.destroying_ = true;
+            for (const auto& c : g.components_) c->destroying_ = true;
+        });
+    }
+    object->destroying_ = true;
+    pendingDestroys_.emplace_back(object);
+}
+
+void Engine::ProcessDestroys() {
+    // OnDestroy may destroy more; keep going until the queue is empty.
+    for (int round = 0; round < 64 && !pendingDestroys_.empty(); ++round) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(pendingDestroys_);
+        for (const auto& ref : batch) {
+            if (Object* o = ref.get()) DestroyNow(o);
+        }
+    }
+}
+
+void Engine::DestroyImmediate(Object* object) {
+    if (!object) return;
+    object->destroying_ = true;
+    DestroyNow(object);
+}
+
+void Engine::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        DestroyGameObjectNow(go);
+    } else if (auto* c = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(c);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* component) {
+    Ref<Component> ref(component);
+    component->destroying_ = true;
+    component->DeactivateHooks();
+    if (ref && component->awoken_) component->OnDestroy();
+    if (!ref) return;
+    coroutines_.StopOwnedBy(component);
+    scheduler_.CancelOwnedBy(component);
+    GameObject* go = component->gameObject_;
+    auto& list = go->components_;
+    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    if (it != list.end()) {
+        component->Release();
+        list.erase(it);
+    }
+}
+
+void Engine::DestroyGameObjectNow(GameObject* go) {
+    Ref<GameObject> ref(go);
+    // Everything in the subtree is going: mark it first so lookups skip it.
+    std::vector<Ref<GameObject>> subtree;
+    go->ForEachInSubtree([&](GameObject& g) {
+        g.destroying_ = true;
+        subtree.emplace_back(&g);
+    });
+    std::vector<Ref<Component>> components;
+    for (const auto& r : subtree) {
+        if (GameObject* g = r.get()) {
+            for (const auto& c : g->components_) {
+                c->destroying_ = true;
+                components.emplace_back(c.get());
+            }
+        }
+    }
+    for (const auto& r : components) {
+        if (Component* c = r.get()) c->DeactivateHooks();
+    }
+    for (const auto& r : components) {
+        Component* c = r.get();
+        if (c && c->awoken_) c->OnDestroy();
+    }
+    for (const auto& r : components) {
+        if (Component* c = r.get()) {
+            coroutines_.StopOwnedBy(c);
+            scheduler_.CancelOwnedBy(c);
+        }
+    }
+    if (!ref) return;
+    // Handles read null from here on, for the whole subtree.
+    for (const auto& r : components) {
+        if (Component* c = r.get()) c->Release();
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        if (GameObject* g = it->get()) {
+            scheduler_.CancelOwnedBy(g);
+            g->Release();
+        }
+    }
+    std::unique_ptr<GameObject> owned = go->parent_ || go->rootScene_ ? go->Detach() : nullptr;
+    // `owned` deletes the subtree here.
+}
+
+}  // namespace engine

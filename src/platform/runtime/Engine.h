@@ -1,0 +1,145 @@
+// Engine: the runtime that owns the scene tree, the frame clock, the
+// scheduler, the shared random generators, the device clock and the store,
+// and runs the frame loop in a fixed order:
+//   main-thread queue and input → Start of new components → Update →
+//   timers and sequences → tweens → LateUpdate → scene switch → render →
+//   end-of-frame work → deferred destroys → store flush.
+// One engine is current at a time (the app's, or a test's); the static
+// facades (Time, Random, PlayerPrefs, DeviceClock, Debug) read it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_set>
+#include <vector>
+
+#include "device/DeviceClock.h"
+#include "runtime/CoroutineRunner.h"
+#include "runtime/Random.h"
+#include "runtime/SceneManager.h"
+#include "runtime/Scheduler.h"
+#include "runtime/Time.h"
+#include "storage/KeyValueStore.h"
+
+namespace engine {
+
+// The frame steps that engine modules (input, tweens, rendering) plug into.
+enum class FramePhase { Input, Tween, Render, EndOfFrame };
+
+struct EngineOptions {
+    std::uint32_t seed = 0;  // 0: seed from the device clock
+    DeviceClock::Mode clockMode = DeviceClock::Mode::Virtual;
+    std::unique_ptr<KeyValueStore> store;  // null: an in-memory store
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The current engine. Game code runs only while one exists.
+    static Engine& Get();
+    static bool Exists();
+
+    // Loads the first scene (normally 0) at once.
+    void Boot(int firstScene = 0);
+    // Runs one frame that lasted realDeltaSeconds of real time. A paused
+    // engine runs nothing; the first frame after resuming has a zero delta.
+    void Step(float realDeltaSeconds);
+    // Steps frames at the target frame rate until `seconds` have passed.
+    void Advance(float seconds);
+    void StepFrames(int count);
+    float frameInterval() const;
+
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
+    void SetFocus(bool focused);
+    // Runs the quit hooks and the final store flush; the loop should end.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    bool quitting() const { return quitting_; }
+
+    // Work handed over from other threads (service callbacks); run on the
+    // main thread at the start of the next frame.
+    void Post(std::function<void()> action);
+
+    int AddPhaseHook(FramePhase phase, std::function<void()> hook);
+    void RemovePhaseHook(int id);
+
+    // Deferred destroy at the end of this frame, or after a delay in game time.
+    void Destroy(Object* object, float delaySeconds = 0.0f);
+    // Destroys at once (scene unloads, teardown).
+    void DestroyImmediate(Object* object);
+
+    TimeState& time() { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    CoroutineRunner& coroutines() { return coroutines_; }
+    SceneManager& scenes() { return scenes_; }
+    RandomGenerator& random() { return random_; }
+    RandomGenerator& shuffleRandom();
+    DeviceClock& clock() { return clock_; }
+    KeyValueStore& store() { return *store_; }
+    // Flushes the store now; returns false when the commit failed.
+    bool FlushStore();
+
+    // Plug-in singletons remember that they were destroyed at quit.
+    void MarkSingletonDestroyed(std::type_index type) { destroyedSingletons_.insert(type); }
+    bool WasSingletonDestroyed(std::type_index type) const { return destroyedSingletons_.count(type) > 0; }
+
+    // Internal: component registration for the frame loop.
+    void RegisterComponent(Component* component);
+
+private:
+    void RunPhase(FramePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void ProcessDestroys();
+    void DestroyNow(Object* object);
+    void DestroyGameObjectNow(GameObject* go);
+    void DestroyComponentNow(Component* component);
+    template <class F>
+    void ForEachComponent(F&& f);
+
+    static Engine* current_;
+
+    TimeState time_;
+    Scheduler scheduler_;
+    CoroutineRunner coroutines_{scheduler_};
+    DeviceClock clock_;
+    RandomGenerator random_;
+    std::unique_ptr<RandomGenerator> shuffleRandom_;
+    std::uint32_t seed_ = 0;
+    std::unique_ptr<KeyValueStore> store_;
+    SceneManager scenes_;
+
+    std::vector<Ref<Component>> components_;
+    std::vector<Ref<Object>> pendingDestroys_;
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    std::unordered_set<std::type_index> destroyedSingletons_;
+
+    bool paused_ = false;
+    bool resumeWithZeroDelta_ = false;
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+    bool tearingDown_ = false;
+};
+
+// Unity-style shortcuts for game code.
+inline void Destroy(Object* object, float delaySeconds = 0.0f) { Engine::Get().Destroy(object, delaySeconds); }
+inline SceneManager& Scenes() { return Engine::Get().scenes(); }
+inline void DontDestroyOnLoad(GameObject* object) { Engine::Get().scenes().DontDestroyOnLoad(object); }
+
+}  // namespace engine
