@@ -1,0 +1,97 @@
+#include "json/RecordJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "json/RecordJsonValue.h"
+#include "json/Utf8.h"
+#include "log/Debug.h"
+
+namespace engine {
+
+namespace {
+
+// Thrown from the parser callback to stop a document that nests too deeply.
+struct TooDeep {};
+
+// Parser messages quote the text they stopped at, which for a hostile
+// document can be megabytes long.
+std::string Shortened(std::string text) {
+    constexpr std::size_t MAX_LENGTH = 160;
+    if (text.size() <= MAX_LENGTH) return text;
+    std::size_t cut = MAX_LENGTH;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text + "...";
+}
+
+void WarnUnreadable(std::string_view documentName, std::string_view reason) {
+    std::string line(documentName);
+    line += ": document ";
+    line += reason;
+    line += ", kept the default record";
+    Debug::LogWarning(line);
+}
+
+// The parse tree of text, or none (with one warning) when text is not JSON.
+// Documents are parsed into nlohmann::json, not ordered_json: the reader needs
+// no order, and ordered_json's linear member lookup would make a document
+// with a million members take minutes.
+std::optional<nlohmann::json> Parse(std::string_view text, std::string_view documentName) {
+    // The library parses and frees deep nesting without recursion, but every
+    // level costs memory, and nothing stored is anywhere near this deep.
+    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
+                                                            nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth >= MAX_DOCUMENT_DEPTH) throw TooDeep{};
+        return true;
+    };
+    try {
+        return nlohmann::json::parse(text.data(), text.data() + text.size(), limitDepth);
+    } catch (const TooDeep&) {
+        WarnUnreadable(documentName, "is nested deeper than " + std::to_string(MAX_DOCUMENT_DEPTH) + " levels");
+    } catch (const nlohmann::json::exception& error) {
+        WarnUnreadable(documentName, "is not readable JSON (" + Shortened(error.what()) + ")");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteRecordJson(const RecordFields& fields) {
+    // The writer already repairs strings; the replace handler keeps dump()
+    // from ever throwing all the same.
+    return WriteRecordJsonValue(fields).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+bool ReadRecordJson(std::string_view text, std::string_view documentName, const RecordFields& fields) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
+        WarnUnreadable(documentName, "is empty");
+        return false;
+    }
+    // The parser takes a NUL byte for the end of the text and would accept
+    // whatever junk follows it; valid JSON never holds one.
+    if (text.find('\0') != std::string_view::npos) {
+        WarnUnreadable(documentName, "holds a NUL byte");
+        return false;
+    }
+    // The parser refuses ill-formed UTF-8 outright; one bad byte in a doll's
+    // name should not cost the whole save, so bad bytes become U+FFFD.
+    std::string repaired;
+    const bool isValidUtf8 = IsValidUtf8(text);
+    if (!isValidUtf8) {
+        repaired = ReplaceInvalidUtf8(text);
+        text = repaired;
+    }
+    const std::optional<nlohmann::json> document = Parse(text, documentName);
+    if (!document) return false;
+    if (!isValidUtf8 && document->is_object()) {
+        Debug::LogWarning(std::string(documentName) + ": document holds invalid UTF-8, bad bytes replaced by U+FFFD");
+    }
+    return ReadRecordJsonValue(*document, documentName, fields);
+}
+
+}  // namespace engine
