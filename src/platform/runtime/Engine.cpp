@@ -33,6 +33,8 @@ Engine::~Engine() {
     scenes_.UnloadAll();
     ProcessDestroys();
     scheduler_.Clear();
+    hooks_.clear();
+    modules_.clear();
     FlushStore();
     PlayerPrefs::Install(nullptr);
     DeviceClock::Install(nullptr);

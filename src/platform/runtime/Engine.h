@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -91,6 +92,20 @@ public:
     void MarkSingletonDestroyed(std::type_index type) { destroyedSingletons_.insert(type); }
     bool WasSingletonDestroyed(std::type_index type) const { return destroyedSingletons_.count(type) > 0; }
 
+    // Per-engine state of a module that the runtime does not know (tweens,
+    // UI event system, audio): made on first use, dies with the engine.
+    template <class T>
+    T& Module() {
+        auto& slot = modules_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(*this);
+        return *static_cast<T*>(slot.get());
+    }
+    template <class T>
+    T* FindModule() {
+        auto it = modules_.find(std::type_index(typeid(T)));
+        return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+
     // Internal: component registration for the frame loop.
     void RegisterComponent(Component* component);
 
@@ -129,6 +144,7 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::unordered_set<std::type_index> destroyedSingletons_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
 
     bool paused_ = false;
     bool resumeWithZeroDelta_ = false;
