@@ -1,1 +1,112 @@
-int main() { return 0; }
+// dollstudio: the game's binary. Parses the command line, opens the profile
+// store in the data directory, registers the scenes, boots scene 0 and runs
+// the frame loop — driven by the automation driver when a script is given,
+// else in real time until the game quits or the process is told to stop.
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "CommandLine.h"
+#include "automation/Driver.h"
+#include "core/GameScenes.h"
+#include "log/Debug.h"
+#include "resources/Resources.h"
+#include "runtime/Engine.h"
+#include "storage/MemoryStore.h"
+#include "storage/SqliteStore.h"
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void OnStopSignal(int) { stopRequested = true; }
+
+std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
+    engine::DeviceClock wallClock(engine::DeviceClock::Mode::Real);
+    auto store = engine::SqliteStore::Open(std::filesystem::path(dataDir) / "profile.sqlite", wallClock.UnixSeconds());
+    if (store) return store;
+    engine::Debug::LogWarning("Playing with a profile kept in memory only: nothing will be saved this run");
+    return std::make_unique<engine::MemoryStore>();
+}
+
+// Real-time loop: one frame per target interval until quit.
+void RunRealTime(engine::Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!engine.quitRequested()) {
+        if (stopRequested) {
+            engine.SetPaused(true);
+            engine.Quit();
+            break;
+        }
+        auto frameStart = Clock::now();
+        float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        engine.Step(dt);
+        auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(engine.frameInterval()));
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (auto error = CommandLine::Parse(args, options)) {
+        std::cerr << "dollstudio: " << *error << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "dollstudio " << DS_VERSION << "\n";
+        return 0;
+    }
+    if (!options.headless) {
+        engine::Debug::Log("No window backend in this build yet: running headless");
+        options.headless = true;
+    }
+    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
+
+    engine::EngineOptions engineOptions;
+    engineOptions.seed = options.seed.value_or(0);
+    engineOptions.clockMode = options.headless && !options.script.empty() ? engine::DeviceClock::Mode::Virtual
+                                                                          : engine::DeviceClock::Mode::Real;
+    engineOptions.store = OpenStore(dataDir);
+    engine::Engine engine(std::move(engineOptions));
+    if (!options.clock.empty() && !engine.clock().SetLocalIso(options.clock)) {
+        std::cerr << "dollstudio: --clock needs a local time such as 2026-03-05T09:00:00, got \"" << options.clock
+                  << "\"\n";
+        return 2;
+    }
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    GameScenes::RegisterAll(engine.scenes());
+    engine.Boot(GameScenes::START_SCENE);
+
+    if (!options.script.empty()) {
+        engine::Driver driver(engine);
+        if (options.script == "-") {
+            driver.Run(std::cin, std::cout);
+        } else {
+            std::ifstream file(options.script);
+            if (!file) {
+                std::cerr << "dollstudio: cannot read the script \"" << options.script << "\"\n";
+                return 2;
+            }
+            driver.Run(file, std::cout);
+        }
+        return 0;
+    }
+    RunRealTime(engine);
+    return 0;
+}

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/Device.h"
 #include "device/DeviceClock.h"
 #include "runtime/Engine.h"
 #include "storage/KeyValueStore.h"
@@ -144,6 +145,15 @@ void Driver::RegisterBuiltins() {
         }
         ans["local"] = engine_.clock().Local().ToIso();
         ans["utc"] = engine_.clock().Utc().ToIso();
+        return {};
+    });
+    Register("network", [](const Json& req, Json& ans) -> std::string {
+        auto it = req.find("online");
+        if (it != req.end()) {
+            if (!it->is_boolean()) return "\"online\" must be true or false";
+            Device::SetInternetReachable(it->get<bool>());
+        }
+        ans["online"] = Device::IsInternetReachable();
         return {};
     });
     Register("scene", [this](const Json&, Json& ans) -> std::string {

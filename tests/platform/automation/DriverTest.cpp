@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "automation/Driver.h"
+#include "device/Device.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 
@@ -47,6 +48,9 @@ TEST_F(DriverTest, BuiltinCommandsAnswerWithTheirState) {
     EXPECT_EQ(Send(R"({"cmd":"prefs"})")["prefs"]["keyUsername"], "Mia");
     EXPECT_EQ(Send(R"({"cmd":"clock","local":"2026-03-05T09:00:00"})")["local"], "2026-03-05T09:00:00");
     EXPECT_EQ(engine.clock().Local().hour, 9);
+    EXPECT_FALSE(Send(R"({"cmd":"network","online":false})")["online"]);
+    EXPECT_FALSE(Device::IsInternetReachable());
+    Device::SetInternetReachable(true);
 }
 
 TEST_F(DriverTest, BadRequestsAnswerAnErrorAndTheRunGoesOn) {

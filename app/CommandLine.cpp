@@ -1,0 +1,58 @@
+#include "CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return a + " needs a value";
+            into = args[++i];
+            return std::nullopt;
+        };
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
+        } else if (a == "--script") {
+            if (auto e = value(out.script)) return e;
+        } else if (a == "--data-dir") {
+            if (auto e = value(out.dataDir)) return e;
+        } else if (a == "--content-dir") {
+            if (auto e = value(out.contentDir)) return e;
+        } else if (a == "--clock") {
+            if (auto e = value(out.clock)) return e;
+        } else if (a == "--seed") {
+            std::string text;
+            if (auto e = value(text)) return e;
+            std::uint32_t seed = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (ec != std::errc() || end != text.data() + text.size()) return "--seed needs a whole number, got \"" + text + "\"";
+            out.seed = seed;
+        } else {
+            return "unknown option \"" + a + "\" (see --help)";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CommandLine::Usage() {
+    return "Usage: dollstudio [options]\n"
+           "  --headless            run without a window (tests, automation)\n"
+           "  --script FILE|-       read automation commands (JSON lines) from FILE or standard input\n"
+           "  --data-dir DIR        where the profile lives (default $XDG_DATA_HOME/dollstudio)\n"
+           "  --content-dir DIR     where the game content is (default: the source tree's content/)\n"
+           "  --seed N              seed the random generator, for repeatable runs\n"
+           "  --clock ISO           start the device clock at a local time, e.g. 2026-03-05T09:00:00\n"
+           "  --version             print the version\n"
+           "  --help                print this help\n";
+}
+
+std::string CommandLine::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/dollstudio";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/dollstudio";
+    return "./dollstudio-data";
+}

@@ -1,0 +1,24 @@
+// CommandLine: the options of the dollstudio binary, parsed from argv.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+    bool headless = false;
+    std::string script;  // "" none, "-" standard input, else a file
+    std::string dataDir;
+    std::string contentDir;
+    std::optional<std::uint32_t> seed;
+    std::string clock;  // local ISO-8601 time to start at
+    bool help = false;
+    bool version = false;
+
+    // Fills `out`, or returns an error message naming the bad option.
+    static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
+    static std::string Usage();
+    // --data-dir, else $XDG_DATA_HOME/dollstudio, else ~/.local/share/dollstudio.
+    static std::string DefaultDataDir();
+};

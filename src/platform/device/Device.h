@@ -1,0 +1,58 @@
+// Device: facts about the machine the game runs on and the few things it
+// asks of it — screen size and DPI, the safe area, network reachability
+// (switchable, for tests and the driver), the temporary cache directory and
+// the gallery album (both under the data directory on desktop), and opening
+// a URL or a mail link.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+struct SafeArea {
+    float x = 0.0f;
+    float y = 0.0f;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+struct DeviceState {
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float dpi = 403.0f;  // a common phone density; desktop windows set their own
+    SafeArea safeArea{0, 0, 1080, 1920};
+    bool internetReachable = true;
+    std::string dataDirectory = ".";
+    std::string productName = "Doll Studio";
+    std::string version = "0.1.0";
+    // Where links go. The default hands them to the desktop's opener
+    // (xdg-open, started directly, never through a shell); tests and headless
+    // runs replace it to record links instead.
+    std::function<bool(const std::string& url)> openUrl;
+};
+
+class Device {
+public:
+    static DeviceState& State();
+
+    static int screenWidth() { return State().screenWidth; }
+    static int screenHeight() { return State().screenHeight; }
+    static float dpi() { return State().dpi; }
+    static const SafeArea& safeArea() { return State().safeArea; }
+    static bool IsInternetReachable() { return State().internetReachable; }
+    static void SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
+
+    // <data>/cache and <data>/gallery/<album>; created on demand.
+    static std::string TemporaryCachePath();
+    static std::string GalleryAlbumPath(std::string_view album);
+
+    // Opens a web or mailto link. Only http, https and mailto links are
+    // passed on; anything else is refused with a warning.
+    static bool OpenURL(std::string_view url);
+    // The default opener: runs `xdg-open url` with no shell.
+    static bool OpenWithDesktop(const std::string& url);
+};
+
+}  // namespace engine
