@@ -1,0 +1,5 @@
+#include "core/GameManagerData.h"
+
+void GameManagerData::Awake() {
+    if (!ClaimInstance(true)) return;
+}
