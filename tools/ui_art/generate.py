@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the interface kit: every sprite of content/UI, from scratch.
+
+    python3 tools/ui_art/generate.py          rewrite content/UI/
+    python3 tools/ui_art/generate.py --list   print the sprite table for README.md
+
+The output is the same byte for byte on every run. Each file is checked
+against what the game's SVG rasteriser draws (plain shapes, flat fills and
+strokes, groups with transforms) before it is written.
+"""
+import os
+import sys
+import xml.etree.ElementTree as ET
+
+sys.dont_write_bytecode = True     # keep the tools folder free of caches
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+import svg      # noqa: E402
+import kit      # noqa: E402,F401  (registers frames, buttons, badges, bars)
+import icons    # noqa: E402,F401  (registers icons)
+import scenes   # noqa: E402,F401  (registers backgrounds, the wheel, the card back)
+
+OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "content", "UI"))
+SIZE_LIMIT = 5 * 1024 * 1024
+
+NS = "{http://www.w3.org/2000/svg}"
+TAGS = {"svg", "g", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line"}
+PAINT = {"fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin",
+         "opacity", "fill-opacity", "transform"}
+GEOMETRY = {
+    "svg": {"width", "height", "viewBox"},
+    "g": set(),
+    "path": {"d"},
+    "rect": {"x", "y", "width", "height", "rx", "ry"},
+    "circle": {"cx", "cy", "r"},
+    "ellipse": {"cx", "cy", "rx", "ry"},
+    "polygon": {"points"},
+    "polyline": {"points"},
+    "line": {"x1", "y1", "x2", "y2"},
+}
+
+
+def check(name, text):
+    root = ET.fromstring(text)
+    for key in ("width", "height", "viewBox"):
+        if key not in root.attrib:
+            raise SystemExit("%s: the svg element has no %s" % (name, key))
+    for el in root.iter():
+        tag = el.tag.replace(NS, "")
+        if tag not in TAGS:
+            raise SystemExit("%s: <%s> is not drawn by the game" % (name, tag))
+        for attr in el.attrib:
+            if attr not in GEOMETRY[tag] and attr not in PAINT:
+                raise SystemExit("%s: attribute %s on <%s> is not drawn by the game" % (name, attr, tag))
+
+
+def table():
+    rows = ["| resource path | size | what it is for | 9-slice border (l, t, r, b) |",
+            "| --- | --- | --- | --- |"]
+    for s in svg.REGISTRY:
+        border = ", ".join(str(v) for v in s.border) if s.border else "-"
+        rows.append("| UI/%s | %d x %d | %s | %s |" % (s.name, s.w, s.h, s.purpose, border))
+    return "\n".join(rows)
+
+
+def main():
+    if "--list" in sys.argv[1:]:
+        print(table())
+        return
+    names = [s.name for s in svg.REGISTRY]
+    dupes = sorted({n for n in names if names.count(n) > 1})
+    if dupes:
+        raise SystemExit("sprite drawn twice: %s" % ", ".join(dupes))
+
+    os.makedirs(OUT_DIR, exist_ok=True)
+    for old in os.listdir(OUT_DIR):
+        p = os.path.join(OUT_DIR, old)
+        if os.path.isfile(p):
+            os.remove(p)
+
+    total = 0
+    for s in svg.REGISTRY:
+        doc = svg.Doc(s.w, s.h)
+        s.draw(doc)
+        text = doc.text()
+        check(s.name, text)
+        with open(os.path.join(OUT_DIR, s.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        total += len(text.encode("utf-8"))
+    if total > SIZE_LIMIT:
+        raise SystemExit("content/UI came out at %d bytes, over the %d byte budget" % (total, SIZE_LIMIT))
+    print("wrote %d sprites (%d KB) to %s" % (len(svg.REGISTRY), total // 1024, OUT_DIR))
+
+
+if __name__ == "__main__":
+    main()
