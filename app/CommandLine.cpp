@@ -13,6 +13,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         };
         if (a == "--headless") {
             out.headless = true;
+        } else if (a == "--check-content") {
+            out.checkContent = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--version") {
@@ -47,6 +49,7 @@ std::string CommandLine::Usage() {
            "  --content-dir DIR     where the game content is (default: the source tree's content/)\n"
            "  --seed N              seed the random generator, for repeatable runs\n"
            "  --clock ISO           start the device clock at a local time, e.g. 2026-03-05T09:00:00\n"
+           "  --check-content       load every content file and report what is missing or malformed\n"
            "  --version             print the version\n"
            "  --help                print this help\n";
 }

@@ -13,6 +13,7 @@ struct CommandLine {
     std::string contentDir;
     std::optional<std::uint32_t> seed;
     std::string clock;  // local ISO-8601 time to start at
+    bool checkContent = false;
     bool help = false;
     bool version = false;
 

@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "automation/Driver.h"
 #include "core/GameScenes.h"
+#include "dolls/ContentCheck.h"
 #include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
@@ -51,6 +52,17 @@ void RunRealTime(engine::Engine& engine) {
     }
 }
 
+// --check-content: every problem on its own line; exit 1 when there is any.
+int CheckContent() {
+    engine::Engine engine;
+    auto problems = ContentCheck::Run();
+    for (const auto& p : problems) {
+        std::cout << p.file << (p.field.empty() ? "" : ": " + p.field) << ": " << p.message << "\n";
+    }
+    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems") << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,11 +80,12 @@ int main(int argc, char** argv) {
         std::cout << "dollstudio " << DS_VERSION << "\n";
         return 0;
     }
+    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    if (options.checkContent) return CheckContent();
     if (!options.headless) {
         engine::Debug::Log("No window backend in this build yet: running headless");
         options.headless = true;
     }
-    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;

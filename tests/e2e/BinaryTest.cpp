@@ -98,3 +98,14 @@ TEST_F(BinaryTest, BadCommandLineIsRefusedWithAMessage) {
     Run("", &code, "--clock yesterday");
     EXPECT_EQ(code, 2);
 }
+
+TEST_F(BinaryTest, ShippedContentPassesTheContentCheck) {
+    std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --check-content 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    int status = ::pclose(p);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_NE(out.find("content ok"), std::string::npos) << out;
+}
