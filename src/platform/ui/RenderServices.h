@@ -1,0 +1,33 @@
+// RenderServices: what the UI layer needs to know about pictures and text
+// without drawing them — a sprite's size and its transparency at a point (for
+// taps that ignore transparent pixels) and the size of a laid-out text. The
+// SDL backend provides the real answers; without it a simple estimate is used
+// (sizes from the file header, every pixel opaque, a fixed-width font).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/Math.h"
+
+namespace engine {
+
+class RenderServices {
+public:
+    virtual ~RenderServices() = default;
+
+    // Natural size in pixels of the sprite at a resource path; {0,0} if unknown.
+    virtual Vec2 SpriteSize(std::string_view spritePath) = 0;
+    // Alpha (0..1) at normalised coordinates u, v (0,0 top-left) of the sprite;
+    // 1 when unknown.
+    virtual float SpriteAlphaAt(std::string_view spritePath, float u, float v) = 0;
+    // Size of text laid out at fontSize, wrapped at wrapWidth (<= 0: no wrap).
+    virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth) = 0;
+
+    // The services in use; the estimate when none was installed.
+    static RenderServices& Current();
+    static void Install(std::shared_ptr<RenderServices> services);
+};
+
+}  // namespace engine
