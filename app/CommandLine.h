@@ -13,6 +13,7 @@ struct CommandLine {
     std::string contentDir;
     std::optional<std::uint32_t> seed;
     std::string clock;  // local ISO-8601 time to start at
+    std::string remoteConfig;  // a file or http://HOST:PORT/PATH; "" the authored values
     bool checkContent = false;
     bool help = false;
     bool version = false;

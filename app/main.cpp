@@ -11,6 +11,11 @@
 
 #include "CommandLine.h"
 #include "automation/Driver.h"
+#include "adjust/Attribution.h"
+#include "automation/UiCommands.h"
+#include "device/Device.h"
+#include "firebase/FirebaseCommands.h"
+#include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
 #include "log/Debug.h"
@@ -100,6 +105,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    engine::Device::State().dataDirectory = dataDir;
+    engine::firebase::FirebaseServices::Configure({dataDir, options.remoteConfig, std::nullopt});
+    engine::adjust::Attribution::Configure({dataDir});
+
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -108,6 +117,8 @@ int main(int argc, char** argv) {
 
     if (!options.script.empty()) {
         engine::Driver driver(engine);
+        engine::RegisterUiCommands(driver, engine);
+        engine::firebase::RegisterFirebaseCommands(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
         } else {

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "automation/Driver.h"
+#include "automation/UiCommands.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+using namespace engine;
+using Json = nlohmann::json;
+
+namespace {
+
+// A canvas with a button, a name field and a popup that shows up later.
+class UiCommandsTest : public ::testing::Test {
+protected:
+    UiCommandsTest() : driver(engine) {
+        engine.scenes().Register(0, "ui", [] {});
+        engine.Boot(0);
+        RectTransform* canvas = RectTransform::Create("Canvas");
+        canvas->gameObject()->AddComponent<Canvas>();
+        RectTransform* button = RectTransform::Create("ButtonPlay", canvas->gameObject());
+        button->SetSizeDelta({300, 120});
+        button->gameObject()->AddComponent<Image>();
+        button->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+        RectTransform* field = RectTransform::Create("InputName", canvas->gameObject());
+        field->SetSizeDelta({400, 80});
+        field->SetAnchoredPosition({0, 300});
+        field->gameObject()->AddComponent<Image>();
+        input = field->gameObject()->AddComponent<InputField>();
+        popup = RectTransform::Create("PopupLater", canvas->gameObject())->gameObject();
+        popup->SetActive(false);
+        RegisterUiCommands(driver, engine, [this](const std::string& path) -> std::string {
+            shots.push_back(path);
+            return {};
+        });
+    }
+    Json Send(const std::string& line) { return Json::parse(driver.ExecuteLine(line)); }
+
+    Engine engine;
+    Driver driver;
+    int clicks = 0;
+    InputField* input = nullptr;
+    GameObject* popup = nullptr;
+    std::vector<std::string> shots;
+};
+
+}  // namespace
+
+TEST_F(UiCommandsTest, TapTypeTreeAndGetWorkByName) {
+    EXPECT_TRUE(Send(R"({"cmd":"tap","name":"ButtonPlay"})")["ok"]);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(Send(R"({"cmd":"type","name":"InputName","text":"Mia"})")["ok"]);
+    EXPECT_EQ(input->text(), "Mia");
+    Json got = Send(R"({"cmd":"get","name":"ButtonPlay"})");
+    EXPECT_EQ(got["object"]["path"], "Canvas/ButtonPlay");
+    EXPECT_TRUE(got["object"]["visible"]);
+    EXPECT_EQ(got["object"]["rect"]["w"], 300);
+    Json tree = Send(R"({"cmd":"tree","visible":true})");
+    bool listed = false;
+    for (const auto& o : tree["objects"]) listed |= o["name"] == "InputName";
+    EXPECT_TRUE(listed);
+    EXPECT_TRUE(Send(R"({"cmd":"screenshot","path":"/tmp/x.png"})")["ok"]);
+    EXPECT_EQ(shots, std::vector<std::string>{"/tmp/x.png"});
+}
+
+TEST_F(UiCommandsTest, UntilStepsFramesUntilTheObjectIsActiveOrTimesOut) {
+    engine.scheduler().After(0.5f, [this] { popup->SetActive(true); });
+    Json waited = Send(R"({"cmd":"until","name":"PopupLater","timeout":2})");
+    EXPECT_TRUE(waited["ok"]);
+    EXPECT_GE(waited["frames"].get<int>(), 29);
+    Json timeout = Send(R"({"cmd":"until","name":"Nowhere","timeout":0.2})");
+    EXPECT_FALSE(timeout["ok"]);
+}
+
+TEST_F(UiCommandsTest, BadTargetsAnswerErrors) {
+    for (const char* line : {R"({"cmd":"tap","name":"Missing"})", R"({"cmd":"tap"})",
+                             R"({"cmd":"drag","name":"ButtonPlay","to":"left"})",
+                             R"({"cmd":"type","name":"ButtonPlay","text":"x"})", R"({"cmd":"get","path":"No/Such"})",
+                             R"({"cmd":"screenshot"})"}) {
+        Json answer = Send(line);
+        EXPECT_FALSE(answer["ok"]) << line;
+    }
+}
+
+TEST_F(UiCommandsTest, BackIsSeenByTheFrame) {
+    EXPECT_TRUE(Send(R"({"cmd":"back"})")["ok"]);
+    EXPECT_TRUE(engine.Module<EventSystem>().WasBackPressedThisFrame());
+}
