@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
@@ -27,8 +28,21 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (auto e = value(out.contentDir)) return e;
         } else if (a == "--remote-config") {
             if (auto e = value(out.remoteConfig)) return e;
+        } else if (a == "--screenshot-dolls") {
+            if (auto e = value(out.screenshotDolls)) return e;
         } else if (a == "--clock") {
             if (auto e = value(out.clock)) return e;
+        } else if (a == "--window") {
+            std::string text;
+            if (auto e = value(text)) return e;
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 100 ||
+                h < 100 || w > 8192 || h > 8192) {
+                return "--window needs a size such as 540x960, got \"" + text + "\"";
+            }
+            out.windowWidth = w;
+            out.windowHeight = h;
         } else if (a == "--seed") {
             std::string text;
             if (auto e = value(text)) return e;
@@ -46,6 +60,7 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
 std::string CommandLine::Usage() {
     return "Usage: dollstudio [options]\n"
            "  --headless            run without a window (tests, automation)\n"
+           "  --window WxH          the window size (default 540x960)\n"
            "  --script FILE|-       read automation commands (JSON lines) from FILE or standard input\n"
            "  --data-dir DIR        where the profile lives (default $XDG_DATA_HOME/dollstudio)\n"
            "  --content-dir DIR     where the game content is (default: the source tree's content/)\n"
@@ -53,6 +68,7 @@ std::string CommandLine::Usage() {
            "  --seed N              seed the random generator, for repeatable runs\n"
            "  --clock ISO           start the device clock at a local time, e.g. 2026-03-05T09:00:00\n"
            "  --check-content       load every content file and report what is missing or malformed\n"
+           "  --screenshot-dolls DIR  render every model's default look and a random look per topic to PNGs in DIR\n"
            "  --version             print the version\n"
            "  --help                print this help\n";
 }

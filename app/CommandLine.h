@@ -14,7 +14,10 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::string clock;  // local ISO-8601 time to start at
     std::string remoteConfig;  // a file or http://HOST:PORT/PATH; "" the authored values
+    int windowWidth = 540;
+    int windowHeight = 960;
     bool checkContent = false;
+    std::string screenshotDolls;  // "" none, else the folder for the doll pictures
     bool help = false;
     bool version = false;
 

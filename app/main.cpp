@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "Frontend.h"
 #include "automation/Driver.h"
 #include "adjust/Attribution.h"
 #include "automation/UiCommands.h"
@@ -18,6 +19,7 @@
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
+#include "dolls/DollScreenshots.h"
 #include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
@@ -38,8 +40,9 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     return std::make_unique<engine::MemoryStore>();
 }
 
-// Real-time loop: one frame per target interval until quit.
-void RunRealTime(engine::Engine& engine) {
+// Real-time loop: one frame per target interval until quit. With a window
+// the backend keeps the pace (vsync); the sleep only paces headless runs.
+void RunRealTime(engine::Engine& engine, Frontend& frontend) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested()) {
@@ -48,12 +51,18 @@ void RunRealTime(engine::Engine& engine) {
             engine.Quit();
             break;
         }
+        if (engine.paused()) {
+            frontend.PollWhilePaused();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = Clock::now();
+            continue;
+        }
         auto frameStart = Clock::now();
         float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         engine.Step(dt);
         auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(engine.frameInterval()));
-        std::this_thread::sleep_until(next);
+        if (!frontend.hasWindow()) std::this_thread::sleep_until(next);
     }
 }
 
@@ -87,10 +96,7 @@ int main(int argc, char** argv) {
     }
     if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     if (options.checkContent) return CheckContent();
-    if (!options.headless) {
-        engine::Debug::Log("No window backend in this build yet: running headless");
-        options.headless = true;
-    }
+    if (!options.screenshotDolls.empty()) return DollScreenshots::Run(options.screenshotDolls);
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;
@@ -112,12 +118,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    Frontend frontend(engine, options.headless, options.windowWidth, options.windowHeight);
     GameScenes::RegisterAll(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);
 
     if (!options.script.empty()) {
         engine::Driver driver(engine);
-        engine::RegisterUiCommands(driver, engine);
+        engine::RegisterUiCommands(driver, engine, [&frontend](const std::string& path) { return frontend.Screenshot(path); });
         engine::firebase::RegisterFirebaseCommands(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
@@ -131,6 +138,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    RunRealTime(engine);
+    RunRealTime(engine, frontend);
     return 0;
 }

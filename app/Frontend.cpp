@@ -1,0 +1,75 @@
+#include "Frontend.h"
+
+#include "log/Debug.h"
+#include "render/InputSink.h"
+#include "render/SdlInput.h"
+#include "render/SdlRenderBackend.h"
+#include "render/SdlRenderServices.h"
+#include "runtime/Engine.h"
+#include "ui/EventSystem.h"
+#include "ui/RenderServices.h"
+#include "ui/UiRenderer.h"
+#include "ui/UiScreen.h"
+
+namespace {
+
+constexpr float CANVAS_WIDTH = 1080.0f;
+constexpr float CANVAS_HEIGHT = 1920.0f;
+
+}  // namespace
+
+// The input layer already hands over canvas points, so the event system's
+// "screen" is the canvas itself.
+class Frontend::EventSink : public engine::InputSink {
+public:
+    void PointerDown(float x, float y) override { engine::EventSystem::Get().PointerDown({x, y}); }
+    void PointerMove(float x, float y) override { engine::EventSystem::Get().PointerMove({x, y}); }
+    void PointerUp(float x, float y) override { engine::EventSystem::Get().PointerUp({x, y}); }
+    void BackKey() override { engine::EventSystem::Get().KeyBack(); }
+    void TextInput(std::string_view utf8) override { engine::EventSystem::Get().TypeText(utf8); }
+    void Backspace() override { engine::EventSystem::Get().KeyBackspace(); }
+    void Submit() override { engine::EventSystem::Get().Submit(); }
+};
+
+Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int windowHeight)
+    : engine_(engine), backend_(std::make_unique<engine::SdlRenderBackend>()) {
+    engine::RenderServices::Install(std::make_shared<engine::SdlRenderServices>());
+    engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
+    if (headless) return;
+    engine::WindowOptions options;
+    options.width = windowWidth;
+    options.height = windowHeight;
+    if (!backend_->OpenWindow(options)) {
+        engine::Debug::Log("No display: running headless");
+        return;
+    }
+    input_ = std::make_unique<engine::SdlInput>(engine);
+    sink_ = std::make_unique<EventSink>();
+    input_->SetSink(sink_.get());
+    input_->SetCanvasSize(CANVAS_WIDTH, CANVAS_HEIGHT);
+    backend_->Attach(engine, [] { return engine::UiRenderer::Get().Build(); });
+    // Text typed on the keyboard goes to a focused field, not to the back key.
+    editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
+        input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
+    });
+}
+
+Frontend::~Frontend() {
+    if (editingHook_) engine_.RemovePhaseHook(editingHook_);
+    if (backend_) backend_->Detach();
+    engine::RenderServices::Install(nullptr);
+}
+
+bool Frontend::hasWindow() const { return backend_->hasWindow(); }
+
+std::string Frontend::Screenshot(const std::string& path) {
+    engine::DisplayList frame = engine::UiRenderer::Get().Build();
+    if (!backend_->SaveScreenshot(frame, path, static_cast<int>(CANVAS_WIDTH) / 2, static_cast<int>(CANVAS_HEIGHT) / 2)) {
+        return "could not write the screenshot to \"" + path + "\"";
+    }
+    return {};
+}
+
+void Frontend::PollWhilePaused() {
+    if (input_) input_->Poll();
+}

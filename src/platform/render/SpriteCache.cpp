@@ -1,0 +1,211 @@
+#include "render/SpriteCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "log/Debug.h"
+#include "render/SvgSize.h"
+#include "resources/Resources.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The IHDR chunk of a PNG holds its size right after the signature.
+std::optional<Vec2> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!std::equal(signature, signature + 8, head)) return std::nullopt;
+    auto be32 = [&](int at) {
+        return (static_cast<std::uint32_t>(head[at]) << 24) |
+               (static_cast<std::uint32_t>(head[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(head[at + 2]) << 8) | head[at + 3];
+    };
+    std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
+    return Vec2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return s;
+}
+
+// Sprites are sampled and blended as straight RGBA, whatever the file held.
+SDL_Surface* ToRgba(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return converted;
+}
+
+// Each window and off-screen picture has its own cache; a missing sprite is
+// still reported once per content folder, not once per cache.
+void WarnOnce(std::string_view path, const std::string& text) {
+    static std::set<std::string> warned;
+    if (warned.insert(Resources::ContentRoot().string() + "|" + std::string(path)).second)
+        Debug::LogWarning(text);
+}
+
+constexpr int BUCKETS[] = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::size_t byteBudget)
+    : renderer_(renderer), budget_(byteBudget) {}
+
+SpriteCache::~SpriteCache() {
+    for (Entry& e : entries_) Free(e);
+}
+
+int SpriteCache::BucketFor(float longSidePixels) {
+    for (int b : BUCKETS) {
+        if (longSidePixels <= static_cast<float>(b)) return b;
+    }
+    return BUCKETS[std::size(BUCKETS) - 1];
+}
+
+const SpriteCache::Source& SpriteCache::FindSource(std::string_view path) {
+    auto it = sources_.find(std::string(path));
+    if (it != sources_.end()) return it->second;
+    Source source;
+    if (!Resources::IsSafePath(path)) {
+        WarnOnce(path, "Render: refused the sprite path \"" + std::string(path) + "\"");
+    } else if (auto file = Resources::FindSprite(path)) {
+        source.file = file->string();
+        source.svg = file->extension() == ".svg";
+        std::optional<Vec2> natural;
+        if (source.svg) {
+            // Our art always states its size. Without one the picture is
+            // refused rather than handed to the rasteriser, which leaks what
+            // it parsed when it finds no size either.
+            if (auto text = ReadFile(source.file)) natural = SvgSize::Parse(*text);
+        } else {
+            natural = PngSize(source.file);
+        }
+        if (natural) {
+            source.natural = *natural;
+        } else {
+            WarnOnce(path, "Render: cannot read the sprite " + source.file +
+                               " (an SVG needs a width and height or a viewBox)");
+            source.file.clear();
+        }
+    } else {
+        WarnOnce(path, "Render: no sprite at \"" + std::string(path) + "\" (content/" +
+                           std::string(path) + ".svg or .png)");
+    }
+    return sources_.emplace(std::string(path), std::move(source)).first->second;
+}
+
+std::optional<Vec2> SpriteCache::NaturalSize(std::string_view path) {
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return std::nullopt;
+    return s.natural;
+}
+
+const SpriteCache::Image* SpriteCache::Get(std::string_view path, float pixelWidth,
+                                           float pixelHeight) {
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return nullptr;
+    if (!s.svg) return Lookup(path, 0);
+    float scale = std::max(pixelWidth / s.natural.x, pixelHeight / s.natural.y);
+    if (!std::isfinite(scale) || scale <= 0.0f)
+        scale = 1.0f;  // a degenerate rect: natural size will do
+    return Lookup(path, BucketFor(scale * std::max(s.natural.x, s.natural.y)));
+}
+
+const SpriteCache::Image* SpriteCache::GetNatural(std::string_view path) {
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return nullptr;
+    return Lookup(path, 0);
+}
+
+const SpriteCache::Image* SpriteCache::Lookup(std::string_view path, int longSide) {
+    std::string key = std::string(path) + "@" + std::to_string(longSide);
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->image;
+    }
+    SDL_Surface* surface = Load(FindSource(path), path, longSide);
+    if (!surface) return nullptr;
+
+    Entry entry;
+    entry.key = key;
+    entry.image.width = surface->w;
+    entry.image.height = surface->h;
+    entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    if (renderer_) {
+        entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (!entry.image.texture) {
+            Debug::LogWarning("Render: cannot make a texture for \"" + std::string(path) +
+                              "\": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
+    } else {
+        entry.image.surface = surface;
+    }
+    Trim(entry.bytes);
+    bytes_ += entry.bytes;
+    entries_.push_front(std::move(entry));
+    index_[key] = entries_.begin();
+    return &entries_.front().image;
+}
+
+SDL_Surface* SpriteCache::Load(const Source& source, std::string_view path, int longSide) {
+    SDL_Surface* surface = nullptr;
+    if (source.svg) {
+        if (auto text = ReadFile(source.file)) {
+            int w = 0, h = 0;
+            if (longSide > 0) (source.natural.x >= source.natural.y ? w : h) = longSide;
+            surface = RasteriseSvg(*text, w, h);
+        }
+    } else {
+        surface = IMG_Load(source.file.c_str());
+    }
+    surface = ToRgba(surface);
+    if (!surface) {
+        // Warn once: the failure is remembered as a missing source.
+        WarnOnce(path,
+                 "Render: cannot load the sprite \"" + std::string(path) + "\": " + IMG_GetError());
+        sources_[std::string(path)].file.clear();
+    }
+    return surface;
+}
+
+void SpriteCache::Free(Entry& entry) {
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.surface) SDL_FreeSurface(entry.image.surface);
+    entry.image = {};
+}
+
+void SpriteCache::Trim(std::size_t incoming) {
+    while (!entries_.empty() && bytes_ + incoming > budget_) {
+        Entry& last = entries_.back();
+        bytes_ -= last.bytes;
+        index_.erase(last.key);
+        Free(last);
+        entries_.pop_back();
+    }
+}
+
+}  // namespace engine

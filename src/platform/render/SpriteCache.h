@@ -1,0 +1,78 @@
+// SpriteCache: pictures by resource path — SVGs rasterised at the size they
+// are drawn (rounded up to a few size buckets, so resizing does not thrash
+// the cache), PNGs decoded once — kept least-recently-used first out within
+// a byte budget. Bound to a renderer it keeps textures; without one it keeps
+// surfaces, for reading pixels. Internal to the render module.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "runtime/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class SpriteCache {
+public:
+    struct Image {
+        SDL_Texture* texture = nullptr;  // with a renderer
+        SDL_Surface* surface = nullptr;  // without one
+        int width = 0;
+        int height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::size_t byteBudget);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // The picture for drawing at about pixelWidth x pixelHeight; null (and
+    // one warning per path) when it is missing or unreadable.
+    const Image* Get(std::string_view path, float pixelWidth, float pixelHeight);
+    // The picture at its natural size.
+    const Image* GetNatural(std::string_view path);
+    // Natural size in pixels without rasterising; nullopt when missing.
+    std::optional<Vec2> NaturalSize(std::string_view path);
+
+    // The long side, in pixels, an SVG is rasterised at when drawn this big.
+    static int BucketFor(float longSidePixels);
+
+    std::size_t bytesUsed() const { return bytes_; }
+    std::size_t entryCount() const { return entries_.size(); }
+
+private:
+    struct Source {
+        std::string file;  // empty: missing
+        bool svg = false;
+        Vec2 natural;
+    };
+    struct Entry {
+        std::string key;
+        Image image;
+        std::size_t bytes = 0;
+    };
+
+    const Source& FindSource(std::string_view path);
+    // longSide 0: natural size.
+    const Image* Lookup(std::string_view path, int longSide);
+    SDL_Surface* Load(const Source& source, std::string_view path, int longSide);
+    void Free(Entry& entry);
+    void Trim(std::size_t incoming);
+
+    SDL_Renderer* renderer_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::unordered_map<std::string, Source> sources_;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace engine
