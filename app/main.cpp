@@ -19,7 +19,6 @@
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
-#include "dolls/DollScreenshots.h"
 #include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
@@ -96,7 +95,6 @@ int main(int argc, char** argv) {
     }
     if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     if (options.checkContent) return CheckContent();
-    if (!options.screenshotDolls.empty()) return DollScreenshots::Run(options.screenshotDolls);
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;
