@@ -26,6 +26,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (auto e = value(out.dataDir)) return e;
         } else if (a == "--content-dir") {
             if (auto e = value(out.contentDir)) return e;
+        } else if (a == "--ads-sandbox") {
+            if (auto e = value(out.adsSandbox)) return e;
         } else if (a == "--remote-config") {
             if (auto e = value(out.remoteConfig)) return e;
         } else if (a == "--screenshot-dolls") {
@@ -65,6 +67,7 @@ std::string CommandLine::Usage() {
            "  --data-dir DIR        where the profile lives (default $XDG_DATA_HOME/dollstudio)\n"
            "  --content-dir DIR     where the game content is (default: the source tree's content/)\n"
            "  --remote-config FILE|URL  remote values from a JSON file or http://HOST:PORT/PATH\n"
+           "  --ads-sandbox FILE    settings of the sandbox ad networks (default content/Settings/AdsSandbox.json)\n"
            "  --seed N              seed the random generator, for repeatable runs\n"
            "  --clock ISO           start the device clock at a local time, e.g. 2026-03-05T09:00:00\n"
            "  --check-content       load every content file and report what is missing or malformed\n"

@@ -13,6 +13,7 @@ struct CommandLine {
     std::string contentDir;
     std::optional<std::uint32_t> seed;
     std::string clock;  // local ISO-8601 time to start at
+    std::string adsSandbox;  // "" the authored sandbox ad settings
     std::string remoteConfig;  // a file or http://HOST:PORT/PATH; "" the authored values
     int windowWidth = 540;
     int windowHeight = 960;

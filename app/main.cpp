@@ -13,12 +13,18 @@
 #include "Frontend.h"
 #include "automation/Driver.h"
 #include "adjust/Attribution.h"
+#include "admob/AdMob.h"
+#include "admob/AdMobDriverCommand.h"
+#include "applovin/AppLovin.h"
+#include "applovin/MaxDriverCommand.h"
 #include "automation/UiCommands.h"
 #include "device/Device.h"
 #include "firebase/FirebaseCommands.h"
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
+#include "dolls/DollPrefab.h"
+#include "dolls/DollScreenshots.h"
 #include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
@@ -95,6 +101,7 @@ int main(int argc, char** argv) {
     }
     if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     if (options.checkContent) return CheckContent();
+    if (!options.screenshotDolls.empty()) return DollScreenshots::Run(options.screenshotDolls);
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;
@@ -112,11 +119,19 @@ int main(int argc, char** argv) {
     engine::Device::State().dataDirectory = dataDir;
     engine::firebase::FirebaseServices::Configure({dataDir, options.remoteConfig, std::nullopt});
     engine::adjust::Attribution::Configure({dataDir});
+    if (!options.adsSandbox.empty()) {
+        if (!engine::admob::AdMob::UseSettingsFile(options.adsSandbox) ||
+            !engine::applovin::AppLovin::UseSettingsFile(options.adsSandbox)) {
+            std::cerr << "dollstudio: cannot use the ad sandbox settings \"" << options.adsSandbox << "\"\n";
+            return 2;
+        }
+    }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
     Frontend frontend(engine, options.headless, options.windowWidth, options.windowHeight);
+    DollPrefab::Register();
     GameScenes::RegisterAll(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);
 
@@ -124,6 +139,8 @@ int main(int argc, char** argv) {
         engine::Driver driver(engine);
         engine::RegisterUiCommands(driver, engine, [&frontend](const std::string& path) { return frontend.Screenshot(path); });
         engine::firebase::RegisterFirebaseCommands(driver);
+        engine::admob::RegisterAdMobDriverCommands(driver);
+        engine::applovin::RegisterMaxDriverCommands(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
         } else {

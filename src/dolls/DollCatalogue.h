@@ -141,3 +141,44 @@ struct SpriteScriptable {
         v("sprite", sprite);
     }
 };
+
+// Element m is body model m's own hair; the doll picture holds element m at
+// position 0 while model m is drawn, so hair item 0 shows it.
+struct DefaultHairsForSkinScriptable {
+    std::vector<std::string> listDefaultHairsForSkin;
+
+    template <class V>
+    void Fields(V& v) {
+        v("listDefaultHairsForSkin", listDefaultHairsForSkin);
+    }
+};
+
+// The wear-effect anchor points of one layer, in doll-canvas pixels (origin
+// top left, y down).
+struct DollLayoutAnchors {
+    std::string partName;
+    std::vector<std::vector<int>> points;
+
+    template <class V>
+    void Fields(V& v) {
+        v("partName", partName);
+        v("points", points);
+    }
+};
+
+// How a doll picture is put together: the canvas every layer is drawn on,
+// the layers back to front (slot names) and their wear-effect anchors.
+struct DollLayoutScriptable {
+    float canvasWidth = 600;
+    float canvasHeight = 1000;
+    std::vector<std::string> drawingOrder;
+    std::vector<DollLayoutAnchors> anchors;
+
+    template <class V>
+    void Fields(V& v) {
+        v("canvasWidth", canvasWidth);
+        v("canvasHeight", canvasHeight);
+        v("drawingOrder", drawingOrder);
+        v("anchors", anchors);
+    }
+};

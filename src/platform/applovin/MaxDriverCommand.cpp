@@ -1,0 +1,233 @@
+#include "applovin/MaxDriverCommand.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "applovin/AppLovin.h"
+#include "applovin/SandboxAdView.h"
+#include "applovin/SandboxMax.h"
+#include "automation/Driver.h"
+#include "json/RecordJsonValue.h"
+#include "runtime/Engine.h"
+
+namespace engine::applovin {
+
+namespace {
+
+using Json = Driver::Json;
+
+// Every network whose sandbox answers "ads.<name>"; each sandbox module
+// registers the same forwarding "ads" command, so either can serve it.
+constexpr const char* NETWORKS[] = {"admob", "applovin"};
+
+// Why `patch` does not fit `current` (a record written as JSON), or empty.
+std::string Misfit(const Json& current, const Json& patch, const std::string& path) {
+    if (current.is_object()) {
+        if (!patch.is_object()) return "\"" + path + "\" must be an object";
+        for (const auto& [key, value] : patch.items()) {
+            auto it = current.find(key);
+            if (it == current.end()) return "unknown setting \"" + path + "." + key + "\"";
+            if (auto why = Misfit(*it, value, path + "." + key); !why.empty()) return why;
+        }
+        return {};
+    }
+    if (current.is_boolean() && !patch.is_boolean())
+        return "\"" + path + "\" must be true or false";
+    if (current.is_number_integer() && !patch.is_number_integer())
+        return "\"" + path + "\" must be a whole number";
+    if (current.is_number() && !patch.is_number()) return "\"" + path + "\" must be a number";
+    if (current.is_string() && !patch.is_string()) return "\"" + path + "\" must be a text";
+    if (current.is_array()) {
+        if (!patch.is_array()) return "\"" + path + "\" must be a list";
+        for (const auto& element : patch) {
+            if (!element.is_string()) return "\"" + path + "\" must be a list of texts";
+        }
+    }
+    return {};
+}
+
+// A whole number too big for its field would be dropped with a warning;
+// the driver refuses it instead. Reads the patch into a copy and compares.
+template <class R>
+std::string OutOfRange(R record, const Json& patch) {
+    ReadRecordJsonValue(patch, "ads set", [&](FieldVisitor& v) { record.Fields(v); });
+    const Json back = ToJsonValue(record);
+    for (const auto& [key, value] : patch.items()) {
+        if (value.is_number_integer() && back[key] != value)
+            return "\"" + key + "\" is out of range";
+    }
+    return {};
+}
+
+// Texts that must name one of a few values.
+std::string BadChoice(const std::string& key, const Json& value) {
+    if (!value.is_string()) return {};
+    const std::string text = value.get<std::string>();
+    if (key == "format" && !ParseMaxAdFormat(text)) return "\"format\" must name an ad format";
+    if (key == "rewardedOutcome" && text != "watched" && text != "closed_early") {
+        return "\"rewardedOutcome\" must be \"watched\" or \"closed_early\"";
+    }
+    return {};
+}
+
+Json StateJson(const SandboxMax& sdk) {
+    Json state = Json::object();
+    state["installed"] = true;
+    state["initialized"] = sdk.IsInitialized();
+    state["sdkKey"] = sdk.sdkKey();
+    auto view = sdk.Showing();
+    state["showing"] =
+        view ? Json{{"kind", view->kind},           {"unit", view->unitId},
+                    {"placement", view->placement}, {"secondsLeft", view->secondsLeft},
+                    {"rewarded", view->rewarded},   {"watched", view->watched}}
+             : Json(nullptr);
+    Json units = Json::array();
+    for (const auto& [id, unit] : sdk.fullScreenUnits()) {
+        units.push_back({{"unit", id},
+                         {"format", MaxAdFormatName(unit.format)},
+                         {"loading", unit.loading},
+                         {"ready", unit.ready}});
+    }
+    state["ads"] = units;
+    Json views = Json::array();
+    for (const auto& [id, v] : sdk.adViews()) {
+        views.push_back({{"unit", id},
+                         {"format", MaxAdFormatName(v->format())},
+                         {"position", AdViewPositionName(v->position())},
+                         {"visible", v->visible()},
+                         {"loading", v->loading()},
+                         {"loaded", v->loaded()},
+                         {"extras", v->extras()}});
+    }
+    state["adViews"] = views;
+    Json privacy = Json::object();
+    privacy["hasUserConsent"] = sdk.hasUserConsent() ? Json(*sdk.hasUserConsent()) : Json(nullptr);
+    privacy["doNotSell"] = sdk.doNotSell() ? Json(*sdk.doNotSell()) : Json(nullptr);
+    state["privacy"] = privacy;
+    state["settings"] = ToJsonValue(sdk.settings());
+    return state;
+}
+
+// "ads.applovin": checks the whole request before it changes anything; with
+// "dryRun" it changes nothing and only says which members it would take.
+std::string MaxCommand(const Json& request, Json& answer) {
+    SandboxMax* sdk = AppLovin::Sandbox();
+    answer["applied"] = Json::array();
+    answer["unitFound"] = false;
+    if (!sdk) {
+        answer["state"] = {{"installed", false}};
+        return {};
+    }
+    const Json* set = nullptr;
+    if (auto it = request.find("set"); it != request.end()) {
+        if (!it->is_object()) return "\"set\" must be an object";
+        set = &*it;
+    }
+    MaxUnitSettings* unit = nullptr;
+    bool unitGiven = false;
+    if (auto it = request.find("unit"); it != request.end()) {
+        if (!it->is_string()) return "\"unit\" must be a text";
+        unitGiven = true;
+        unit = sdk->settings().FindUnit(it->get<std::string>());
+        answer["unitFound"] = unit != nullptr;
+    }
+    const bool dryRun = request.value("dryRun", false);
+    if (set && !(unitGiven && !unit)) {
+        const Json unitFields = ToJsonValue(MaxUnitSettings{});
+        const Json globalFields = ToJsonValue(sdk->settings());
+        Json unitPatch = Json::object();
+        Json globalPatch = Json::object();
+        for (const auto& [key, value] : set->items()) {
+            if (auto why = BadChoice(key, value); !why.empty()) return why;
+            if (key != "id" && unitFields.contains(key)) {
+                if (auto why = Misfit(unitFields[key], value, key); !why.empty()) return why;
+                unitPatch[key] = value;
+            } else if (key != "units" && globalFields.contains(key)) {
+                if (auto why = Misfit(globalFields[key], value, key); !why.empty()) return why;
+                globalPatch[key] = value;
+            } else {
+                continue;
+            }
+            answer["applied"].push_back(key);
+        }
+        if (auto why = OutOfRange(MaxUnitSettings{}, unitPatch); !why.empty()) return why;
+        if (auto why = OutOfRange(sdk->settings(), globalPatch); !why.empty()) return why;
+        if (!dryRun) {
+            MaxSandboxSettings& settings = sdk->settings();
+            ReadRecordJsonValue(globalPatch, "ads set",
+                                [&](FieldVisitor& v) { settings.Fields(v); });
+            for (auto& u : settings.units) {
+                if (unit && &u != unit) continue;
+                ReadRecordJsonValue(unitPatch, "ads set", [&](FieldVisitor& v) { u.Fields(v); });
+            }
+        }
+    }
+    answer["state"] = StateJson(*sdk);
+    return {};
+}
+
+bool IsNetwork(const std::string& name) {
+    for (const char* n : NETWORKS) {
+        if (name == n) return true;
+    }
+    return false;
+}
+
+// "ads": a dry run on every network first, so that an unknown member or an
+// unknown unit refuses the whole request; then the real run.
+std::string AdsCommand(Driver& driver, const Json& request, Json& answer) {
+    std::string only;
+    if (auto it = request.find("network"); it != request.end()) {
+        if (!it->is_string() || !IsNetwork(it->get<std::string>()))
+            return "\"network\" must be \"admob\" or \"applovin\"";
+        only = it->get<std::string>();
+    }
+    std::vector<std::string> targets;
+    for (const char* n : NETWORKS) {
+        if ((only.empty() || only == n) && driver.HasCommand(std::string("ads.") + n))
+            targets.emplace_back(n);
+    }
+    Json forward = request;
+    forward.erase("network");
+    forward["dryRun"] = true;
+    std::set<std::string> applied;
+    bool unitFound = false;
+    for (const auto& n : targets) {
+        forward["cmd"] = "ads." + n;
+        Json probe = driver.Execute(forward);
+        if (!probe.value("ok", false))
+            return probe.value("error", "the " + n + " sandbox refused the request");
+        for (const auto& key : probe["applied"]) applied.insert(key.get<std::string>());
+        unitFound = unitFound || probe.value("unitFound", false);
+    }
+    if (auto it = request.find("unit"); it != request.end() && !unitFound) {
+        return "unknown ad unit " + it->dump();
+    }
+    if (auto it = request.find("set"); it != request.end()) {
+        if (!it->is_object()) return "\"set\" must be an object";
+        for (const auto& [key, value] : it->items()) {
+            if (!applied.count(key)) return "unknown setting \"" + key + "\"";
+        }
+    }
+    forward.erase("dryRun");
+    for (const auto& n : targets) {
+        forward["cmd"] = "ads." + n;
+        Json result = driver.Execute(forward);
+        if (!result.value("ok", false))
+            return result.value("error", "the " + n + " sandbox refused the request");
+        answer[n] = result["state"];
+    }
+    return {};
+}
+
+}  // namespace
+
+void RegisterMaxDriverCommands(Driver& driver) {
+    driver.Register("ads.applovin", MaxCommand);
+    driver.Register("ads", [&driver](const Json& request, Json& answer) {
+        return AdsCommand(driver, request, answer);
+    });
+}
+
+}  // namespace engine::applovin

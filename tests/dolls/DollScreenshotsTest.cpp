@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "dolls/DollScreenshots.h"
+#include "dolls/DollPrefab.h"
+#include "render/SdlRenderBackend.h"
+#include "runtime/Engine.h"
+#include "ui/UiScreen.h"
+
+namespace {
+
+class DollScreenshotsTest : public ::testing::Test {
+protected:
+    DollScreenshotsTest() : engine(Options()) {
+        engine.scenes().Register(0, "dolls", [] {});
+        engine.Boot(0);
+    }
+    static engine::EngineOptions Options() {
+        engine::EngineOptions o;
+        o.seed = 1234;
+        return o;
+    }
+    struct Frame {
+        std::string file;
+        engine::DisplayList list;
+    };
+    std::vector<Frame> Record() {
+        std::vector<Frame> frames;
+        auto result = DollScreenshots::WriteAll("shots", [&](const engine::DisplayList& l, const std::filesystem::path& f) {
+            frames.push_back({f.filename().string(), l});
+            return true;
+        });
+        EXPECT_TRUE(result.ok);
+        EXPECT_EQ(result.files.size(), frames.size());
+        return frames;
+    }
+    static std::vector<std::string> Sprites(const engine::DisplayList& list) {
+        std::vector<std::string> out;
+        for (const auto& c : list.commands) out.push_back(c.sprite);
+        return out;
+    }
+    engine::Engine engine;
+};
+
+}  // namespace
+
+TEST_F(DollScreenshotsTest, EveryModelAndTopicIsDrawnTheSameOnEveryRun) {
+    std::vector<Frame> frames = Record();
+    ASSERT_EQ(frames.size(), 5u + 9u);
+    EXPECT_EQ(frames[0].file, "model_0_default.png");
+    EXPECT_EQ(frames[5].file, "topic_0_Christmas_random.png");
+    EXPECT_EQ(frames[13].file, "topic_8_India_Dream_random.png");
+    std::set<std::vector<std::string>> distinctLooks;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& list = frames[i].list;
+        EXPECT_EQ(list.canvasWidth, 600.0f);
+        EXPECT_EQ(list.canvasHeight, 1000.0f);
+        ASSERT_GE(list.commands.size(), 8u) << frames[i].file;
+        // A plain background over the whole picture, then the body.
+        EXPECT_EQ(list.commands[0].kind, engine::DrawCommand::Kind::SolidRect);
+        EXPECT_EQ(list.commands[0].rect.w, 600.0f);
+        EXPECT_EQ(list.commands[1].sprite.rfind("Dolls/skin/skin_model_", 0), 0u) << frames[i].file;
+        for (std::size_t c = 1; c < list.commands.size(); ++c) {
+            EXPECT_EQ(list.commands[c].rect.w, 600.0f) << frames[i].file;  // every layer on the doll canvas
+        }
+        distinctLooks.insert(Sprites(list));
+    }
+    EXPECT_EQ(frames[3].list.commands[1].sprite, "Dolls/skin/skin_model_03");
+    EXPECT_GT(distinctLooks.size(), 10u);
+    // The screen is left as it was.
+    EXPECT_EQ(engine::UiScreen::Get().referenceResolution(), (engine::Vec2{1080, 1920}));
+
+    std::vector<Frame> again = Record();
+    ASSERT_EQ(again.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(Sprites(again[i].list), Sprites(frames[i].list)) << i;
+}
+
+TEST_F(DollScreenshotsTest, OffScreenRendererWritesThePictures) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::SdlRenderBackend backend;
+    auto dir = std::filesystem::temp_directory_path() / ("doll_shots_" + std::to_string(::getpid()));
+    std::optional<engine::PixelImage> first;
+    auto result = DollScreenshots::WriteAll(dir, [&](const engine::DisplayList& l, const std::filesystem::path& f) {
+        if (!first) first = backend.RenderToPixels(l, 600, 1000);
+        return backend.SaveScreenshot(l, f, 600, 1000);
+    });
+    ASSERT_TRUE(result.ok);
+    for (const auto& file : result.files) {
+        std::ifstream in(file, std::ios::binary);
+        char magic[4] = {};
+        in.read(magic, 4);
+        EXPECT_EQ(std::string(magic + 1, 3), "PNG") << file;
+    }
+    ASSERT_TRUE(first);
+    // The corner is the pastel background; the middle of the body is not.
+    engine::Rgba8 corner = first->At(5, 5), body = first->At(300, 520);
+    EXPECT_GT(corner.r, 200);
+    EXPECT_GT(corner.g, 200);
+    EXPECT_GT(corner.b, 200);
+    EXPECT_FALSE(corner == body);
+    std::filesystem::remove_all(dir);
+
+    // A saver that fails stops the run and says so.
+    auto failed = DollScreenshots::WriteAll(dir, [](const engine::DisplayList&, const std::filesystem::path&) { return false; });
+    EXPECT_FALSE(failed.ok);
+    EXPECT_TRUE(failed.files.empty());
+}
