@@ -9,6 +9,13 @@
 #include "core/UserData.h"
 #include "device/Device.h"
 #include "device/DeviceClock.h"
+#include "resources/Resources.h"
+#include "runtime/GameObject.h"
+#include "ui/RectTransform.h"
+#include "ui/UiScreen.h"
+
+#include <filesystem>
+#include <fstream>
 
 bool DollUtilities::isNotAllowNone(int slot) { return slot == 14; }
 
@@ -89,4 +96,44 @@ void DollUtilities::RequestAccess(const std::function<void(bool)>& onCompleted) 
     bool granted = true;
     UserData::photoAccepted(granted);
     if (onCompleted) onCompleted(granted);
+}
+
+std::string DollUtilities::LoadPNG(const std::vector<unsigned char>& fileData) {
+    static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (fileData.size() < sizeof signature || !std::equal(std::begin(signature), std::end(signature), fileData.begin())) {
+        return {};
+    }
+    // Named by content, so the same picture loaded twice is one file.
+    std::uint64_t hash = 1469598103934665603ull;
+    for (unsigned char b : fileData) hash = (hash ^ b) * 1099511628211ull;
+    char name[32];
+    std::snprintf(name, sizeof name, "png_%016llx", static_cast<unsigned long long>(hash));
+    std::filesystem::path file = std::filesystem::path(engine::Device::TemporaryCachePath()) / (std::string(name) + ".png");
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(fileData.data()), static_cast<std::streamsize>(fileData.size()));
+    if (!out) return {};
+    return engine::Resources::RegisterRuntimeSprite(name, file);
+}
+
+engine::Vec3 DollUtilities::GetWorldPosition(const engine::Camera*, engine::Vec3 inputPosition) {
+    auto& screen = engine::UiScreen::Get();
+    engine::Vec3 world = screen.CanvasToWorld(screen.ScreenToCanvas({inputPosition.x, inputPosition.y}));
+    world.z = 90.0f;
+    return world;
+}
+
+engine::Vec3 DollUtilities::GetScreenPosition(const engine::Camera*, engine::Vec3 inputPosition) {
+    auto& screen = engine::UiScreen::Get();
+    engine::Vec2 p = screen.CanvasToScreen(screen.WorldToCanvas(inputPosition));
+    return {p.x, p.y, 0.0f};
+}
+
+void DollUtilities::SetAndStretchToParentSize(engine::RectTransform* rect, engine::RectTransform* parent) {
+    if (!rect || !parent) return;
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    engine::Vec2 size = parent->size();
+    rect->SetSizeDelta({size.x + 800.0f, size.y + 400.0f});
+    rect->gameObject()->SetParent(parent->gameObject());
+    rect->transform().SetPosition(parent->transform().position());
 }

@@ -9,7 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/Math.h"
 #include "runtime/Random.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+}  // namespace engine
 
 class DollUtilities {
 public:
@@ -42,6 +48,18 @@ public:
     static bool isTablet();
     // "decore_" + local time as yyyyMMddHHmmss.
     static std::string GetFileName();
+    // A sprite (a resource path) for PNG bytes, kept in the cache folder; ""
+    // for an empty array or bytes that are not a PNG.
+    static std::string LoadPNG(const std::vector<unsigned char>& fileData);
+    // Screen point (pixels, from the top-left) to a world point at depth 90,
+    // and a world point back to a screen point at depth 0. The game's
+    // cameras are orthographic over the canvas, so the camera only names
+    // which view is meant.
+    static engine::Vec3 GetWorldPosition(const engine::Camera* camera, engine::Vec3 inputPosition);
+    static engine::Vec3 GetScreenPosition(const engine::Camera* camera, engine::Vec3 inputPosition);
+    // Centres rect on parent at the parent's position, sized to the parent
+    // plus 800 by 400, then puts it under parent.
+    static void SetAndStretchToParentSize(engine::RectTransform* rect, engine::RectTransform* parent);
     // URL-escape, with spaces as %20.
     static std::string MyEscapeURL(std::string_view url);
     // Opens a feedback mail with the product name and version in the subject.

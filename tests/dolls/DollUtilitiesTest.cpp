@@ -6,7 +6,12 @@
 #include "device/Device.h"
 #include "dolls/DollItemType.h"
 #include "dolls/DollUtilities.h"
+#include "resources/Resources.h"
 #include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
+#include "ui/UiScreen.h"
 
 namespace {
 
@@ -105,4 +110,41 @@ TEST_F(DollUtilitiesTest, FeedbackMailEscapesSubjectAndBody) {
     d.version = "1.2";
     EXPECT_TRUE(DollUtilities::OpenFeedback());
     EXPECT_EQ(opened, "mailto:?subject=Doll%20Studio%20-%20Feedback%20for%20version%3A%201.2&body=Feedback%20message");
+}
+
+TEST_F(DollUtilitiesTest, PngBytesBecomeADrawableSpriteAndBadBytesNothing) {
+    engine::Device::State().dataDirectory = ::testing::TempDir();
+    EXPECT_EQ(DollUtilities::LoadPNG({}), "");
+    EXPECT_EQ(DollUtilities::LoadPNG({'G', 'I', 'F', '8', '9', 'a', 0, 0, 0}), "");
+    std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 1, 2, 3};
+    std::string sprite = DollUtilities::LoadPNG(png);
+    ASSERT_FALSE(sprite.empty());
+    EXPECT_TRUE(engine::Resources::FindSprite(sprite));
+    EXPECT_EQ(DollUtilities::LoadPNG(png), sprite);
+}
+
+TEST_F(DollUtilitiesTest, ScreenAndWorldPositionsRoundTrip) {
+    engine::UiScreen::Get().SetScreenSize(540, 960);
+    engine::Vec3 world = DollUtilities::GetWorldPosition(nullptr, {270, 480, 0});
+    EXPECT_FLOAT_EQ(world.z, 90.0f);
+    engine::Vec3 back = DollUtilities::GetScreenPosition(nullptr, world);
+    EXPECT_NEAR(back.x, 270.0f, 1e-3);
+    EXPECT_NEAR(back.y, 480.0f, 1e-3);
+    EXPECT_FLOAT_EQ(back.z, 0.0f);
+}
+
+TEST_F(DollUtilitiesTest, StretchToParentCentresAndGrowsPastTheParent) {
+    engine::RectTransform* canvas = engine::RectTransform::Create("Canvas");
+    canvas->gameObject()->AddComponent<engine::Canvas>();
+    engine::RectTransform* parent = engine::RectTransform::Create("Panel", canvas->gameObject());
+    parent->SetSizeDelta({400, 300});
+    parent->SetAnchoredPosition({100, -50});
+    engine::RectTransform* backdrop = engine::RectTransform::Create("Backdrop", canvas->gameObject());
+    DollUtilities::SetAndStretchToParentSize(backdrop, parent);
+    EXPECT_EQ(backdrop->gameObject()->parent(), parent->gameObject());
+    EXPECT_EQ(backdrop->size(), (engine::Vec2{1200, 700}));
+    engine::Vec3 a = backdrop->transform().position(), b = parent->transform().position();
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+    DollUtilities::SetAndStretchToParentSize(nullptr, parent);  // nothing to do, no crash
 }

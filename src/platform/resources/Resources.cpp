@@ -22,6 +22,11 @@ std::map<std::string, Resources::PrefabBuilder, std::less<>>& Prefabs() {
     return prefabs;
 }
 
+std::map<std::string, std::filesystem::path, std::less<>>& RuntimeSprites() {
+    static std::map<std::string, std::filesystem::path, std::less<>> sprites;
+    return sprites;
+}
+
 // Loaded records live with the engine, so one test's edits to a cached
 // catalogue never leak into the next.
 struct ResourceCache {
@@ -61,6 +66,22 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path, std:
         if (std::filesystem::is_regular_file(file, ec)) return file;
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::FindSprite(std::string_view path) {
+    auto runtime = RuntimeSprites().find(path);
+    if (runtime != RuntimeSprites().end()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(runtime->second, ec)) return runtime->second;
+        return std::nullopt;
+    }
+    return Find(path, {".svg", ".png"});
+}
+
+std::string Resources::RegisterRuntimeSprite(std::string_view name, std::filesystem::path file) {
+    std::string path = "Runtime/" + std::string(name);
+    RuntimeSprites()[path] = std::move(file);
+    return path;
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, const char* ext) {

@@ -35,9 +35,12 @@ public:
     template <Record T>
     static std::shared_ptr<T> Load(std::string_view path);
 
-    static std::optional<std::filesystem::path> FindSprite(std::string_view path) {
-        return Find(path, {".svg", ".png"});
-    }
+    static std::optional<std::filesystem::path> FindSprite(std::string_view path);
+
+    // Pictures made at run time (a decoded photo, a painted doll) are files
+    // outside the content folder; registering one gives it a resource path
+    // under "Runtime/" that every sprite user can draw.
+    static std::string RegisterRuntimeSprite(std::string_view name, std::filesystem::path file);
 
     // Prefabs: a builder makes the object tree under parent and returns its root.
     using PrefabBuilder = std::function<GameObject*(GameObject* parent)>;
