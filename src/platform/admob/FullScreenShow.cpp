@@ -103,6 +103,7 @@ void FullScreenShow::QueuePaid() {
 
 TestAdView FullScreenShow::View() const {
     TestAdView view;
+    view.network = "AdMob";
     view.kind = AdFormatName(ad_->format());
     view.unitId = ad_->adUnitId();
     view.rewarded = IsRewarded();

@@ -9,7 +9,7 @@
 
 #include "admob/AdMobSandboxSettings.h"
 #include "admob/FullScreenAd.h"
-#include "admob/TestAdScreen.h"
+#include "adsandbox/TestAdScreen.h"
 
 namespace engine::admob {
 

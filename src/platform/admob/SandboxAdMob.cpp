@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "admob/CallbackThread.h"
+#include "runtime/CallbackThread.h"
 #include "admob/FullScreenShow.h"
 #include "admob/LoadDecision.h"
 #include "admob/SandboxBannerView.h"

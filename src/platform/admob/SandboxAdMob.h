@@ -15,11 +15,14 @@
 
 #include "admob/AdMobSandboxSettings.h"
 #include "admob/AdMobSdk.h"
-#include "admob/TestAdScreen.h"
+#include "adsandbox/TestAdScreen.h"
+
+namespace engine {
+class CallbackThread;
+}
 
 namespace engine::admob {
 
-class CallbackThread;
 class FullScreenShow;
 class SandboxBannerView;
 class SandboxConsent;

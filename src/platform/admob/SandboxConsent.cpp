@@ -178,6 +178,7 @@ void SandboxConsent::DismissForm(std::uint64_t serial) {
 std::optional<TestAdView> SandboxConsent::FormView() const {
     if (!showing_) return std::nullopt;
     TestAdView view;
+    view.network = "AdMob";
     view.kind = "consent_form";
     view.label = "Consent Form";
     double left = showing_->startedAt + showing_->viewSeconds - Engine::Get().time().unscaledTime;

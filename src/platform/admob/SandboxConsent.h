@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "admob/ConsentModule.h"
-#include "admob/TestAdScreen.h"
+#include "adsandbox/TestAdScreen.h"
 
 namespace engine::admob {
 

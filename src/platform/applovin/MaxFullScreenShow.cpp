@@ -96,6 +96,7 @@ void MaxFullScreenShow::Send(Notice notice) {
 
 TestAdView MaxFullScreenShow::View() const {
     TestAdView view;
+    view.network = "AppLovin";
     view.kind = MaxAdFormatName(format_);
     view.unitId = info_.adUnitIdentifier;
     view.placement = info_.placement;

@@ -10,7 +10,7 @@
 
 #include "applovin/MaxSandboxSettings.h"
 #include "applovin/MaxTypes.h"
-#include "applovin/TestAdScreen.h"
+#include "adsandbox/TestAdScreen.h"
 
 namespace engine::applovin {
 

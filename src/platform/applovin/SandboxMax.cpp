@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "applovin/CallbackThread.h"
+#include "runtime/CallbackThread.h"
 #include "applovin/MaxFullScreenShow.h"
 #include "applovin/MaxLoadDecision.h"
 #include "applovin/SandboxAdView.h"

@@ -15,11 +15,14 @@
 
 #include "applovin/MaxSandboxSettings.h"
 #include "applovin/MaxSdk.h"
-#include "applovin/TestAdScreen.h"
+#include "adsandbox/TestAdScreen.h"
+
+namespace engine {
+class CallbackThread;
+}
 
 namespace engine::applovin {
 
-class CallbackThread;
 class MaxFullScreenShow;
 class SandboxAdView;
 

@@ -1,4 +1,5 @@
-// CallbackThread: a worker thread standing in for the network's own threads.
+// CallbackThread: a worker thread standing in for an outside service's own
+// threads (the sandbox ad networks use one).
 // Callbacks handed to it are passed on to the engine's main-thread queue
 // (Engine::Post) and nothing else: they still run on the main thread, at a
 // frame boundary, which is the hand-over the game relies on.
@@ -12,10 +13,8 @@
 #include <thread>
 
 namespace engine {
-class Engine;
-}
 
-namespace engine::applovin {
+class Engine;
 
 class CallbackThread {
 public:
@@ -42,4 +41,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace engine::applovin
+}  // namespace engine

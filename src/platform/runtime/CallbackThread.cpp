@@ -1,8 +1,8 @@
-#include "applovin/CallbackThread.h"
+#include "runtime/CallbackThread.h"
 
 #include "runtime/Engine.h"
 
-namespace engine::applovin {
+namespace engine {
 
 CallbackThread::CallbackThread(Engine& engine) : engine_(engine), thread_([this] { Run(); }) {}
 
@@ -45,4 +45,4 @@ void CallbackThread::Run() {
     }
 }
 
-}  // namespace engine::applovin
+}  // namespace engine

@@ -1,4 +1,4 @@
-// TestAdScreen: what a window backend needs to draw the sandbox's test ad —
+// TestAdScreen: what a window backend needs to draw a sandbox network's test ad —
 // what is on screen (network, kind, unit, placement, time left) and the close
 // button. Headless runs need none of it: the ad ends by itself.
 #pragma once
@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
-namespace engine::applovin {
+namespace engine {
 
 struct TestAdView {
-    std::string network = "AppLovin";
-    std::string kind;  // "interstitial", "rewarded" or "app_open"
+    std::string network;  // "AdMob", "AppLovin"
+    std::string kind;     // "interstitial", "rewarded", "app_open" or "consent_form"
     std::string unitId;
     std::string placement;
     std::string label = "Test Ad";
@@ -32,4 +32,4 @@ public:
     virtual void SetSelfClosing(bool selfClosing) = 0;
 };
 
-}  // namespace engine::applovin
+}  // namespace engine
