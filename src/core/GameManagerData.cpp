@@ -2,4 +2,5 @@
 
 void GameManagerData::Awake() {
     if (!ClaimInstance(true)) return;
+    GetListEnemyName();
 }

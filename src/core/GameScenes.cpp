@@ -1,14 +1,95 @@
 #include "core/GameScenes.h"
 
+#include "core/GameManagerData.h"
+#include "core/MainController.h"
+#include "core/OpponentNames.h"
+#include "core/PlaceholderScreen.h"
+#include "core/StartUpCanvas.h"
+#include "core/StartUpSettings.h"
+#include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
+#include "services/GameServiceController.h"
+#include "services/NorvAdjust.h"
+
+namespace {
+
+// Adds T to a new root object with its authored values set before it wakes.
+template <class T, class Configure>
+T* CreateConfigured(const char* name, Configure configure) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetActive(false);
+    T* component = go->AddComponent<T>();
+    configure(*component);
+    go->SetActive(true);
+    return component;
+}
+
+void GoTo(int sceneId) {
+    if (GameManagerData* manager = GameManagerData::Instance()) manager->LoadToScene(sceneId, 1.0f);
+}
+
+// Scene 0: the long-lived objects and the start-up canvas. Everything here
+// is kept for the whole run; MainController's Start begins the chain.
+void BuildStartScene() {
+    auto settings = engine::Resources::Load<StartUpSettings>(StartUpSettings::RESOURCE_PATH);
+    auto names = engine::Resources::Load<OpponentNames>(OpponentNames::RESOURCE_PATH);
+
+    auto* manager = CreateConfigured<GameManagerData>("GameManagerData", [&](GameManagerData& m) {
+        if (names) m.strListNames = names->strListNames;
+        if (settings) m.loadingSprites = settings->loadingSprites;
+    });
+    StartUpCanvas::Build(manager->gameObject(), *manager);
+
+    CreateConfigured<MainController>("MainController", [&](MainController& main) {
+        if (!settings) return;
+        main.isRussia = settings->isRussia;
+        main.MRecAdUnitId = settings->MRecAdUnitId;
+    });
+    CreateConfigured<GameServiceController>("GameServiceController", [](GameServiceController& hub) {
+        hub.gameConfig = engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH);
+    });
+    engine::GameObject::Create("NorvAdjust")->AddComponent<NorvAdjust>();
+}
+
+void BuildCharacterScene() {
+    auto* screen = PlaceholderScreen::Build("CharacterScene", "CharacterScreen", "Dress-up",
+                                            "Dress-up, makeup and the fashion match will be here.");
+    PlaceholderScreen::AddHomeButton(screen);
+}
+
+// The home screen comes with its own change; until then this one opens the
+// other scenes.
+void BuildHomeScene() {
+    auto* screen = PlaceholderScreen::Build("HomeScene", "HomeScreen", "Doll Studio",
+                                            "The home screen and the photo decor view will be here.");
+    const float step = PlaceholderScreen::BUTTON_SIZE.y + 40.0f;
+    PlaceholderScreen::AddButton(screen, "OpenCharacterSceneButton", "Dress up", {0.0f, 0.0f},
+                                 [] { GoTo(GameScenes::CHARACTER_SCENE); });
+    PlaceholderScreen::AddButton(screen, "OpenModelSceneButton", "Models", {0.0f, -step},
+                                 [] { GoTo(GameScenes::MODEL_SCENE); });
+    PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor", {0.0f, -2.0f * step},
+                                 [] { GoTo(GameScenes::ROOM_DECOR_SCENE); });
+}
+
+void BuildModelScene() {
+    auto* screen = PlaceholderScreen::Build("ModelScene", "ModelScreen", "Models",
+                                            "Model selection and the paint pages will be here.");
+    PlaceholderScreen::AddHomeButton(screen);
+}
+
+void BuildRoomDecorScene() {
+    auto* screen =
+        PlaceholderScreen::Build("RoomDecorScene", "RoomDecorScreen", "Room decor", "Room decoration will be here.");
+    PlaceholderScreen::AddHomeButton(screen);
+}
+
+}  // namespace
 
 void GameScenes::RegisterAll(engine::SceneManager& scenes) {
-    // The screens of each scene are added by their own builders as they are
-    // written; until then a scene is a named root that the loop can run.
-    scenes.Register(START_SCENE, "start_scene", [] { engine::GameObject::Create("StartUp"); });
-    scenes.Register(CHARACTER_SCENE, "character_scene", [] { engine::GameObject::Create("CharacterScene"); });
-    scenes.Register(HOME_SCENE, "home_scene", [] { engine::GameObject::Create("HomeScene"); });
-    scenes.Register(MODEL_SCENE, "model_scene", [] { engine::GameObject::Create("ModelScene"); });
-    scenes.Register(ROOM_DECOR_SCENE, "room_decor_scene", [] { engine::GameObject::Create("RoomDecorScene"); });
+    scenes.Register(START_SCENE, "start_scene", BuildStartScene);
+    scenes.Register(CHARACTER_SCENE, "character_scene", BuildCharacterScene);
+    scenes.Register(HOME_SCENE, "home_scene", BuildHomeScene);
+    scenes.Register(MODEL_SCENE, "model_scene", BuildModelScene);
+    scenes.Register(ROOM_DECOR_SCENE, "room_decor_scene", BuildRoomDecorScene);
 }

@@ -1,0 +1,194 @@
+#include "core/StartUpCanvas.h"
+
+#include "core/GameManagerData.h"
+#include "core/UserData.h"
+#include "core/popups/AnimationPopup.h"
+#include "core/popups/PopupLayout.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Vec2;
+
+namespace {
+
+RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+Image* AddImage(RectTransform* rt, const std::string& sprite) {
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+// The message area of a standard popup: the upper part of its body, so the
+// buttons below never cover the text.
+void AddMessage(const PopupLayout::Parts& parts, const std::string& name, const std::string& text) {
+    RectTransform* area = RectTransform::Create(name + "Area", parts.body->gameObject());
+    area->SetAnchors({0.0f, 0.4f}, {1.0f, 1.0f});
+    area->SetOffsetMin({0.0f, 0.0f});
+    area->SetOffsetMax({0.0f, 0.0f});
+    PopupLayout::AddText(area, name, text, 46)->wrap = true;
+}
+
+// A Yes/No pair along the bottom of a standard popup's body.
+void AddChoice(const PopupLayout::Parts& parts, const std::string& yesName, const std::string& yesLabel,
+               std::function<void()> onYes, const std::string& noName, const std::string& noLabel) {
+    constexpr Vec2 SIZE{330.0f, 140.0f};
+    engine::Ref<AnimationPopup> popup(parts.animator);
+    auto hide = [popup] {
+        if (popup) popup->OnHide();
+    };
+    PopupLayout::AddButton(parts.body, yesName, "UI/button_primary", yesLabel, {-185.0f, -150.0f}, SIZE)
+        ->onClick.AddListener(std::move(onYes));
+    PopupLayout::AddButton(parts.body, noName, "UI/button_secondary", noLabel, {185.0f, -150.0f}, SIZE)
+        ->onClick.AddListener(hide);
+}
+
+}  // namespace
+
+void StartUpCanvas::Build(GameObject* parent, GameManagerData& manager) {
+    RectTransform* canvas = RectTransform::Create("StartUpCanvas", parent);
+    canvas->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    GameObject* root = canvas->gameObject();
+    BuildBannerBackgrounds(root, manager);
+    BuildCoinRewardNotice(root, manager);
+    BuildReceiveItemPopup(root, manager);
+    BuildQuitPopup(root, manager);
+    BuildRatePopup(root, manager);
+    // Last: the loading screen covers everything else on this canvas.
+    BuildLoadingPopup(root, manager);
+}
+
+void StartUpCanvas::BuildLoadingPopup(GameObject* canvas, GameManagerData& manager) {
+    RectTransform* popup = RectTransform::Create("LoadingPopup", canvas);
+    popup->Stretch();
+    popup->gameObject()->SetActive(false);
+    // The background takes every tap while the bar runs.
+    RectTransform* background = RectTransform::Create("LoadingBackground", popup->gameObject());
+    background->Stretch();
+    AddImage(background, "UI/bg_loading");
+
+    Image* character = AddImage(Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "");
+    character->preserveAspect = true;
+    character->raycastTarget = false;
+
+    RectTransform* frame = Rect("LoadingBarFrame", popup->gameObject(), {0.0f, -620.0f}, {880.0f, 96.0f});
+    AddImage(frame, "UI/loading_bar_frame")->raycastTarget = false;
+    RectTransform* track = RectTransform::Create("LoadingBarTrack", frame->gameObject());
+    track->Stretch();
+    track->SetOffsetMin({18.0f, 18.0f});
+    track->SetOffsetMax({-18.0f, -18.0f});
+    AddImage(track, "UI/bar_track")->raycastTarget = false;
+    RectTransform* fill = RectTransform::Create("LoadingProgress", track->gameObject());
+    fill->Stretch();
+    Image* progress = AddImage(fill, "UI/bar_fill");
+    progress->type = engine::ImageType::Filled;
+    progress->fillMethod = engine::FillMethod::Horizontal;
+    progress->fillOrigin = 0;
+    progress->raycastTarget = false;
+    progress->SetFillAmount(0.0f);
+
+    RectTransform* label = Rect("LoadingText", popup->gameObject(), {0.0f, -520.0f}, {600.0f, 80.0f});
+    auto* text = label->gameObject()->AddComponent<engine::Text>();
+    text->text = "Loading...";
+    text->fontSize = 48;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = PopupLayout::TEXT_COLOR;
+    text->raycastTarget = false;
+
+    manager.loadingPopup = popup->gameObject();
+    manager.progressImage = progress;
+    manager.characterImage = character;
+}
+
+void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& manager) {
+    // No dim and no tap target: the notice floats over the screen, which
+    // stays usable, and goes by itself.
+    RectTransform* root = RectTransform::Create("CoinRewardNotice", canvas);
+    root->Stretch();
+    root->gameObject()->SetActive(false);
+    RectTransform* content = Rect("Content", root->gameObject(), {0.0f, 420.0f}, {620.0f, 200.0f});
+    AddImage(content, "UI/panel")->raycastTarget = false;
+    AddImage(Rect("CoinIcon", content->gameObject(), {-200.0f, 0.0f}, {130.0f, 130.0f}), "UI/coin")->raycastTarget =
+        false;
+    RectTransform* value = Rect("CoinRewardValue", content->gameObject(), {70.0f, 0.0f}, {380.0f, 160.0f});
+    auto* text = value->gameObject()->AddComponent<engine::Text>();
+    text->fontSize = 80;
+    text->bold = true;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = PopupLayout::TEXT_COLOR;
+    text->raycastTarget = false;
+
+    auto* animator = root->gameObject()->AddComponent<AnimationPopup>();
+    animator->content = content;
+    animator->animationType = PopupAnimationType::scale;
+    animator->showDuration = GameManagerData::COIN_NOTICE_SECONDS;
+    manager.coinRewardPopup = animator;
+    manager.coinRewardText = text;
+}
+
+void StartUpCanvas::BuildReceiveItemPopup(GameObject* canvas, GameManagerData& manager) {
+    PopupLayout::Parts parts = PopupLayout::Build(canvas, "ReceiveItemPopup", "New item!", {840.0f, 900.0f});
+    Image* icon = AddImage(Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "");
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    engine::Ref<AnimationPopup> popup(parts.animator);
+    PopupLayout::AddButton(parts.body, "ButtonReceiveItemOk", "UI/button_primary", "OK", {0.0f, -230.0f},
+                           {360.0f, 140.0f})
+        ->onClick.AddListener([popup] {
+            if (popup) popup->OnHide();
+        });
+    manager.popupReceiveItem = parts.animator;
+    manager.receiveItemIcon = icon;
+}
+
+void StartUpCanvas::BuildQuitPopup(GameObject* canvas, GameManagerData& manager) {
+    PopupLayout::Parts parts = PopupLayout::Build(canvas, "QuitPopup", "Quit game", {860.0f, 760.0f});
+    AddMessage(parts, "QuitMessage", "Leaving already? Your dolls will wait for you.");
+    AddChoice(parts, "ButtonQuitYes", "Quit", [] { engine::Application::Quit(); }, "ButtonQuitNo", "Stay");
+    manager.popupQuit = parts.animator;
+}
+
+void StartUpCanvas::BuildRatePopup(GameObject* canvas, GameManagerData& manager) {
+    PopupLayout::Parts parts = PopupLayout::Build(canvas, "RatePopup", "Rate us", {860.0f, 760.0f});
+    AddMessage(parts, "RateMessage", "Enjoying Doll Studio? A few stars help us a lot!");
+    engine::Ref<AnimationPopup> popup(parts.animator);
+    // The stars and the store page come with the full rate screen; a rating
+    // given here already stops the back key from asking again.
+    AddChoice(
+        parts, "ButtonRateYes", "Rate",
+        [popup] {
+            UserData::isRated(true);
+            if (popup) popup->OnHide();
+        },
+        "ButtonRateNo", "Later");
+    manager.popupRate = parts.animator;
+}
+
+void StartUpCanvas::BuildBannerBackgrounds(GameObject* canvas, GameManagerData& manager) {
+    // Shown under the banner by the ad layer; off while there is no banner.
+    auto strip = [canvas](const char* name, float anchorY) {
+        RectTransform* rt = RectTransform::Create(name, canvas);
+        rt->SetAnchors({0.0f, anchorY}, {1.0f, anchorY});
+        rt->SetPivot({0.5f, anchorY});
+        rt->SetSizeDelta({0.0f, BANNER_HEIGHT});
+        rt->SetAnchoredPosition({0.0f, 0.0f});
+        AddImage(rt, "UI/panel")->raycastTarget = false;
+        rt->gameObject()->SetActive(false);
+        return rt->gameObject();
+    };
+    manager.bannerBackgroundTop = strip("BannerBackgroundTop", 1.0f);
+    manager.bannerBackgroundBottom = strip("BannerBackgroundBottom", 0.0f);
+}

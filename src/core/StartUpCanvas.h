@@ -1,0 +1,29 @@
+// StartUpCanvas: the canvas of the start-up scene, drawn above every scene:
+// the loading screen with its progress bar, the coin reward notice, the
+// received-item popup, the quit and rate popups and the banner backgrounds.
+// The start-up scene builds it under GameManagerData's kept object and hands
+// the parts to the manager.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+class GameManagerData;
+
+class StartUpCanvas {
+public:
+    // Above the scenes' canvases and the game-wide popups.
+    static constexpr int SORTING_ORDER = 100;
+    static constexpr float BANNER_HEIGHT = 170.0f;
+
+    static void Build(engine::GameObject* parent, GameManagerData& manager);
+
+private:
+    static void BuildLoadingPopup(engine::GameObject* canvas, GameManagerData& manager);
+    static void BuildCoinRewardNotice(engine::GameObject* canvas, GameManagerData& manager);
+    static void BuildReceiveItemPopup(engine::GameObject* canvas, GameManagerData& manager);
+    static void BuildQuitPopup(engine::GameObject* canvas, GameManagerData& manager);
+    static void BuildRatePopup(engine::GameObject* canvas, GameManagerData& manager);
+    static void BuildBannerBackgrounds(engine::GameObject* canvas, GameManagerData& manager);
+};

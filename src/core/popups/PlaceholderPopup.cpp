@@ -1,0 +1,30 @@
+#include "core/popups/PlaceholderPopup.h"
+
+#include "core/popups/AnimationPopup.h"
+#include "core/popups/PopupLayout.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+std::string PlaceholderPopup::MessageFor(const std::string& title) { return title + " \u2014 coming soon"; }
+
+engine::GameObject* PlaceholderPopup::Build(engine::GameObject* parent, const std::string& name,
+                                            const std::string& title) {
+    PopupLayout::Parts parts = PopupLayout::Build(parent, name, title, {920.0f, 760.0f});
+    auto* placeholder = parts.root->AddComponent<PlaceholderPopup>();
+    placeholder->screenTitle = title;
+    engine::Text* message = PopupLayout::AddText(parts.body, "TextMessage", MessageFor(title), 52);
+    message->rectTransform().SetOffsetMin({0.0f, 150.0f});
+    placeholder->messageText = message;
+    engine::Button* ok = PopupLayout::AddButton(parts.body, "ButtonOk", "UI/button_primary", "OK", {0.0f, 66.0f},
+                                                {360.0f, 132.0f});
+    auto* okRect = ok->gameObject()->GetComponent<engine::RectTransform>();
+    okRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    okRect->SetAnchoredPosition({0.0f, 66.0f});
+    engine::Ref<AnimationPopup> animator(parts.animator);
+    ok->onClick.AddListener([animator] {
+        if (animator) animator->OnHide();
+    });
+    return parts.root;
+}

@@ -1,0 +1,5 @@
+#include "services/ads/EmptyAdsAdapter.h"
+
+bool EmptyAdsAdapter::SupportsNative() const {
+    return advertiser_ == SupportedAdvertisers::AdColony || advertiser_ == SupportedAdvertisers::IronSource;
+}
