@@ -23,6 +23,9 @@
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
+#include "services/AdManager.h"
+#include "services/ads/AdvertisementsAdManager.h"
+#include "services/ads/NorvCommon.h"
 #include "dolls/DollPrefab.h"
 #include "dolls/DollScreenshots.h"
 #include "log/Debug.h"
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     Frontend frontend(engine, options.headless, options.windowWidth, options.windowHeight);
+    // The real ad layer over the sandbox networks replaces the no-network one.
+    NorvCommon::InstallHooks();
+    AdManager::Install(std::make_unique<AdvertisementsAdManager>());
     DollPrefab::Register();
     GameScenes::RegisterAll(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);

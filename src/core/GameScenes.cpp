@@ -1,5 +1,7 @@
 #include "core/GameScenes.h"
 
+#include "core/popups/MainPopupBridge.h"
+
 #include "core/GameManagerData.h"
 #include "core/MainController.h"
 #include "core/OpponentNames.h"
@@ -40,6 +42,7 @@ void BuildStartScene() {
         if (settings) m.loadingSprites = settings->loadingSprites;
     });
     StartUpCanvas::Build(manager->gameObject(), *manager);
+    manager->mainPopupController = engine::Ref<MainPopupBridge>(MainPopupBridge::Create());
 
     CreateConfigured<MainController>("MainController", [&](MainController& main) {
         if (!settings) return;

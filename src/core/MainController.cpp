@@ -28,6 +28,7 @@ void MainController::Start() {
 }
 
 void MainController::OnRemoteFetchDone() {
+    AdManager::Get().SetRegionBuild(isRussia);
     AdManager::Get().Initialize();
     InitMRec();
     UseDataConfig();

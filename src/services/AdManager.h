@@ -40,6 +40,8 @@ public:
     virtual void ShowBanner(BannerPosition position, BannerType type) = 0;
     virtual void HideBanner() = 0;
     virtual void ShowBannerCollap() = 0;
+    // The regional build reads its own ad-order document; set before Initialize.
+    virtual void SetRegionBuild(bool /*regional*/) {}
 
     // The manager's events; the first text is the network's name.
     Signal<std::string> OnBannerLoaded;

@@ -1,5 +1,7 @@
 #include "services/GameServiceController.h"
 
+#include "core/popups/PopupHooks.h"
+
 #include "core/GameManagerData.h"
 #include "log/Debug.h"
 #include "runtime/Time.h"
@@ -37,4 +39,14 @@ void GameServiceController::InitFirebaseGameService() {
 void GameServiceController::InitAd() {
     if (!firebaseEvent) firebaseEvent = std::make_unique<FirebaseEventController>();
     adsController = std::make_unique<NorvMobileAdImplement>(AdManager::Get(), *firebaseEvent);
+    // Popups that close through an interstitial ("popup_hide") ask the wrapper.
+    engine::Ref<GameServiceController> self(this);
+    PopupHooks::Get().showInterstitial = [self](const std::string& placement, std::function<void()> onClosed) {
+        GameServiceController* hub = self.get();
+        if (hub && hub->adsController) {
+            hub->adsController->ShowInter(placement, std::move(onClosed));
+        } else if (onClosed) {
+            onClosed();
+        }
+    };
 }

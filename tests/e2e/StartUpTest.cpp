@@ -4,6 +4,8 @@
 // hanging, or answering garbage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include <fcntl.h>
@@ -195,10 +197,15 @@ TEST_F(StartUpTest, AFreshInstallReachesHomeAfterTheLoadingBarWithTheLaunchEvent
     EXPECT_EQ(scene["index"], 2);
     EXPECT_EQ(scene["name"], "home_scene");
     ASSERT_EQ(game.Quit(), 0);
-    EXPECT_EQ(EventFileNames(),
-              (std::vector<std::string>{"loading_start", "campaign_first_open", "campaign_session_1",
-                                        "general_user_active", "campaign_first_open", "remote_config_load_success",
-                                        "remote_config_success"}));
+    // The launch events come first, in order; the sandbox networks' ad loads
+    // follow once the ad layer has started.
+    std::vector<std::string> launch = {"loading_start", "campaign_first_open", "campaign_session_1",
+                                       "general_user_active", "campaign_first_open", "remote_config_load_success",
+                                       "remote_config_success"};
+    std::vector<std::string> names = EventFileNames();
+    ASSERT_GE(names.size(), launch.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(launch.size())), launch);
+    EXPECT_NE(std::find(names.begin(), names.end(), "ad_inter_load_success"), names.end());
 }
 
 TEST_F(StartUpTest, ValuesFromARemoteServerTakeEffect) {
