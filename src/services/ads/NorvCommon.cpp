@@ -15,6 +15,13 @@
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
 
+namespace {
+// A probe that got an answer means the internet is there.
+ConnectionResult ToConnectionResult(bool reached) {
+    return reached ? ConnectionResult::Working : ConnectionResult::CannotReachInternet;
+}
+}  // namespace
+
 void NorvCommon::InstallHooks() {
     NorvCommonHooks::InitializeCommon = [] {
         if (NorvCommon* common = Instance()) common->Initialize();
@@ -90,7 +97,7 @@ void NorvCommon::Initialize() {
 void NorvCommon::Update() {
     // The monitor runs once per second of game time; a finished probe is
     // picked up on the frame it ends.
-    if (auto result = probe_ ? probe_->Poll() : std::nullopt) HandleConnectionResult(*result);
+    if (auto reached = probe_ ? probe_->Poll() : std::nullopt) HandleConnectionResult(ToConnectionResult(*reached));
     tickElapsed_ += engine::Time::deltaTime();
     if (tickElapsed_ < 1.0f) return;
     tickElapsed_ = 0.0f;
@@ -120,7 +127,7 @@ void NorvCommon::StartProbe() {
     if (!probe_) return;
     const std::string address = NorvConfig::DomainsCheckInternet.empty() ? std::string{} : NorvConfig::DomainsCheckInternet.front();
     if (probe_->Start(address)) lastTimeCheckInternetConnection = engine::Time::time();
-    if (auto result = probe_->Poll()) HandleConnectionResult(*result);
+    if (auto reached = probe_->Poll()) HandleConnectionResult(ToConnectionResult(*reached));
 }
 
 void NorvCommon::HandleConnectionResult(ConnectionResult result) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "services/ads/AdEnums.h"
+namespace engine {
 
 class ConnectivityProbe {
 public:
@@ -23,8 +23,8 @@ public:
     // Starts a probe unless one is running; false when one was running.
     bool Start(const std::string& address);
     bool running() const { return running_; }
-    // The result once the probe has ended (taken once).
-    std::optional<ConnectionResult> Poll();
+    // The result once the probe has ended (taken once): true when reached.
+    std::optional<bool> Poll();
 
     // "http://host[:port][/path]" or "https://…"; false for anything else.
     static bool ParseAddress(const std::string& address, std::string& origin, std::string& path);
@@ -36,3 +36,5 @@ private:
     std::atomic<int> result_{-1};
     bool running_ = false;
 };
+
+}  // namespace engine

@@ -1,8 +1,10 @@
-#include "services/ads/ConnectivityProbe.h"
+#include "device/ConnectivityProbe.h"
 
 #include <httplib.h>
 
 #include "device/Device.h"
+
+namespace engine {
 
 ConnectivityProbe::~ConnectivityProbe() { Join(); }
 
@@ -28,13 +30,12 @@ bool ConnectivityProbe::Start(const std::string& address) {
     running_ = true;
     result_ = -1;
     if (address.empty()) {
-        result_ = static_cast<int>(engine::Device::IsInternetReachable() ? ConnectionResult::Working
-                                                                         : ConnectionResult::CannotReachInternet);
+        result_ = Device::IsInternetReachable() ? 1 : 0;
         return true;
     }
     std::string origin, path;
     if (!ParseAddress(address, origin, path)) {
-        result_ = static_cast<int>(ConnectionResult::CannotReachInternet);
+        result_ = 0;
         return true;
     }
     worker_ = std::thread([this, origin, path] {
@@ -49,16 +50,18 @@ bool ConnectivityProbe::Start(const std::string& address) {
         } catch (...) {
             reached = false;
         }
-        result_ = static_cast<int>(reached ? ConnectionResult::Working : ConnectionResult::CannotReachInternet);
+        result_ = reached ? 1 : 0;
     });
     return true;
 }
 
-std::optional<ConnectionResult> ConnectivityProbe::Poll() {
+std::optional<bool> ConnectivityProbe::Poll() {
     if (!running_) return std::nullopt;
     const int value = result_.load();
     if (value < 0) return std::nullopt;
     Join();
     running_ = false;
-    return static_cast<ConnectionResult>(value);
+    return value == 1;
 }
+
+}  // namespace engine
