@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "render/SdlRenderBackend.h"
 #include "Frontend.h"
 #include "automation/Driver.h"
 #include "adjust/Attribution.h"
@@ -104,7 +105,14 @@ int main(int argc, char** argv) {
     }
     if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
     if (options.checkContent) return CheckContent();
-    if (!options.screenshotDolls.empty()) return DollScreenshots::Run(options.screenshotDolls);
+    if (!options.screenshotDolls.empty()) {
+        engine::SdlRenderBackend backend;
+        return DollScreenshots::Run(options.screenshotDolls, [&backend](const engine::DisplayList& list,
+                                                                        const std::filesystem::path& file) {
+            return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
+                                          static_cast<int>(list.canvasHeight));
+        });
+    }
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;

@@ -8,7 +8,6 @@
 #include "dolls/DollItemType.h"
 #include "dolls/DollPrefab.h"
 #include "log/Debug.h"
-#include "render/SdlRenderBackend.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -158,17 +157,13 @@ DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& d
     return result;
 }
 
-int DollScreenshots::Run(const std::filesystem::path& dir) {
+int DollScreenshots::Run(const std::filesystem::path& dir, const Saver& save) {
     engine::EngineOptions options;
     options.seed = SEED;
     engine::Engine engine(std::move(options));
     engine.scenes().Register(0, "doll_screenshots", [] {});
     engine.Boot(0);
-    engine::SdlRenderBackend backend;
-    Result result = WriteAll(dir, [&](const engine::DisplayList& list, const std::filesystem::path& file) {
-        return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
-                                      static_cast<int>(list.canvasHeight));
-    });
+    Result result = WriteAll(dir, save);
     for (const auto& file : result.files) std::cout << file.string() << "\n";
     std::cout << result.files.size() << " doll pictures" << (result.ok ? "" : ", some missing") << "\n";
     return result.ok ? 0 : 1;

@@ -19,10 +19,11 @@ public:
     // The random looks are drawn from this seed, so every run shows the same.
     static constexpr unsigned SEED = 20240301u;
 
-    // Makes its own headless engine and off-screen renderer, writes every
-    // picture into dir and lists them on standard output. Call it when no
-    // other engine runs. Returns the process exit code (0 when all written).
-    static int Run(const std::filesystem::path& dir);
+    // Makes its own headless engine, writes every picture into dir through
+    // save (the app's off-screen renderer) and lists them on standard output.
+    // Call it when no other engine runs. Returns the process exit code (0
+    // when all written).
+    static int Run(const std::filesystem::path& dir, const Saver& save);
 
     struct Result {
         std::vector<std::filesystem::path> files;  // saved, in order
