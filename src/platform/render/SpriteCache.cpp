@@ -10,7 +10,7 @@
 #include <set>
 
 #include "log/Debug.h"
-#include "render/SvgSize.h"
+#include "resources/SvgSize.h"
 #include "resources/Resources.h"
 
 namespace engine {

@@ -7,43 +7,11 @@
 #include <vector>
 
 #include "resources/Resources.h"
+#include "resources/SvgSize.h"
 
 namespace engine {
 
 namespace {
-
-// The value of attr="…" inside the first <svg …> tag, or empty.
-std::string_view SvgAttribute(std::string_view tag, std::string_view attr) {
-    std::size_t at = 0;
-    while ((at = tag.find(attr, at)) != std::string_view::npos) {
-        // A whole attribute name: preceded by a space, followed by '='.
-        bool startsName = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
-        std::size_t eq = at + attr.size();
-        while (eq < tag.size() && tag[eq] == ' ') ++eq;
-        if (startsName && eq < tag.size() && tag[eq] == '=') {
-            std::size_t q = eq + 1;
-            while (q < tag.size() && tag[q] == ' ') ++q;
-            if (q < tag.size() && (tag[q] == '"' || tag[q] == '\'')) {
-                std::size_t end = tag.find(tag[q], q + 1);
-                if (end != std::string_view::npos) return tag.substr(q + 1, end - q - 1);
-            }
-            return {};
-        }
-        at = eq;
-    }
-    return {};
-}
-
-// A length such as "120", "120px" or "64.5"; 0 for percentages and junk.
-float ParseLength(std::string_view v) {
-    std::string s(v);
-    char* end = nullptr;
-    float f = std::strtof(s.c_str(), &end);
-    if (end == s.c_str() || f <= 0.0f) return 0.0f;
-    std::string_view unit(end);
-    if (!unit.empty() && unit != "px") return 0.0f;
-    return f;
-}
 
 std::size_t Utf8Length(std::string_view s) {
     return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
@@ -53,28 +21,7 @@ std::size_t Utf8Length(std::string_view s) {
 
 }  // namespace
 
-Vec2 EstimatedRenderServices::SizeFromSvg(std::string_view svg) {
-    std::size_t open = svg.find("<svg");
-    if (open == std::string_view::npos) return {};
-    std::size_t close = svg.find('>', open);
-    if (close == std::string_view::npos) return {};
-    std::string_view tag = svg.substr(open, close - open);
-    float w = ParseLength(SvgAttribute(tag, "width"));
-    float h = ParseLength(SvgAttribute(tag, "height"));
-    if (w > 0.0f && h > 0.0f) return {w, h};
-    std::string box(SvgAttribute(tag, "viewBox"));
-    std::replace(box.begin(), box.end(), ',', ' ');
-    const char* p = box.c_str();
-    float v[4] = {};
-    for (float& f : v) {
-        char* end = nullptr;
-        f = std::strtof(p, &end);
-        if (end == p) return {};
-        p = end;
-    }
-    if (v[2] > 0.0f && v[3] > 0.0f) return {v[2], v[3]};
-    return {};
-}
+Vec2 EstimatedRenderServices::SizeFromSvg(std::string_view svg) { return SvgSize::Parse(svg).value_or(Vec2{}); }
 
 Vec2 EstimatedRenderServices::SizeFromPng(std::string_view bytes) {
     static constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

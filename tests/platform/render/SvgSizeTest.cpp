@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "render/SvgSize.h"
+#include "resources/SvgSize.h"
 
 using namespace engine;
 

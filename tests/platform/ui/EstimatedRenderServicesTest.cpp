@@ -20,7 +20,7 @@ TEST(EstimatedRenderServicesTest, SvgSizeFromItsAttributes) {
         {R"(<svg viewBox="0 0 256 128" width="100%">)", {256, 128}},
         {R"(<svg viewBox="0,0,30,20">)", {30, 20}},
         {R"(<svg stroke-width="3" viewBox="0 0 10 10">)", {10, 10}},  // stroke-width is not width
-        {R"(<svg width="2in" height="1in">)", {0, 0}},
+        {R"(<svg width="2in" height="1in">)", {192, 96}},  // 96 pixels an inch, as the rasteriser counts
         {R"(<svg>)", {0, 0}},
         {"not svg at all", {0, 0}},
         {R"(<svg width="12" height=)", {0, 0}},

@@ -1,4 +1,4 @@
-#include "render/SvgSize.h"
+#include "resources/SvgSize.h"
 
 #include <cctype>
 #include <charconv>
