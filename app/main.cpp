@@ -25,7 +25,9 @@
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
 #include "services/AdManager.h"
+#include "services/MRecAdView.h"
 #include "services/ads/AdvertisementsAdManager.h"
+#include "services/ads/MaxMRecAdView.h"
 #include "services/ads/NorvCommon.h"
 #include "dolls/DollPrefab.h"
 #include "dolls/DollScreenshots.h"
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     // The real ad layer over the sandbox networks replaces the no-network one.
     NorvCommon::InstallHooks();
     AdManager::Install(std::make_unique<AdvertisementsAdManager>());
+    MRecAdView::Install(std::make_unique<MaxMRecAdView>());
     DollPrefab::Register();
     GameScenes::RegisterAll(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);
