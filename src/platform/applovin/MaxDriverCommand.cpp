@@ -7,6 +7,7 @@
 #include "applovin/SandboxAdView.h"
 #include "applovin/SandboxMax.h"
 #include "adsandbox/AdsCommand.h"
+#include "adsandbox/SettingsPatch.h"
 #include "automation/Driver.h"
 #include "json/RecordJsonValue.h"
 #include "runtime/Engine.h"
@@ -16,48 +17,8 @@ namespace engine::applovin {
 namespace {
 
 using Json = Driver::Json;
-
-// Every network whose sandbox answers "ads.<name>"; each sandbox module
-// registers the same forwarding "ads" command, so either can serve it.
-
-// Why `patch` does not fit `current` (a record written as JSON), or empty.
-std::string Misfit(const Json& current, const Json& patch, const std::string& path) {
-    if (current.is_object()) {
-        if (!patch.is_object()) return "\"" + path + "\" must be an object";
-        for (const auto& [key, value] : patch.items()) {
-            auto it = current.find(key);
-            if (it == current.end()) return "unknown setting \"" + path + "." + key + "\"";
-            if (auto why = Misfit(*it, value, path + "." + key); !why.empty()) return why;
-        }
-        return {};
-    }
-    if (current.is_boolean() && !patch.is_boolean())
-        return "\"" + path + "\" must be true or false";
-    if (current.is_number_integer() && !patch.is_number_integer())
-        return "\"" + path + "\" must be a whole number";
-    if (current.is_number() && !patch.is_number()) return "\"" + path + "\" must be a number";
-    if (current.is_string() && !patch.is_string()) return "\"" + path + "\" must be a text";
-    if (current.is_array()) {
-        if (!patch.is_array()) return "\"" + path + "\" must be a list";
-        for (const auto& element : patch) {
-            if (!element.is_string()) return "\"" + path + "\" must be a list of texts";
-        }
-    }
-    return {};
-}
-
-// A whole number too big for its field would be dropped with a warning;
-// the driver refuses it instead. Reads the patch into a copy and compares.
-template <class R>
-std::string OutOfRange(R record, const Json& patch) {
-    ReadRecordJsonValue(patch, "ads set", [&](FieldVisitor& v) { record.Fields(v); });
-    const Json back = ToJsonValue(record);
-    for (const auto& [key, value] : patch.items()) {
-        if (value.is_number_integer() && back[key] != value)
-            return "\"" + key + "\" is out of range";
-    }
-    return {};
-}
+using adsandbox::Misfit;
+using adsandbox::OutOfRange;
 
 // Texts that must name one of a few values.
 std::string BadChoice(const std::string& key, const Json& value) {
