@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+struct PlatformSettings;
+
 struct AdKey {
     std::string banner_id;
     std::string interstitial_id;
@@ -25,6 +27,10 @@ struct AdKey {
     // Reads the remote text; throws std::runtime_error when it is not a JSON
     // object (members of the wrong type keep their empty default, warned).
     static AdKey Parse(std::string_view text, std::string_view documentName);
+    // The ids an adapter's platform settings give, before any override.
+    static AdKey FromPlatform(const PlatformSettings& platform);
+    // Takes every id that `other` gives (an empty one keeps ours).
+    void Overlay(const AdKey& other);
 
     template <class V>
     void Fields(V& v) {

@@ -39,10 +39,6 @@ std::string NewGuid() {
     return text;
 }
 
-void Replace(std::string& field, const std::string& value) {
-    if (!value.empty()) field = value;
-}
-
 }  // namespace
 
 AdMobAdapter::AdMobAdapter(Advertisements& manager) : manager_(manager) {
@@ -97,38 +93,11 @@ void AdMobAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
 
     const PlatformSettings* android = PlatformSettings::FindAndroid(platformSettings);
     const PlatformSettings entry = android ? *android : PlatformSettings{};
-    bannerId = entry.idBanner.id;
-    AdKey ids;
-    ids.interstitial_id = entry.idInterstitial.id;
-    ids.interstitial_id2 = entry.idInterstitial.id2;
-    ids.interstitial_id3 = entry.idInterstitial.id3;
-    ids.rewarded_id = entry.idRewarded.id;
-    ids.rewarded_id2 = entry.idRewarded.id2;
-    ids.rewarded_id3 = entry.idRewarded.id3;
-    ids.app_open_id = entry.idAppOpen.id;
-    ids.app_open_id2 = entry.idAppOpen.id2;
-    ids.app_open_id3 = entry.idAppOpen.id3;
-    ids.native_id = entry.idNative.id;
-    ids.native_id2 = entry.idNative.id2;
-    ids.native_id3 = entry.idNative.id3;
-    ids.banner_id = bannerId;
-    auto merge = [&ids, this](const AdKey& key) {
-        Replace(bannerId, key.banner_id);
-        Replace(ids.interstitial_id, key.interstitial_id);
-        Replace(ids.interstitial_id2, key.interstitial_id2);
-        Replace(ids.interstitial_id3, key.interstitial_id3);
-        Replace(ids.rewarded_id, key.rewarded_id);
-        Replace(ids.rewarded_id2, key.rewarded_id2);
-        Replace(ids.rewarded_id3, key.rewarded_id3);
-        Replace(ids.app_open_id, key.app_open_id);
-        Replace(ids.app_open_id2, key.app_open_id2);
-        Replace(ids.app_open_id3, key.app_open_id3);
-        Replace(ids.native_id, key.native_id);
-        Replace(ids.native_id2, key.native_id2);
-        Replace(ids.native_id3, key.native_id3);
-    };
-    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->AdmobKey) merge(*remote->AdmobKey);
-    if (manager_.customAdmobAdsUnit) merge(*manager_.customAdmobAdsUnit);
+    // The authored ids, then the remote key's, then the game's own override.
+    AdKey ids = AdKey::FromPlatform(entry);
+    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->AdmobKey) ids.Overlay(*remote->AdmobKey);
+    if (manager_.customAdmobAdsUnit) ids.Overlay(*manager_.customAdmobAdsUnit);
+    bannerId = ids.banner_id;
     interstitial_.waterfall.Build(ids.interstitial_id, ids.interstitial_id2, ids.interstitial_id3);
     rewarded_.waterfall.Build(ids.rewarded_id, ids.rewarded_id2, ids.rewarded_id3);
     appOpen_.waterfall.Build(ids.app_open_id, ids.app_open_id2, ids.app_open_id3);

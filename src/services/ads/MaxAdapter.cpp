@@ -15,10 +15,6 @@ using namespace engine::applovin;
 
 namespace {
 
-void Replace(std::string& field, const std::string& value) {
-    if (!value.empty()) field = value;
-}
-
 AdLoadFailedData ToFailedData(const MaxErrorInfo& error) {
     AdLoadFailedData data;
     data.ErrorCode = MaxErrorCodeName(error.code);
@@ -64,37 +60,16 @@ void MaxAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
 
     const PlatformSettings* android = PlatformSettings::FindAndroid(platformSettings);
     const PlatformSettings entry = android ? *android : PlatformSettings{};
-    bannerId = entry.idBanner.id;
-    AdKey ids;
-    ids.interstitial_id = entry.idInterstitial.id;
-    ids.interstitial_id2 = entry.idInterstitial.id2;
-    ids.interstitial_id3 = entry.idInterstitial.id3;
-    ids.rewarded_id = entry.idRewarded.id;
-    ids.rewarded_id2 = entry.idRewarded.id2;
-    ids.rewarded_id3 = entry.idRewarded.id3;
-    ids.app_open_id = entry.idAppOpen.id;
-    ids.app_open_id2 = entry.idAppOpen.id2;
-    ids.app_open_id3 = entry.idAppOpen.id3;
-
     std::weak_ptr<MaxAdapter> weak = weak_from_this();
     sdk().OnSdkInitialized().Add([weak](const MaxSdkConfiguration&) {
         if (auto self = weak.lock()) self->ApplovinInitialized();
     });
 
-    auto merge = [&ids, this](const AdKey& key) {
-        Replace(bannerId, key.banner_id);
-        Replace(ids.interstitial_id, key.interstitial_id);
-        Replace(ids.interstitial_id2, key.interstitial_id2);
-        Replace(ids.interstitial_id3, key.interstitial_id3);
-        Replace(ids.rewarded_id, key.rewarded_id);
-        Replace(ids.rewarded_id2, key.rewarded_id2);
-        Replace(ids.rewarded_id3, key.rewarded_id3);
-        Replace(ids.app_open_id, key.app_open_id);
-        Replace(ids.app_open_id2, key.app_open_id2);
-        Replace(ids.app_open_id3, key.app_open_id3);
-    };
-    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->ApplovinKey) merge(*remote->ApplovinKey);
-    if (manager_.customAppLovinAdsUnit) merge(*manager_.customAppLovinAdsUnit);
+    // The authored ids, then the remote key's, then the game's own override.
+    AdKey ids = AdKey::FromPlatform(entry);
+    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->ApplovinKey) ids.Overlay(*remote->ApplovinKey);
+    if (manager_.customAppLovinAdsUnit) ids.Overlay(*manager_.customAppLovinAdsUnit);
+    bannerId = ids.banner_id;
     interstitialIds_.Build(ids.interstitial_id, ids.interstitial_id2, ids.interstitial_id3);
     rewardedVideoIds_.Build(ids.rewarded_id, ids.rewarded_id2, ids.rewarded_id3);
     appOpenIds_.Build(ids.app_open_id, ids.app_open_id2, ids.app_open_id3);
