@@ -1,11 +1,16 @@
 #include "Frontend.h"
 
+#include "admob/AdMob.h"
+#include "admob/SandboxAdMob.h"
+#include "applovin/AppLovin.h"
+#include "applovin/SandboxMax.h"
 #include "log/Debug.h"
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
+#include "testad/TestAdOverlay.h"
 #include "ui/EventSystem.h"
 #include "ui/RenderServices.h"
 #include "ui/UiRenderer.h"
@@ -52,12 +57,29 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
         input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
     });
+    ShowTestAds();
 }
 
 Frontend::~Frontend() {
     if (editingHook_) engine_.RemovePhaseHook(editingHook_);
     if (backend_) backend_->Detach();
     engine::RenderServices::Install(nullptr);
+}
+
+// A window draws the sandboxes' full-screen ads, so they wait for the close
+// button instead of ending unseen. Called after the --ads-sandbox file was
+// read: its settings would put selfClosing back.
+void Frontend::ShowTestAds() {
+    std::vector<std::weak_ptr<engine::TestAdScreen>> sources;
+    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) {
+        admob->SetSelfClosing(false);
+        sources.push_back(admob->shared_from_this());
+    }
+    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) {
+        max->SetSelfClosing(false);
+        sources.push_back(max->shared_from_this());
+    }
+    engine::TestAdOverlay::Install(sources);
 }
 
 bool Frontend::hasWindow() const { return backend_->hasWindow(); }

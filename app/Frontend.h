@@ -1,7 +1,8 @@
 // Frontend: what the player sees and touches — the SDL window (when there is
 // a display and the run is not headless), the input that feeds the UI's event
-// system, the real sprite and text measurements, and screenshots of the
-// current frame (windowed or headless) for the automation driver.
+// system, the real sprite and text measurements, the sandbox networks' test
+// ads drawn in the window (headless runs let them end by themselves), and
+// screenshots of the current frame (windowed or headless) for the driver.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
 
 private:
     class EventSink;
+
+    void ShowTestAds();
 
     engine::Engine& engine_;
     std::unique_ptr<engine::SdlRenderBackend> backend_;

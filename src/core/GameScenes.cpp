@@ -13,6 +13,7 @@
 #include "runtime/SceneManager.h"
 #include "services/GameServiceController.h"
 #include "services/NorvAdjust.h"
+#include "services/consent/GDPRScript.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void BuildStartScene() {
         hub.gameConfig = engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH);
     });
     engine::GameObject::Create("NorvAdjust")->AddComponent<NorvAdjust>();
+    engine::GameObject::Create("GDPRScript")->AddComponent<GDPRScript>();
 }
 
 void BuildCharacterScene() {

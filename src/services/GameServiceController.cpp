@@ -6,6 +6,7 @@
 #include "log/Debug.h"
 #include "runtime/Time.h"
 #include "services/AdManager.h"
+#include "services/native/NativeAdFacade.h"
 
 void GameServiceController::Awake() { ClaimInstance(true); }
 
@@ -49,4 +50,15 @@ void GameServiceController::InitAd() {
             onClosed();
         }
     };
+    Extensions::NativeAdAdmob::NativeAdFacade::InstallPopupHooks();
+}
+
+void GameServiceController::ShowBanner() {
+    GameServiceController* hub = Instance();
+    if (hub && hub->adsController) hub->adsController->ShowBanner();
+}
+
+void GameServiceController::HideBanner() {
+    GameServiceController* hub = Instance();
+    if (hub && hub->adsController) hub->adsController->HideBanner();
 }

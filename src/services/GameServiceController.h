@@ -31,4 +31,9 @@ public:
 
     void InitFirebaseGameService();
     void InitAd();
+
+    // The banner through the hub's ad wrapper; nothing before the wrapper
+    // exists or after the hub is gone (native panels come and go at any time).
+    static void ShowBanner();
+    static void HideBanner();
 };

@@ -8,7 +8,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "admob/AdMob.h"
@@ -35,9 +37,14 @@ public:
     Closed closed;
     Complete complete;
     DisplayResult display;
+    // The consent pair (GDPR, CCPA) it was started with, and each update after.
+    std::optional<std::pair<UserConsent, UserConsent>> startConsent;
+    std::vector<std::pair<UserConsent, UserConsent>> consentUpdates;
 
     SupportedAdvertisers advertiser() const override { return who_; }
-    void InitializeAds(UserConsent, UserConsent, const std::vector<PlatformSettings>&) override {}
+    void InitializeAds(UserConsent consent, UserConsent ccpa, const std::vector<PlatformSettings>&) override {
+        startConsent = {consent, ccpa};
+    }
     void LoadNativeAd() override {}
     bool IsNativeAdAvailable() override { return nativeReady; }
     void NativeAdRegisterView(NativeAdComponentType, engine::GameObject*) override {}
@@ -66,7 +73,7 @@ public:
     void HideBanner() override { ++bannerHides; }
     bool BannerAlreadyUsed() override { return used; }
     void ResetBannerUsage() override { used = false; }
-    void UpdateConsent(UserConsent, UserConsent) override {}
+    void UpdateConsent(UserConsent consent, UserConsent ccpa) override { consentUpdates.emplace_back(consent, ccpa); }
 
 private:
     SupportedAdvertisers who_;

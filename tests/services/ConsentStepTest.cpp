@@ -76,6 +76,7 @@ TEST_F(ConsentStepTest, TheGameStandsStillOnlyWhileTheFormIsUp) {
         EXPECT_FALSE(sandbox->sandboxConsent().lastParameters()->tagForUnderAgeOfConsent);
         engine::Destroy(script->gameObject());
         engine().Step(0.02f);
+        sandbox->consent().Reset();  // the next case is a fresh install
         sandbox.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include "admob/SandboxConsentForm.h"
 #include "device/Device.h"
 #include "runtime/Engine.h"
+#include "storage/PlayerPrefs.h"
 
 namespace engine::admob {
 
@@ -22,6 +23,10 @@ constexpr StatusName STATUSES[] = {
     {ConsentStatus::Required, "required"},
     {ConsentStatus::Obtained, "obtained"},
 };
+
+// The answer given on the form is kept on the device, as the real module
+// keeps it, so a returning player is not asked again at every launch.
+constexpr const char* STORED_STATUS_KEY = "admob_sandbox_consent_status";
 
 FormError Error(int code, const char* message) {
     return FormError{code, message};
@@ -47,6 +52,9 @@ SandboxConsent::SandboxConsent(std::weak_ptr<SandboxAdMob> sdk) : sdk_(std::move
     if (auto owner = sdk_.lock()) {
         status_ = ParseConsentStatus(owner->settings().consent.initialStatus)
                       .value_or(ConsentStatus::Unknown);
+    }
+    if (PlayerPrefs::GetString(STORED_STATUS_KEY) == ConsentStatusName(ConsentStatus::Obtained)) {
+        status_ = ConsentStatus::Obtained;
     }
 }
 
@@ -172,6 +180,9 @@ void SandboxConsent::DismissForm(std::uint64_t serial) {
     showing_.reset();
     status_ = ParseConsentStatus(sdk->settings().consent.statusAfterForm)
                   .value_or(ConsentStatus::Obtained);
+    if (status_ == ConsentStatus::Obtained) {
+        PlayerPrefs::SetString(STORED_STATUS_KEY, ConsentStatusName(status_));
+    }
     if (dismissed) Answer([dismissed = std::move(dismissed)] { dismissed(std::nullopt); });
 }
 
@@ -187,6 +198,7 @@ std::optional<TestAdView> SandboxConsent::FormView() const {
 }
 
 void SandboxConsent::Reset() {
+    PlayerPrefs::DeleteKey(STORED_STATUS_KEY);
     status_ = ConsentStatus::Unknown;
     formAvailable_ = false;
 }

@@ -466,6 +466,11 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value) {
     data.CurrencyCode = value.currencyCode;
     data.Precision = PrecisionName(value.precision);
     if (type == SupportedAdTypes::Banner) {
+        // The paid event can come before the frame step has handled the load
+        // that notes the ad source: take the source of the ad paid for.
+        if (banner_ && !banner_->responseInfo().loadedAdSourceName.empty()) {
+            adSourceNameBanner = banner_->responseInfo().loadedAdSourceName;
+        }
         data.Mediation = adSourceNameBanner;
         data.AdUnit = bannerId;
         bannerPaidData_ = data;
@@ -658,10 +663,10 @@ void AdMobAdapter::NativeAdRegisterView(NativeAdComponentType type, engine::Game
         case NativeAdComponentType::Image: component = NativeAdComponent::Image; break;
         case NativeAdComponentType::Icon: component = NativeAdComponent::Icon; break;
         case NativeAdComponentType::AdChoices: component = NativeAdComponent::AdChoices; break;
-        case NativeAdComponentType::Headline: component = NativeAdComponent::HeadlineText; break;
-        case NativeAdComponentType::Body: component = NativeAdComponent::BodyText; break;
-        case NativeAdComponentType::Advertiser: component = NativeAdComponent::AdvertiserText; break;
-        case NativeAdComponentType::CallToAction: component = NativeAdComponent::CallToAction; break;
+        case NativeAdComponentType::HeadlineText: component = NativeAdComponent::HeadlineText; break;
+        case NativeAdComponentType::BodyText: component = NativeAdComponent::BodyText; break;
+        case NativeAdComponentType::AdvertiserText: component = NativeAdComponent::AdvertiserText; break;
+        case NativeAdComponentType::CTA: component = NativeAdComponent::CallToAction; break;
         case NativeAdComponentType::Store: component = NativeAdComponent::Store; break;
         case NativeAdComponentType::Price: component = NativeAdComponent::Price; break;
     }

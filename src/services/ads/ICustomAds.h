@@ -20,7 +20,7 @@ class GameObject;
 }
 
 // Which part of a native ad a display element shows.
-enum class NativeAdComponentType { Image, Icon, AdChoices, Headline, Body, Advertiser, CallToAction, Store, Price };
+enum class NativeAdComponentType { Image, Icon, AdChoices, HeadlineText, BodyText, AdvertiserText, CTA, Store, Price };
 
 class ICustomAds {
 public:

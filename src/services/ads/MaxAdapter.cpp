@@ -101,6 +101,10 @@ void MaxAdapter::ApplovinInitialized() {
 }
 
 void MaxAdapter::UpdateConsent(UserConsent userConsent, UserConsent ccpa) {
+    // Kept as well: the SDK's start applies the kept values, and a change made
+    // while it starts must not be undone by the older ones.
+    consent = userConsent;
+    ccpaConsent = ccpa;
     sdk().SetHasUserConsent(userConsent == UserConsent::Unset || userConsent == UserConsent::Accept);
     sdk().SetDoNotSell(ccpa == UserConsent::Deny);
 }

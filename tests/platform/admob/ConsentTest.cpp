@@ -128,5 +128,22 @@ TEST_F(AdMobFixture, ObtainedConsentSticksUntilReset) {
     EXPECT_EQ(sdk->consent().consentStatus(), ConsentStatus::Required);
 }
 
+TEST_F(AdMobFixture, TheAnswerOnTheFormIsKeptForTheNextLaunchUntilReset) {
+    sdk->SetSelfClosing(false);
+    sdk->consent().RequestConsentInfoUpdate({}, nullptr);
+    engine.Advance(0.6f);
+    sdk->consent().LoadAndShowConsentFormIfRequired(nullptr);
+    engine.Advance(0.6f);
+    sdk->Close();
+    engine.Advance(0.1f);
+    ASSERT_EQ(sdk->consent().consentStatus(), ConsentStatus::Obtained);
+
+    sdk = AdMob::InstallSandbox(TestSettings());  // the next launch
+    EXPECT_EQ(sdk->consent().consentStatus(), ConsentStatus::Obtained);
+    sdk->consent().Reset();
+    sdk = AdMob::InstallSandbox(TestSettings());
+    EXPECT_EQ(sdk->consent().consentStatus(), ConsentStatus::Unknown);
+}
+
 }  // namespace
 }  // namespace admobtest
