@@ -7,6 +7,7 @@
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/EventSystem.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -116,9 +117,6 @@ void TestAdOverlay::Build() {
     close->SetAnchoredPosition({-40.0f - CLOSE_SIZE.x / 2.0f, -60.0f - CLOSE_SIZE.y / 2.0f});
     close->gameObject()->AddComponent<Image>()->color = BUTTON_COLOR;
     auto* button = close->gameObject()->AddComponent<Button>();
-    // It is never made non-interactable; without this its first frame after
-    // the overlay appears would still wear the greyed look of an inactive one.
-    button->disabledColor = button->normalColor;
     button->onClick.AddListener([this] { OnClosePressed(); });
     Text* closeText =
         AddText(close->gameObject(), "Text", 52, {0.0f, 0.0f}, CLOSE_SIZE, BUTTON_TEXT_COLOR);
@@ -146,9 +144,15 @@ void TestAdOverlay::Refresh() {
         }
     }
     if (shown_) Fill(*shown_);
+    // As on a phone, the back key belongs to the ad while it is up.
+    EventSystem::Get().SetBackKeyCaptured(shown_.has_value());
     if (GameObject* panel = panel_.get()) {
         if (panel->activeSelf() != shown_.has_value()) panel->SetActive(shown_.has_value());
     }
+}
+
+void TestAdOverlay::OnDestroy() {
+    if (shown_) EventSystem::Get().SetBackKeyCaptured(false);
 }
 
 void TestAdOverlay::Fill(const TestAdView& view) {

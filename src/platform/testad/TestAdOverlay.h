@@ -39,6 +39,7 @@ public:
     void Refresh();
 
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void Build();

@@ -236,7 +236,9 @@ void EventSystem::Submit() {
     if (auto* field = go ? go->GetComponent<InputField>() : nullptr) field->SubmitText();
 }
 
-void EventSystem::KeyBack() { backThisFrame_ = true; }
+void EventSystem::KeyBack() {
+    if (!backCaptured_) backThisFrame_ = true;
+}
 
 bool EventSystem::IsEditingText() const {
     GameObject* go = selected_.get();

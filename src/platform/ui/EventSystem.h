@@ -45,6 +45,9 @@ public:
     void KeyBackspace();
     void Submit();
     void KeyBack();
+    // While a layer above the game (a full-screen ad) holds the back key, it
+    // does not reach the game.
+    void SetBackKeyCaptured(bool captured) { backCaptured_ = captured; }
     // True while an input field has the focus: the input layer then sends
     // Backspace to KeyBackspace rather than treating it as the back key.
     bool IsEditingText() const;
@@ -88,6 +91,7 @@ private:
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     bool backThisFrame_ = false;
+    bool backCaptured_ = false;
 };
 
 }  // namespace engine

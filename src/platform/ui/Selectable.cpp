@@ -51,6 +51,9 @@ void Selectable::RefreshState() {
 // Canvas groups can lock a control at any time; look again every frame.
 void Selectable::LateUpdate() { RefreshState(); }
 
+// Switched back on: drop the disabled tint now, not at the next late update.
+void Selectable::OnEnable() { RefreshState(); }
+
 void Selectable::OnDisable() {
     SetPressed(false);
     RefreshState();

@@ -33,6 +33,7 @@ public:
     void Select();
 
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void LateUpdate() override;

@@ -9,6 +9,7 @@
 #include "runtime/GameObject.h"
 #include "testad/TestAdOverlay.h"
 #include "ui/Button.h"
+#include "ui/EventSystem.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -162,13 +163,17 @@ TEST_F(TestAdOverlayTest, TapsDoNotReachTheGameWhileAnAdIsUp) {
     ASSERT_TRUE(UiAutomation::Tap(*under->gameObject()));
     // And a corner far from the close button.
     UiAutomation::TapAt({20.0f, 1900.0f});
+    EventSystem::Get().KeyBack();
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(admob->closes, 0);
+    EXPECT_FALSE(EventSystem::Get().WasBackPressedThisFrame()) << "the back key belongs to the ad";
 
     admob->view.reset();
     engine.StepFrames(1);
     ASSERT_TRUE(UiAutomation::Tap(*under->gameObject()));
+    EventSystem::Get().KeyBack();
     EXPECT_EQ(clicks, 1) << "once the ad is gone the game takes taps again";
+    EXPECT_TRUE(EventSystem::Get().WasBackPressedThisFrame());
 }
 
 TEST_F(TestAdOverlayTest, StaysAcrossSceneLoads) {

@@ -31,6 +31,13 @@ TEST_F(SelectableControlsTest, ButtonShowsPressAndDisabledStates) {
     EXPECT_EQ(img->stateTint(), b->disabledColor);
     b->Press();
     EXPECT_EQ(clicks, 1);
+
+    // Switched off and on again, it looks usable at once, not a frame later.
+    b->SetInteractable(true);
+    b->gameObject()->SetActive(false);
+    EXPECT_EQ(img->stateTint(), b->disabledColor);
+    b->gameObject()->SetActive(true);
+    EXPECT_EQ(img->stateTint(), b->normalColor);
 }
 
 TEST_F(SelectableControlsTest, SliderFollowsPressAndDrag) {
