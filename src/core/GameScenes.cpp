@@ -14,6 +14,7 @@
 #include "services/GameServiceController.h"
 #include "services/NorvAdjust.h"
 #include "services/consent/GDPRScript.h"
+#include "services/native/NativeAdPrefabs.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void BuildHomeScene() {
                                  [] { GoTo(GameScenes::MODEL_SCENE); });
     PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor", {0.0f, -2.0f * step},
                                  [] { GoTo(GameScenes::ROOM_DECOR_SCENE); });
+    using namespace Extensions::NativeAdAdmob;
+    NativeAdPrefabs::BuildSlot(screen, TypeNativeAd::Home, {0.0f, -700.0f});
 }
 
 void BuildModelScene() {

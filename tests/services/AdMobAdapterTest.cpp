@@ -1,9 +1,14 @@
 // The AdMob adapter over the sandbox SDK: the retry schedule and the focus
 // pass, the waterfall position after a load, a reward in the frame of its
 // close, collapsible banner extras, hiding a banner still loading, and a
-// native ad taken once.
+// native ad taken once and shown on the screens' card.
 #include "AdsFixture.h"
+#include "admob/SandboxNativeAd.h"
 #include "services/ads/AdMobAdapter.h"
+#include "services/native/NativeAdFacade.h"
+#include "services/native/NativeAdPrefabs.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
 #include "storage/PlayerPrefs.h"
 
 namespace {
@@ -178,6 +183,25 @@ TEST_F(AdMobAdapterTest, ANativeAdIsTakenOnceUntilTheReloadDelivers) {
     EXPECT_FALSE(ads->IsNativeAdReady());
     engine().Advance(2.0f);
     EXPECT_TRUE(ads->GetNativeData("home").has_value());
+}
+
+TEST_F(AdMobAdapterTest, TheNativeCardShowsTheSandboxAdAndRegistersItsViews) {
+    using namespace Extensions::NativeAdAdmob;
+    Start();
+    NativeAdFacade* slot = NativeAdPrefabs::BuildSlot(nullptr, TypeNativeAd::Home, {0.0f, 0.0f});
+    engine().Advance(0.1f);
+    EXPECT_FALSE(slot->_adLoaded->activeSelf()) << "not before the ad has loaded";
+    engine().Advance(1.0f);
+    ASSERT_TRUE(slot->_adLoaded->activeInHierarchy());
+    const NativeContentSettings& content = sandbox->settings().nativeContent;
+    EXPECT_EQ(slot->_adHeadline->text, content.headline);
+    EXPECT_EQ(slot->_adDescription->text, content.advertiser);
+    EXPECT_EQ(slot->_adIconTexture->sprite, content.iconPath);
+    ASSERT_FALSE(sandbox->nativeAds().empty());
+    const auto& views = sandbox->nativeAds().back()->registeredViews();
+    ASSERT_EQ(views.size(), 6u);
+    EXPECT_EQ(views.front(), (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Image, "Image"}));
+    EXPECT_EQ(views.back(), (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Icon, "Icon"}));
 }
 
 TEST_F(AdMobAdapterTest, RevenueGoesToTheManagerInCurrencyUnits) {
