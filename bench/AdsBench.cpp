@@ -1,6 +1,7 @@
 // AdsBench: the per-frame cost of the ad layer (the manager with its AdMob
 // and MAX adapters, and the plug-in's common layer) once every ad is loaded
-// and nothing is showing. Goal: at most 20 µs a frame.
+// and nothing is showing, and with a native card on screen. Goal: at most
+// 20 µs a frame.
 #include <benchmark/benchmark.h>
 
 #include "admob/AdMob.h"
@@ -9,6 +10,8 @@
 #include "runtime/Engine.h"
 #include "services/ads/Advertisements.h"
 #include "services/ads/NorvCommon.h"
+#include "services/native/NativeAdFacade.h"
+#include "services/native/NativeAdPrefabs.h"
 
 namespace {
 
@@ -50,5 +53,19 @@ void BM_EngineFrameWithAdLayer(benchmark::State& state) {
     for (auto _ : state) layer.engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_EngineFrameWithAdLayer);
+
+// The same with the home screen's native card filled and on screen.
+void BM_EngineFrameWithNativeCard(benchmark::State& state) {
+    LoadedAdLayer layer;
+    using namespace Extensions::NativeAdAdmob;
+    NativeAdFacade* card = NativeAdPrefabs::BuildSlot(nullptr, TypeNativeAd::Home, {0.0f, 0.0f});
+    layer.engine.Advance(2.0f);
+    if (!card->_data) {
+        state.SkipWithError("the native ad did not load");
+        return;
+    }
+    for (auto _ : state) layer.engine.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_EngineFrameWithNativeCard);
 
 }  // namespace
