@@ -108,12 +108,14 @@ void Engine::RunUpdates(bool late) {
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<std::function<void()>> run;
-    for (const auto& h : hooks_) {
-        if (h.phase == phase) run.push_back(h.fn);
+    // Hooks added by a hook run from the next pass on.
+    const std::size_t count = hooks_.size();
+    ++runningPhases_;
+    for (std::size_t i = 0; i < count; ++i) {
+        Hook& hook = hooks_[i];
+        if (hook.phase == phase && !hook.removed) hook.fn();
     }
-    for (auto& fn : run) fn();
+    if (--runningPhases_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::Step(float realDeltaSeconds) {
@@ -197,6 +199,12 @@ int Engine::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemovePhaseHook(int id) {
+    if (runningPhases_ > 0) {
+        for (Hook& h : hooks_) {
+            if (h.id == id) h.removed = true;
+        }
+        return;
+    }
     std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -138,8 +139,12 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    // A deque: hooks added while one runs must not move the running one.
+    // Removals during a run only mark the hook; it is erased after the run.
+    std::deque<Hook> hooks_;
+    int runningPhases_ = 0;
     int nextHookId_ = 1;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;

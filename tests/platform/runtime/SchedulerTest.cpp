@@ -155,3 +155,20 @@ TEST_F(SchedulerTest, PostedWorkRunsOnTheNextFrame) {
     engine.StepFrames(1);
     EXPECT_EQ(ran, 1);
 }
+
+// Frame-phase hooks may add and remove hooks, themselves included, while
+// they run: removals take effect at once, additions from the next frame.
+TEST_F(SchedulerTest, PhaseHooksChangingTheHookListWhileTheyRun) {
+    std::vector<std::string> log;
+    int self = 0, later = 0;
+    self = engine.AddPhaseHook(FramePhase::EndOfFrame, [&] {
+        log.push_back("self");
+        engine.RemovePhaseHook(self);
+        engine.RemovePhaseHook(later);
+        engine.AddPhaseHook(FramePhase::EndOfFrame, [&log] { log.push_back("added"); });
+    });
+    later = engine.AddPhaseHook(FramePhase::EndOfFrame, [&log] { log.push_back("removed before it ran"); });
+    engine.AddPhaseHook(FramePhase::Input, [&log] { log.push_back("input"); });
+    engine.StepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"input", "self", "input", "added"}));
+}
