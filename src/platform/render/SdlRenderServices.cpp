@@ -51,9 +51,9 @@ float SdlRenderServices::SpriteAlphaAt(std::string_view spritePath, float u, flo
 }
 
 Vec2 SdlRenderServices::MeasureText(std::string_view text, std::string_view font, int fontSize,
-                                    float wrapWidth) {
+                                    float wrapWidth, bool bold) {
     if (text.empty() || fontSize <= 0) return {};
-    if (TTF_Font* f = fonts_->Get(font, false, fontSize)) {
+    if (TTF_Font* f = fonts_->Get(font, bold, fontSize)) {
         TextLines laid = FontCache::LayOut(f, text, wrapWidth);
         return {laid.width, static_cast<float>(laid.lines.size() * FontCache::LineHeight(f))};
     }

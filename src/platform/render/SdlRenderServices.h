@@ -23,7 +23,7 @@ public:
     Vec2 SpriteSize(std::string_view spritePath) override;
     float SpriteAlphaAt(std::string_view spritePath, float u, float v) override;
     Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize,
-                     float wrapWidth) override;
+                     float wrapWidth, bool bold) override;
 
 private:
     std::unique_ptr<SdlLibraries> libs_;

@@ -56,9 +56,10 @@ Vec2 EstimatedRenderServices::SpriteSize(std::string_view spritePath) {
     return size;
 }
 
-Vec2 EstimatedRenderServices::MeasureText(std::string_view text, std::string_view, int fontSize, float wrapWidth) {
+Vec2 EstimatedRenderServices::MeasureText(std::string_view text, std::string_view, int fontSize, float wrapWidth,
+                                          bool bold) {
     if (text.empty() || fontSize <= 0) return {};
-    float charWidth = GLYPH_WIDTH * static_cast<float>(fontSize);
+    float charWidth = (bold ? BOLD_GLYPH_WIDTH : GLYPH_WIDTH) * static_cast<float>(fontSize);
     // Wrapping never goes below one character a line.
     std::size_t maxChars = wrapWidth > 0.0f ? std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidth / charWidth + 1e-3f))
                                             : static_cast<std::size_t>(-1);

@@ -14,11 +14,13 @@ namespace engine {
 class EstimatedRenderServices : public RenderServices {
 public:
     static constexpr float GLYPH_WIDTH = 0.55f;   // x fontSize
+    static constexpr float BOLD_GLYPH_WIDTH = 0.6f;
     static constexpr float LINE_HEIGHT = 1.2f;   // x fontSize
 
     Vec2 SpriteSize(std::string_view spritePath) override;
     float SpriteAlphaAt(std::string_view, float, float) override { return 1.0f; }
-    Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth) override;
+    Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth,
+                     bool bold) override;
 
     // Size from the bytes of an SVG or PNG file; {0,0} when not readable.
     static Vec2 SizeFromSvg(std::string_view svg);

@@ -22,8 +22,10 @@ public:
     // Alpha (0..1) at normalised coordinates u, v (0,0 top-left) of the sprite;
     // 1 when unknown.
     virtual float SpriteAlphaAt(std::string_view spritePath, float u, float v) = 0;
-    // Size of text laid out at fontSize, wrapped at wrapWidth (<= 0: no wrap).
-    virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth) = 0;
+    // Size of text laid out at fontSize, wrapped at wrapWidth (<= 0: no wrap),
+    // in the bold face when asked (it is wider).
+    virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth,
+                             bool bold) = 0;
 
     // The services in use; the estimate when none was installed.
     static RenderServices& Current();

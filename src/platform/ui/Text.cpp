@@ -11,13 +11,13 @@ namespace engine {
 
 float Text::preferredWidth() const {
     if (text.empty()) return 0.0f;
-    return RenderServices::Current().MeasureText(text, font, std::max(1, fontSize), 0.0f).x;
+    return RenderServices::Current().MeasureText(text, font, std::max(1, fontSize), 0.0f, bold).x;
 }
 
 float Text::preferredHeight() const {
     if (text.empty()) return 0.0f;
     float wrapWidth = wrap ? rectTransform().rect().width : 0.0f;
-    return RenderServices::Current().MeasureText(text, font, std::max(1, fontSize), wrapWidth).y;
+    return RenderServices::Current().MeasureText(text, font, std::max(1, fontSize), wrapWidth, bold).y;
 }
 
 int Text::DrawnFontSize() const {
@@ -27,7 +27,7 @@ int Text::DrawnFontSize() const {
     Rect r = rectTransform().rect();
     RenderServices& services = RenderServices::Current();
     auto fits = [&](int size) {
-        Vec2 m = services.MeasureText(text, font, size, wrap ? r.width : 0.0f);
+        Vec2 m = services.MeasureText(text, font, size, wrap ? r.width : 0.0f, bold);
         return m.x <= r.width && m.y <= r.height;
     };
     // Largest size that fits; the minimum when none does.

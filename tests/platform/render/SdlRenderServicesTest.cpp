@@ -45,16 +45,18 @@ TEST_F(SdlRenderServicesTest, AlphaIsSampledFromThePicture) {
 }
 
 TEST_F(SdlRenderServicesTest, TextMeasuresAsItIsDrawn) {
-    Vec2 hello = services.MeasureText("Hello", "", 60, 0);
-    Vec2 longer = services.MeasureText("Hello, world", "", 60, 0);
+    Vec2 hello = services.MeasureText("Hello", "", 60, 0, false);
+    Vec2 longer = services.MeasureText("Hello, world", "", 60, 0, false);
     EXPECT_GT(hello.x, 100);
     EXPECT_GT(longer.x, hello.x);
     EXPECT_EQ(longer.y, hello.y);
-    EXPECT_NEAR(services.MeasureText("Hello", "", 120, 0).x, 2 * hello.x, 4);
-    EXPECT_EQ(services.MeasureText("", "", 60, 0), (Vec2{0, 0}));
+    EXPECT_NEAR(services.MeasureText("Hello", "", 120, 0, false).x, 2 * hello.x, 4);
+    EXPECT_EQ(services.MeasureText("", "", 60, 0, false), (Vec2{0, 0}));
+    // Bold is drawn from the wider face, so it measures wider.
+    EXPECT_GT(services.MeasureText("Hello", "", 60, 0, true).x, hello.x);
 
     // Wrapped at 300 units, the text takes several lines, each within the width.
-    Vec2 wrapped = services.MeasureText("Dress the doll in her prettiest party look", "", 60, 300);
+    Vec2 wrapped = services.MeasureText("Dress the doll in her prettiest party look", "", 60, 300, false);
     EXPECT_LE(wrapped.x, 300);
     EXPECT_GE(wrapped.y, 3 * hello.y);
     EXPECT_NEAR(std::fmod(wrapped.y, hello.y), 0, 1e-3);
@@ -85,9 +87,9 @@ TEST_F(SdlRenderServicesTest, TextMeasuresAsItIsDrawn) {
 
     // A missing font still gives a usable size (and one warning).
     LogCapture logs;
-    Vec2 guess = services.MeasureText("Hello", "Fonts/NoSuchFont", 60, 0);
+    Vec2 guess = services.MeasureText("Hello", "Fonts/NoSuchFont", 60, 0, false);
     EXPECT_GT(guess.x, 0);
     EXPECT_GT(guess.y, 0);
-    services.MeasureText("Hello", "Fonts/NoSuchFont", 60, 0);
+    services.MeasureText("Hello", "Fonts/NoSuchFont", 60, 0, false);
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
 }

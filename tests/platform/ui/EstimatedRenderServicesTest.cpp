@@ -74,7 +74,7 @@ TEST(EstimatedRenderServicesTest, TextWrapsGreedilyAtWordBoundaries) {
     EstimatedRenderServices services;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        Vec2 got = services.MeasureText(c.text, "", 10, c.wrapWidth);
+        Vec2 got = services.MeasureText(c.text, "", 10, c.wrapWidth, false);
         EXPECT_NEAR(got.x, c.size.x, 0.01f);
         EXPECT_NEAR(got.y, c.size.y, 0.01f);
     }

@@ -40,7 +40,7 @@ public:
         auto it = sprites.find(path);
         return it == sprites.end() || !it->second.alpha ? 1.0f : it->second.alpha(u, v);
     }
-    Vec2 MeasureText(std::string_view text, std::string_view, int fontSize, float) override {
+    Vec2 MeasureText(std::string_view text, std::string_view, int fontSize, float, bool) override {
         return {0.5f * static_cast<float>(fontSize * static_cast<int>(text.size())), static_cast<float>(fontSize)};
     }
 };
