@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 
 #include "admob/AdMob.h"
 #include "admob/SandboxAdMob.h"
@@ -10,39 +11,26 @@
 #include "admob/SandboxFullScreenAd.h"
 #include "admob/SandboxNativeAd.h"
 #include "adsandbox/AdsCommand.h"
-#include "adsandbox/SettingsPatch.h"
+#include "adsandbox/SettingsRequest.h"
 #include "automation/Driver.h"
 #include "json/RecordJsonValue.h"
-#include "runtime/Engine.h"
 
 namespace engine::admob {
 
 namespace {
 
 using Json = Driver::Json;
-using adsandbox::Misfit;
-using adsandbox::OutOfRange;
 
-// Texts that must name one of a few values.
+// Texts that must name one of a few values ("rewardedOutcome" is checked
+// by the shared rules).
 std::string BadChoice(const std::string& key, const Json& value) {
     if (!value.is_string()) return {};
     const std::string text = value.get<std::string>();
     if (key == "format" && !ParseAdFormat(text)) return "\"format\" must name an ad format";
-    if (key == "rewardedOutcome" && text != "watched" && text != "closed_early") {
-        return "\"rewardedOutcome\" must be \"watched\" or \"closed_early\"";
-    }
     if ((key == "consentStatus" || key == "initialStatus" || key == "statusAfterUpdate" ||
          key == "statusAfterForm") &&
         !ParseConsentStatus(text)) {
         return "\"" + key + "\" must be unknown, required, not_required or obtained";
-    }
-    return {};
-}
-
-std::string BadConsentChoices(const Json& consent) {
-    if (!consent.is_object()) return {};
-    for (const auto& [key, value] : consent.items()) {
-        if (auto why = BadChoice(key, value); !why.empty()) return why;
     }
     return {};
 }
@@ -106,68 +94,26 @@ Json StateJson(const SandboxAdMob& sdk) {
     return state;
 }
 
-// "ads.admob": checks the whole request before it changes anything; with
-// "dryRun" it changes nothing and only says which members it would take.
+// "ads.admob": the shared settings request, and "consentStatus", which
+// sets the consent module's current status.
 std::string AdMobCommand(const Json& request, Json& answer) {
     SandboxAdMob* sdk = AdMob::Sandbox();
-    answer["applied"] = Json::array();
-    answer["unitFound"] = false;
-    if (!sdk) {
-        answer["state"] = {{"installed", false}};
-        return {};
-    }
-    const Json* set = nullptr;
-    if (auto it = request.find("set"); it != request.end()) {
-        if (!it->is_object()) return "\"set\" must be an object";
-        set = &*it;
-    }
-    AdMobUnitSettings* unit = nullptr;
-    bool unitGiven = false;
-    if (auto it = request.find("unit"); it != request.end()) {
-        if (!it->is_string()) return "\"unit\" must be a text";
-        unitGiven = true;
-        unit = sdk->settings().FindUnit(it->get<std::string>());
-        answer["unitFound"] = unit != nullptr;
-    }
-    const bool dryRun = request.value("dryRun", false);
-    if (set && !(unitGiven && !unit)) {
-        const Json unitFields = ToJsonValue(AdMobUnitSettings{});
-        const Json globalFields = ToJsonValue(sdk->settings());
-        Json unitPatch = Json::object();
-        Json globalPatch = Json::object();
-        std::optional<ConsentStatus> consentStatus;
-        for (const auto& [key, value] : set->items()) {
-            if (auto why = BadChoice(key, value); !why.empty()) return why;
-            if (key == "consentStatus") {
-                if (!value.is_string()) return "\"consentStatus\" must be a text";
-                consentStatus = ParseConsentStatus(value.get<std::string>());
-            } else if (key != "id" && unitFields.contains(key)) {
-                if (auto why = Misfit(unitFields[key], value, key); !why.empty()) return why;
-                unitPatch[key] = value;
-            } else if (key != "units" && globalFields.contains(key)) {
-                if (auto why = Misfit(globalFields[key], value, key); !why.empty()) return why;
-                if (key == "consent") {
-                    if (auto why = BadConsentChoices(value); !why.empty()) return why;
-                }
-                globalPatch[key] = value;
-            } else {
-                continue;
-            }
-            answer["applied"].push_back(key);
-        }
-        if (auto why = OutOfRange(AdMobUnitSettings{}, unitPatch); !why.empty()) return why;
-        if (auto why = OutOfRange(sdk->settings(), globalPatch); !why.empty()) return why;
-        if (!dryRun) {
-            AdMobSandboxSettings& settings = sdk->settings();
-            ReadRecordJsonValue(globalPatch, "ads set",
-                                [&](FieldVisitor& v) { settings.Fields(v); });
-            for (auto& u : settings.units) {
-                if (unit && &u != unit) continue;
-                ReadRecordJsonValue(unitPatch, "ads set", [&](FieldVisitor& v) { u.Fields(v); });
-            }
-            if (consentStatus) sdk->sandboxConsent().SetStatus(*consentStatus);
-        }
-    }
+    if (!sdk) return adsandbox::AnswerNotInstalled(answer);
+    std::optional<ConsentStatus> consentStatus;
+    adsandbox::RequestRules rules;
+    rules.badChoice = BadChoice;
+    rules.action = [&consentStatus](const std::string& key,
+                                    const Json& value) -> std::optional<std::string> {
+        if (key != "consentStatus") return std::nullopt;
+        if (!value.is_string()) return "\"consentStatus\" must be a text";
+        consentStatus = ParseConsentStatus(value.get<std::string>());
+        return std::string{};
+    };
+    if (auto why = adsandbox::ApplySettingsRequest(sdk->settings(), request, answer, rules);
+        !why.empty())
+        return why;
+    if (consentStatus && !request.value("dryRun", false))
+        sdk->sandboxConsent().SetStatus(*consentStatus);
     answer["state"] = StateJson(*sdk);
     return {};
 }

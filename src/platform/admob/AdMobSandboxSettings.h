@@ -9,58 +9,33 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "adsandbox/SandboxSettings.h"
 
 namespace engine::admob {
 
-struct AdMobUnitSettings {
-    static constexpr int NO_FORCED_ERROR = -1;
+// The shared unit switches (adsandbox::UnitSettings) and AdMob's own. Its
+// formats: banner, interstitial, rewarded, app_open, native.
+struct AdMobUnitSettings : adsandbox::UnitSettings {
+    static constexpr int NO_FORCED_ERROR = -1;  // 0 is a real code (internal error)
 
-    std::string id;
-    std::string format = "interstitial";      // banner, interstitial, rewarded, app_open, native
-    float latencySeconds = 1.0f;              // real seconds from load to its answer
-    int fillRate = 100;                       // percent of loads that are filled
-    int errorCode = NO_FORCED_ERROR;          // every load fails with this code
-    float viewSeconds = 5.0f;                 // how long a full-screen ad runs
-    std::string rewardedOutcome = "watched";  // or "closed_early" (at half the view time)
+    int errorCode = NO_FORCED_ERROR;  // every load fails with this code
     std::string rewardType = "coins";
-    int rewardAmount = 1;
-    bool click = false;  // the user taps the ad once
     std::int64_t revenueMicros = 12000;
     std::string currency = "USD";
     int precision = 1;  // 0 unknown, 1 estimated, 2 publisher provided, 3 precise
     std::string adSourceName = "AdMob Network";
-    // Field failures.
-    bool rewardAfterDismiss = false;
-    bool rewardNever = false;
-    bool dismissNever = false;     // the ad ends but the dismiss is never sent
-    bool backgroundMidAd = false;  // at half the view time: dismissed without a reward
-    bool showNotReady = false;     // CanShowAd says yes, the show fails as not ready
-    bool paidBeforeDismiss = false;
 
     template <class V>
     void Fields(V& v) {
-        v("id", id);
-        v("format", format);
-        v("latencySeconds", latencySeconds);
-        v("fillRate", fillRate);
+        UnitSettings::Fields(v);
         v("errorCode", errorCode);
-        v("viewSeconds", viewSeconds);
-        v("rewardedOutcome", rewardedOutcome);
         v("rewardType", rewardType);
-        v("rewardAmount", rewardAmount);
-        v("click", click);
         v("revenueMicros", revenueMicros);
         v("currency", currency);
         v("precision", precision);
         v("adSourceName", adSourceName);
-        v("rewardAfterDismiss", rewardAfterDismiss);
-        v("rewardNever", rewardNever);
-        v("dismissNever", dismissNever);
-        v("backgroundMidAd", backgroundMidAd);
-        v("showNotReady", showNotReady);
-        v("paidBeforeDismiss", paidBeforeDismiss);
     }
 };
 
@@ -116,35 +91,24 @@ struct NativeContentSettings {
     }
 };
 
-struct AdMobSandboxSettings {
+// The shared sandbox switches (adsandbox::SandboxSettings) and AdMob's own.
+struct AdMobSandboxSettings : adsandbox::SandboxSettings<AdMobUnitSettings> {
+    static constexpr const char* FILE_MEMBER = "admob";
+
     std::string appId =
         "ca-app-pub-3940256099942544~3347511713";  // empty: loads fail as app id missing
-    float initLatencySeconds = 0.5f;
-    float invalidUnitLatencySeconds = 0.3f;
     float appOpenExpirySeconds = 4.0f * 3600.0f;
-    bool workerThread = false;  // callbacks hop through a worker thread
-    bool selfClosing = true;    // a full-screen ad ends by itself (headless)
-    bool allUnitsFail = false;  // every load of every unit comes back without fill
     ConsentSettings consent;
     NativeContentSettings nativeContent;
-    std::vector<AdMobUnitSettings> units;
 
     template <class V>
     void Fields(V& v) {
         v("appId", appId);
-        v("initLatencySeconds", initLatencySeconds);
-        v("invalidUnitLatencySeconds", invalidUnitLatencySeconds);
         v("appOpenExpirySeconds", appOpenExpirySeconds);
-        v("workerThread", workerThread);
-        v("selfClosing", selfClosing);
-        v("allUnitsFail", allUnitsFail);
         v("consent", consent);
         v("nativeContent", nativeContent);
-        v("units", units);
+        SandboxSettings::Fields(v);
     }
-
-    AdMobUnitSettings* FindUnit(std::string_view id);
-    const AdMobUnitSettings* FindUnit(std::string_view id) const;
 
     // The settings file's "admob" member: from the resource
     // "Settings/AdsSandbox", or from a file (the command line's

@@ -1,10 +1,9 @@
 #include "admob/LoadDecision.h"
 
-#include <algorithm>
 #include <string>
 
+#include "adsandbox/FillDraw.h"
 #include "device/Device.h"
-#include "runtime/Random.h"
 
 namespace engine::admob {
 
@@ -45,14 +44,8 @@ LoadDecision LoadDecision::For(const AdMobSandboxSettings& settings, std::string
         decision.error = Failure(unit->errorCode, LoadErrorMessage(unit->errorCode));
     } else if (settings.allUnitsFail) {
         decision.error = Failure(LoadErrorCode::NO_FILL, LoadErrorMessage(LoadErrorCode::NO_FILL));
-    } else {
-        int fill = std::clamp(unit->fillRate, 0, 100);
-        // Draw only for a real chance, so that a fully filled run leaves the
-        // game's random sequence untouched.
-        bool filled = fill >= 100 || (fill > 0 && Random::Range(0, 100) < fill);
-        if (!filled)
-            decision.error =
-                Failure(LoadErrorCode::NO_FILL, LoadErrorMessage(LoadErrorCode::NO_FILL));
+    } else if (!adsandbox::DrawFill(unit->fillRate)) {
+        decision.error = Failure(LoadErrorCode::NO_FILL, LoadErrorMessage(LoadErrorCode::NO_FILL));
     }
     return decision;
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "runtime/CallbackThread.h"
 #include "admob/FullScreenShow.h"
 #include "admob/LoadDecision.h"
 #include "admob/SandboxBannerView.h"
 #include "admob/SandboxConsent.h"
 #include "admob/SandboxFullScreenAd.h"
 #include "admob/SandboxNativeAd.h"
+#include "adsandbox/RealTime.h"
 #include "device/DeviceClock.h"
 #include "runtime/Engine.h"
 
@@ -49,7 +49,7 @@ std::shared_ptr<SandboxAdMob> SandboxAdMob::Create(AdMobSandboxSettings settings
 
 SandboxAdMob::SandboxAdMob(Key, AdMobSandboxSettings settings) : settings_(std::move(settings)) {}
 
-// Joins the worker thread; what it still held is dropped.
+// Joins the worker thread (in callbacks_); what it still held is dropped.
 SandboxAdMob::~SandboxAdMob() = default;
 
 ConsentModule& SandboxAdMob::consent() {
@@ -57,21 +57,15 @@ ConsentModule& SandboxAdMob::consent() {
 }
 
 void SandboxAdMob::Deliver(std::function<void()> callback) {
-    if (settings_.workerThread) {
-        if (!callbackThread_) callbackThread_ = std::make_unique<CallbackThread>(Engine::Get());
-        callbackThread_->Hand(std::move(callback));
-        return;
-    }
-    Engine::Get().Post(std::move(callback));
+    callbacks_.Send(settings_.workerThread, std::move(callback));
 }
 
 void SandboxAdMob::After(float seconds, std::function<void()> action) {
-    float delay = seconds > 0.0f ? seconds : 0.0f;
-    Engine::Get().scheduler().After(delay, std::move(action), nullptr, TimeBase::Unscaled);
+    adsandbox::AfterRealSeconds(seconds, std::move(action));
 }
 
 bool SandboxAdMob::WaitForCallbackThread(std::chrono::milliseconds timeout) {
-    return !callbackThread_ || callbackThread_->WaitUntilPosted(timeout);
+    return callbacks_.WaitForWorker(timeout);
 }
 
 void SandboxAdMob::RecordRequest(AdFormat format, const std::string& adUnitId,

@@ -15,11 +15,8 @@
 
 #include "admob/AdMobSandboxSettings.h"
 #include "admob/AdMobSdk.h"
+#include "adsandbox/CallbackRoute.h"
 #include "adsandbox/TestAdScreen.h"
-
-namespace engine {
-class CallbackThread;
-}
 
 namespace engine::admob {
 
@@ -125,7 +122,7 @@ private:
     mutable std::vector<std::weak_ptr<SandboxNativeAd>> nativeAds_;
     std::shared_ptr<FullScreenShow> showing_;
     std::shared_ptr<SandboxConsent> consent_;
-    std::unique_ptr<CallbackThread> callbackThread_;
+    adsandbox::CallbackRoute callbacks_;
 };
 
 }  // namespace engine::admob

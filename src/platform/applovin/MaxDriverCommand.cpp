@@ -2,32 +2,24 @@
 
 #include <nlohmann/json.hpp>
 
-
+#include "adsandbox/AdsCommand.h"
+#include "adsandbox/SettingsRequest.h"
 #include "applovin/AppLovin.h"
 #include "applovin/SandboxAdView.h"
 #include "applovin/SandboxMax.h"
-#include "adsandbox/AdsCommand.h"
-#include "adsandbox/SettingsPatch.h"
 #include "automation/Driver.h"
 #include "json/RecordJsonValue.h"
-#include "runtime/Engine.h"
 
 namespace engine::applovin {
 
 namespace {
 
 using Json = Driver::Json;
-using adsandbox::Misfit;
-using adsandbox::OutOfRange;
 
-// Texts that must name one of a few values.
+// Formats must be MAX's ("rewardedOutcome" is checked by the shared rules).
 std::string BadChoice(const std::string& key, const Json& value) {
-    if (!value.is_string()) return {};
-    const std::string text = value.get<std::string>();
-    if (key == "format" && !ParseMaxAdFormat(text)) return "\"format\" must name an ad format";
-    if (key == "rewardedOutcome" && text != "watched" && text != "closed_early") {
-        return "\"rewardedOutcome\" must be \"watched\" or \"closed_early\"";
-    }
+    if (key != "format" || !value.is_string()) return {};
+    if (!ParseMaxAdFormat(value.get<std::string>())) return "\"format\" must name an ad format";
     return {};
 }
 
@@ -69,60 +61,15 @@ Json StateJson(const SandboxMax& sdk) {
     return state;
 }
 
-// "ads.applovin": checks the whole request before it changes anything; with
-// "dryRun" it changes nothing and only says which members it would take.
+// "ads.applovin": the shared settings request.
 std::string MaxCommand(const Json& request, Json& answer) {
     SandboxMax* sdk = AppLovin::Sandbox();
-    answer["applied"] = Json::array();
-    answer["unitFound"] = false;
-    if (!sdk) {
-        answer["state"] = {{"installed", false}};
-        return {};
-    }
-    const Json* set = nullptr;
-    if (auto it = request.find("set"); it != request.end()) {
-        if (!it->is_object()) return "\"set\" must be an object";
-        set = &*it;
-    }
-    MaxUnitSettings* unit = nullptr;
-    bool unitGiven = false;
-    if (auto it = request.find("unit"); it != request.end()) {
-        if (!it->is_string()) return "\"unit\" must be a text";
-        unitGiven = true;
-        unit = sdk->settings().FindUnit(it->get<std::string>());
-        answer["unitFound"] = unit != nullptr;
-    }
-    const bool dryRun = request.value("dryRun", false);
-    if (set && !(unitGiven && !unit)) {
-        const Json unitFields = ToJsonValue(MaxUnitSettings{});
-        const Json globalFields = ToJsonValue(sdk->settings());
-        Json unitPatch = Json::object();
-        Json globalPatch = Json::object();
-        for (const auto& [key, value] : set->items()) {
-            if (auto why = BadChoice(key, value); !why.empty()) return why;
-            if (key != "id" && unitFields.contains(key)) {
-                if (auto why = Misfit(unitFields[key], value, key); !why.empty()) return why;
-                unitPatch[key] = value;
-            } else if (key != "units" && globalFields.contains(key)) {
-                if (auto why = Misfit(globalFields[key], value, key); !why.empty()) return why;
-                globalPatch[key] = value;
-            } else {
-                continue;
-            }
-            answer["applied"].push_back(key);
-        }
-        if (auto why = OutOfRange(MaxUnitSettings{}, unitPatch); !why.empty()) return why;
-        if (auto why = OutOfRange(sdk->settings(), globalPatch); !why.empty()) return why;
-        if (!dryRun) {
-            MaxSandboxSettings& settings = sdk->settings();
-            ReadRecordJsonValue(globalPatch, "ads set",
-                                [&](FieldVisitor& v) { settings.Fields(v); });
-            for (auto& u : settings.units) {
-                if (unit && &u != unit) continue;
-                ReadRecordJsonValue(unitPatch, "ads set", [&](FieldVisitor& v) { u.Fields(v); });
-            }
-        }
-    }
+    if (!sdk) return adsandbox::AnswerNotInstalled(answer);
+    adsandbox::RequestRules rules;
+    rules.badChoice = BadChoice;
+    if (auto why = adsandbox::ApplySettingsRequest(sdk->settings(), request, answer, rules);
+        !why.empty())
+        return why;
     answer["state"] = StateJson(*sdk);
     return {};
 }

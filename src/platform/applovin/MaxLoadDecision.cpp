@@ -1,10 +1,9 @@
 #include "applovin/MaxLoadDecision.h"
 
-#include <algorithm>
 #include <string>
 
+#include "adsandbox/FillDraw.h"
 #include "device/Device.h"
-#include "runtime/Random.h"
 
 namespace engine::applovin {
 
@@ -43,12 +42,8 @@ MaxLoadDecision MaxLoadDecision::For(const MaxSandboxSettings& settings, std::st
         decision.error = Failure(unit->errorCode, unitId, "error forced by the settings");
     } else if (settings.allUnitsFail) {
         decision.error = Failure(MaxErrorCode::ALL_NETWORKS_FAILED, unitId, "every network failed");
-    } else {
-        int fill = std::clamp(unit->fillRate, 0, 100);
-        // Draw only for a real chance, so that a fully filled run leaves the
-        // game's random sequence untouched.
-        bool filled = fill >= 100 || (fill > 0 && Random::Range(0, 100) < fill);
-        if (!filled) decision.error = Failure(MaxErrorCode::NO_FILL, unitId, "no fill");
+    } else if (!adsandbox::DrawFill(unit->fillRate)) {
+        decision.error = Failure(MaxErrorCode::NO_FILL, unitId, "no fill");
     }
     return decision;
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/CallbackThread.h"
+#include "adsandbox/RealTime.h"
 #include "applovin/MaxFullScreenShow.h"
 #include "applovin/MaxLoadDecision.h"
 #include "applovin/SandboxAdView.h"
@@ -28,7 +28,7 @@ std::shared_ptr<SandboxMax> SandboxMax::Create(MaxSandboxSettings settings) {
 
 SandboxMax::SandboxMax(Key, MaxSandboxSettings settings) : settings_(std::move(settings)) {}
 
-// Joins the worker thread; what it still held is dropped.
+// Joins the worker thread (in callbacks_); what it still held is dropped.
 SandboxMax::~SandboxMax() = default;
 
 void SandboxMax::Deliver(std::function<void(SandboxMax&)> send) {
@@ -37,21 +37,15 @@ void SandboxMax::Deliver(std::function<void(SandboxMax&)> send) {
     auto callback = [weak, send = std::move(send)] {
         if (auto self = weak.lock()) send(*self);
     };
-    if (settings_.workerThread) {
-        if (!callbackThread_) callbackThread_ = std::make_unique<CallbackThread>(Engine::Get());
-        callbackThread_->Hand(std::move(callback));
-        return;
-    }
-    Engine::Get().Post(std::move(callback));
+    callbacks_.Send(settings_.workerThread, std::move(callback));
 }
 
 void SandboxMax::After(float seconds, std::function<void()> action) {
-    float delay = seconds > 0.0f ? seconds : 0.0f;
-    Engine::Get().scheduler().After(delay, std::move(action), nullptr, TimeBase::Unscaled);
+    adsandbox::AfterRealSeconds(seconds, std::move(action));
 }
 
 bool SandboxMax::WaitForCallbackThread(std::chrono::milliseconds timeout) {
-    return !callbackThread_ || callbackThread_->WaitUntilPosted(timeout);
+    return callbacks_.WaitForWorker(timeout);
 }
 
 MaxSdkConfiguration SandboxMax::configuration() const {

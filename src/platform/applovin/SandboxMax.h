@@ -13,13 +13,10 @@
 #include <memory>
 #include <optional>
 
+#include "adsandbox/CallbackRoute.h"
+#include "adsandbox/TestAdScreen.h"
 #include "applovin/MaxSandboxSettings.h"
 #include "applovin/MaxSdk.h"
-#include "adsandbox/TestAdScreen.h"
-
-namespace engine {
-class CallbackThread;
-}
 
 namespace engine::applovin {
 
@@ -127,7 +124,7 @@ private:
     std::map<std::string, UnitState> units_;
     std::map<std::string, std::shared_ptr<SandboxAdView>> adViews_;
     std::shared_ptr<MaxFullScreenShow> showing_;
-    std::unique_ptr<CallbackThread> callbackThread_;
+    adsandbox::CallbackRoute callbacks_;
 };
 
 }  // namespace engine::applovin

@@ -1,34 +1,28 @@
-// AdMobFixture: an engine on an empty scene with the AdMob sandbox installed,
-// test units of every format (1 s latency, 4 s view time) and a recorder
-// for the notifications a test listens to.
+// AdMobFixture: the shared sandbox fixture with the AdMob sandbox
+// installed, test units of every format (1 s latency, 4 s view time) and a
+// recorder for the notifications a test listens to.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "admob/AdMob.h"
 #include "admob/SandboxAdMob.h"
-#include "device/Device.h"
-#include "runtime/Engine.h"
+#include "support/AdSandboxFixture.h"
 
 namespace admobtest {
 
 using namespace engine;
 using namespace engine::admob;
+using adsandboxtest::Events;
+using adsandboxtest::Seeded;
 
 inline const std::string INTERSTITIAL = "test/interstitial";
 inline const std::string REWARDED = "test/rewarded";
 inline const std::string APP_OPEN = "test/app_open";
 inline const std::string BANNER = "test/banner";
 inline const std::string NATIVE = "test/native";
-
-inline EngineOptions Seeded(std::uint32_t seed) {
-    EngineOptions options;
-    options.seed = seed;
-    return options;
-}
 
 inline AdMobSandboxSettings TestSettings() {
     AdMobSandboxSettings settings;
@@ -57,18 +51,9 @@ inline AdMobSandboxSettings TestSettings() {
     return settings;
 }
 
-class AdMobFixture : public ::testing::Test {
+class AdMobFixture : public adsandboxtest::AdSandboxFixture {
 protected:
-    AdMobFixture() : engine(Seeded(7)) {
-        engine.scenes().Register(0, "empty", [] {});
-        engine.Boot(0);
-        Device::SetInternetReachable(true);
-        sdk = AdMob::InstallSandbox(TestSettings());
-    }
-    ~AdMobFixture() override {
-        sdk.reset();
-        Device::SetInternetReachable(true);
-    }
+    AdMobFixture() { sdk = AdMob::InstallSandbox(TestSettings()); }
 
     AdMobUnitSettings& Unit(const std::string& id) { return *sdk->settings().FindUnit(id); }
 
@@ -108,14 +93,10 @@ protected:
         };
     }
 
-    Engine engine;
     std::shared_ptr<SandboxAdMob> sdk;
     std::optional<AdError> loadError;
-    std::vector<std::string> events;
     AdValue lastPaid;
     Reward lastReward;
 };
-
-using Events = std::vector<std::string>;
 
 }  // namespace admobtest

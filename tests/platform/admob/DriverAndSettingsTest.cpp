@@ -112,12 +112,19 @@ TEST_F(AdMobFixture, SettingsFileFromTheCommandLineReplacesTheSettings) {
                 ("ads-sandbox-" + std::to_string(::getpid()) + ".json");
     {
         std::ofstream out(file);
-        out << R"({"admob":{"appOpenExpirySeconds":60,"units":[{"id":"file/rewarded","format":"rewarded"}]}})";
+        // Shared and AdMob-only fields side by side, as the shipped file has them.
+        out << R"({"admob":{"appOpenExpirySeconds":60,"selfClosing":false,
+                  "units":[{"id":"file/rewarded","format":"rewarded","viewSeconds":2.5,
+                            "revenueMicros":7}]}})";
     }
     EXPECT_TRUE(AdMob::UseSettingsFile(file));
     std::filesystem::remove(file);
     EXPECT_FLOAT_EQ(sdk->settings().appOpenExpirySeconds, 60.0f);
-    ASSERT_TRUE(sdk->settings().FindUnit("file/rewarded"));
+    EXPECT_FALSE(sdk->settings().selfClosing);
+    const AdMobUnitSettings* unit = sdk->settings().FindUnit("file/rewarded");
+    ASSERT_TRUE(unit);
+    EXPECT_FLOAT_EQ(unit->viewSeconds, 2.5f);
+    EXPECT_EQ(unit->revenueMicros, 7);
     EXPECT_FALSE(sdk->settings().FindUnit(REWARDED));
 
     LogCapture log;

@@ -1,130 +1,65 @@
 #include "AdMobFixture.h"
 
 #include "admob/FullScreenAd.h"
+#include "support/CallbackOrderTest.h"
 
 namespace admobtest {
 namespace {
 
-// The notifications of one full-screen ad shown at time 0 with a 4 s view
-// time: what has arrived at 2.2 s, and at 4.5 s (and still 30 s later).
-struct OrderCase {
-    const char* name;
-    AdFormat format;
-    const std::string* unit;
-    void (*tweak)(AdMobUnitSettings&);
-    Events atHalf;
-    Events atEnd;
+using adsandboxtest::FullScreenKind;
+using adsandboxtest::Notice;
+
+// The fixture as the shared order cases drive it: one test unit per kind.
+class AdMobOrderFixture : public AdMobFixture {
+protected:
+    static std::string UnitId(FullScreenKind kind) {
+        return adsandboxtest::PerKind(kind, INTERSTITIAL, REWARDED, APP_OPEN);
+    }
+    static AdFormat FormatOf(FullScreenKind kind) {
+        return adsandboxtest::PerKind(kind, AdFormat::Interstitial, AdFormat::Rewarded,
+                                      AdFormat::AppOpen);
+    }
+    // The notices in the ad's callback names: a show is showed, then impression.
+    static Events Names(Notice notice) {
+        switch (notice) {
+            case Notice::Shown:
+                return {"showed", "impression"};
+            case Notice::Clicked:
+                return {"clicked"};
+            case Notice::Reward:
+                return {"reward"};
+            case Notice::Dismissed:
+                return {"dismissed"};
+            case Notice::Paid:
+                return {"paid"};
+        }
+        return {};
+    }
+
+    adsandboxtest::UnitSettings& UnitOf(FullScreenKind kind) { return Unit(UnitId(kind)); }
+    bool LoadFullScreen(FullScreenKind kind) {
+        loaded = Load(FormatOf(kind), UnitId(kind));
+        return loaded != nullptr;
+    }
+    void ShowFullScreen(FullScreenKind) {
+        ASSERT_TRUE(loaded);
+        Listen(*loaded);
+        loaded->Show(RecordReward());
+    }
+    bool IsReady(FullScreenKind) { return loaded && loaded->CanShowAd(); }
+    bool IsShowing() { return sdk->IsShowingFullScreenAd(); }
+
+    std::shared_ptr<FullScreenAd> loaded;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-void Plain(AdMobUnitSettings&) {}
-
-const OrderCase ORDER_CASES[] = {
-    {"interstitial",
-     AdFormat::Interstitial,
-     &INTERSTITIAL,
-     Plain,
-     {"showed", "impression"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"interstitial_paid_first",
-     AdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](AdMobUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"showed", "impression", "paid"},
-     {"showed", "impression", "paid", "dismissed"}},
-    {"interstitial_clicked",
-     AdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](AdMobUnitSettings& u) { u.click = true; },
-     {"showed", "impression", "clicked"},
-     {"showed", "impression", "clicked", "dismissed", "paid"}},
-    {"interstitial_backgrounded",
-     AdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](AdMobUnitSettings& u) { u.backgroundMidAd = true; },
-     {"showed", "impression", "dismissed", "paid"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"rewarded",
-     AdFormat::Rewarded,
-     &REWARDED,
-     Plain,
-     {"showed", "impression"},
-     {"showed", "impression", "reward", "dismissed", "paid"}},
-    {"rewarded_paid_first",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"showed", "impression", "paid"},
-     {"showed", "impression", "paid", "reward", "dismissed"}},
-    {"rewarded_reward_after_dismiss",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.rewardAfterDismiss = true; },
-     {"showed", "impression"},
-     {"showed", "impression", "dismissed", "reward", "paid"}},
-    {"rewarded_reward_never",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.rewardNever = true; },
-     {"showed", "impression"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"rewarded_closed_early",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.rewardedOutcome = "closed_early"; },
-     {"showed", "impression", "dismissed", "paid"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"rewarded_backgrounded",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.backgroundMidAd = true; },
-     {"showed", "impression", "dismissed", "paid"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"rewarded_dismiss_never",
-     AdFormat::Rewarded,
-     &REWARDED,
-     [](AdMobUnitSettings& u) { u.dismissNever = true; },
-     {"showed", "impression"},
-     {"showed", "impression", "reward", "paid"}},
-    {"app_open",
-     AdFormat::AppOpen,
-     &APP_OPEN,
-     Plain,
-     {"showed", "impression"},
-     {"showed", "impression", "dismissed", "paid"}},
-    {"app_open_paid_first",
-     AdFormat::AppOpen,
-     &APP_OPEN,
-     [](AdMobUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"showed", "impression", "paid"},
-     {"showed", "impression", "paid", "dismissed"}},
-};
-
-class CallbackOrder : public AdMobFixture, public ::testing::WithParamInterface<OrderCase> {};
+class CallbackOrder : public adsandboxtest::CallbackOrderTest<AdMobOrderFixture> {};
 
 TEST_P(CallbackOrder, FollowsTheNetworkAndTheSwitches) {
-    const OrderCase& c = GetParam();
-    c.tweak(Unit(*c.unit));
-    auto ad = Load(c.format, *c.unit);
-    ASSERT_TRUE(ad);
-    Listen(*ad);
-    ad->Show(RecordReward());
-    EXPECT_TRUE(events.empty()) << "notifications wait for a frame boundary";
-    engine.Advance(2.2f);
-    EXPECT_EQ(events, c.atHalf);
-    engine.Advance(2.3f);
-    EXPECT_EQ(events, c.atEnd);
-    engine.Advance(30.0f);
-    EXPECT_EQ(events, c.atEnd) << "nothing arrives late";
-    EXPECT_FALSE(sdk->IsShowingFullScreenAd())
-        << "the ad is off the screen even when its dismiss is lost";
+    CheckOrder();
 }
 
-INSTANTIATE_TEST_SUITE_P(AdMob, CallbackOrder, ::testing::ValuesIn(ORDER_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AdMob, CallbackOrder, ::testing::ValuesIn(adsandboxtest::OrderCases()),
+                         adsandboxtest::CaseName);
 
 TEST_F(AdMobFixture, RewardAndPaidEventCarryTheUnitsValues) {
     auto ad = Load(AdFormat::Rewarded, REWARDED);

@@ -5,6 +5,8 @@
 namespace admobtest {
 namespace {
 
+using adsandboxtest::StepWithWorker;
+
 TEST_F(AdMobFixture, LoadAnswersAfterTheUnitsLatency) {
     Unit(INTERSTITIAL).latencySeconds = 1.5f;
     std::shared_ptr<FullScreenAd> loaded;
@@ -87,8 +89,7 @@ TEST_F(AdMobFixture, EveryUnitOfAWaterfallFailsAndRecoversWhenTheSwitchGoesOff) 
 // Fill draws go through the engine's seeded generator: a seed repeats.
 std::vector<bool> FillPattern(std::uint32_t seed) {
     Engine engine(Seeded(seed));
-    engine.scenes().Register(0, "empty", [] {});
-    engine.Boot(0);
+    adsandboxtest::BootEmptyScene(engine);
     auto settings = TestSettings();
     settings.FindUnit(INTERSTITIAL)->fillRate = 50;
     auto sdk = SandboxAdMob::Create(settings);
@@ -109,15 +110,6 @@ TEST(AdMobFill, SeededFillRateRepeats) {
     auto fills = std::count(first.begin(), first.end(), true);
     EXPECT_GT(fills, 0);
     EXPECT_LT(fills, static_cast<long>(first.size()));
-}
-
-// Steps frame by frame, letting the worker thread post between frames.
-void StepWithWorker(Engine& engine, SandboxAdMob& sdk, float seconds) {
-    int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(1.0f / 60.0f);
-        ASSERT_TRUE(sdk.WaitForCallbackThread());
-    }
 }
 
 TEST_F(AdMobFixture, CallbacksFromTheWorkerThreadRunOnTheMainThread) {

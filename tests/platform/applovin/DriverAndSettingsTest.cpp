@@ -83,6 +83,12 @@ TEST(MaxSettings, ShippedFileHasAUnitOfEveryFormat) {
         EXPECT_GE(unit->latencySeconds, 0.5f);
         EXPECT_LE(unit->latencySeconds, 1.5f);
     }
+    // The shared unit fields sit beside MAX's own in each unit's object.
+    const MaxUnitSettings* rewarded = settings->FindUnit("3d4e5f60718293a4");
+    ASSERT_TRUE(rewarded);
+    EXPECT_FLOAT_EQ(rewarded->viewSeconds, 8.0f);
+    EXPECT_EQ(rewarded->rewardAmount, 10);
+    EXPECT_DOUBLE_EQ(rewarded->revenue, 0.02);
 }
 
 }  // namespace

@@ -1,128 +1,55 @@
 #include "MaxFixture.h"
 
+#include "support/CallbackOrderTest.h"
+
 namespace maxtest {
 namespace {
 
-// The notifications of one full-screen ad shown at time 0 with a 4 s view
-// time: what has arrived at 2.2 s, and at 4.5 s (and still 30 s later).
-struct OrderCase {
-    const char* name;
-    MaxAdFormat format;
-    const std::string* unit;
-    void (*tweak)(MaxUnitSettings&);
-    Events atHalf;
-    Events atEnd;
+using adsandboxtest::FullScreenKind;
+using adsandboxtest::Notice;
+
+// The fixture as the shared order cases drive it: one test unit per kind.
+class MaxOrderFixture : public MaxFixture {
+protected:
+    static std::string UnitId(FullScreenKind kind) {
+        return adsandboxtest::PerKind(kind, INTERSTITIAL, REWARDED, APP_OPEN);
+    }
+    static MaxAdFormat FormatOf(FullScreenKind kind) {
+        return adsandboxtest::PerKind(kind, MaxAdFormat::Interstitial, MaxAdFormat::Rewarded,
+                                      MaxAdFormat::AppOpen);
+    }
+    // The notices in MAX's event names.
+    static Events Names(Notice notice) {
+        switch (notice) {
+            case Notice::Shown:
+                return {"displayed"};
+            case Notice::Clicked:
+                return {"clicked"};
+            case Notice::Reward:
+                return {"reward"};
+            case Notice::Dismissed:
+                return {"hidden"};
+            case Notice::Paid:
+                return {"revenue"};
+        }
+        return {};
+    }
+
+    adsandboxtest::UnitSettings& UnitOf(FullScreenKind kind) { return Unit(UnitId(kind)); }
+    bool LoadFullScreen(FullScreenKind kind) { return Load(FormatOf(kind), UnitId(kind)); }
+    void ShowFullScreen(FullScreenKind kind) { sdk->ShowAd(FormatOf(kind), UnitId(kind), "home"); }
+    bool IsReady(FullScreenKind kind) { return sdk->IsAdReady(FormatOf(kind), UnitId(kind)); }
+    bool IsShowing() { return sdk->IsShowingFullScreenAd(); }
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-void Plain(MaxUnitSettings&) {}
-
-const OrderCase ORDER_CASES[] = {
-    {"interstitial",
-     MaxAdFormat::Interstitial,
-     &INTERSTITIAL,
-     Plain,
-     {"displayed"},
-     {"displayed", "hidden", "revenue"}},
-    {"interstitial_paid_first",
-     MaxAdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](MaxUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"displayed", "revenue"},
-     {"displayed", "revenue", "hidden"}},
-    {"interstitial_clicked",
-     MaxAdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](MaxUnitSettings& u) { u.click = true; },
-     {"displayed", "clicked"},
-     {"displayed", "clicked", "hidden", "revenue"}},
-    {"interstitial_backgrounded",
-     MaxAdFormat::Interstitial,
-     &INTERSTITIAL,
-     [](MaxUnitSettings& u) { u.backgroundMidAd = true; },
-     {"displayed", "hidden", "revenue"},
-     {"displayed", "hidden", "revenue"}},
-    {"rewarded",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     Plain,
-     {"displayed"},
-     {"displayed", "reward", "hidden", "revenue"}},
-    {"rewarded_paid_first",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"displayed", "revenue"},
-     {"displayed", "revenue", "reward", "hidden"}},
-    {"rewarded_reward_after_hidden",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.rewardAfterDismiss = true; },
-     {"displayed"},
-     {"displayed", "hidden", "reward", "revenue"}},
-    {"rewarded_reward_never",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.rewardNever = true; },
-     {"displayed"},
-     {"displayed", "hidden", "revenue"}},
-    {"rewarded_closed_early",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.rewardedOutcome = "closed_early"; },
-     {"displayed", "hidden", "revenue"},
-     {"displayed", "hidden", "revenue"}},
-    {"rewarded_backgrounded",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.backgroundMidAd = true; },
-     {"displayed", "hidden", "revenue"},
-     {"displayed", "hidden", "revenue"}},
-    {"rewarded_hidden_never",
-     MaxAdFormat::Rewarded,
-     &REWARDED,
-     [](MaxUnitSettings& u) { u.dismissNever = true; },
-     {"displayed"},
-     {"displayed", "reward", "revenue"}},
-    {"app_open",
-     MaxAdFormat::AppOpen,
-     &APP_OPEN,
-     Plain,
-     {"displayed"},
-     {"displayed", "hidden", "revenue"}},
-    {"app_open_paid_first",
-     MaxAdFormat::AppOpen,
-     &APP_OPEN,
-     [](MaxUnitSettings& u) { u.paidBeforeDismiss = true; },
-     {"displayed", "revenue"},
-     {"displayed", "revenue", "hidden"}},
-};
-
-class CallbackOrder : public MaxFixture, public ::testing::WithParamInterface<OrderCase> {};
+class CallbackOrder : public adsandboxtest::CallbackOrderTest<MaxOrderFixture> {};
 
 TEST_P(CallbackOrder, FollowsTheNetworkAndTheSwitches) {
-    const OrderCase& c = GetParam();
-    c.tweak(Unit(*c.unit));
-    ASSERT_TRUE(Load(c.format, *c.unit));
-    events.clear();
-    sdk->ShowAd(c.format, *c.unit, "home");
-    EXPECT_TRUE(events.empty()) << "notifications wait for a frame boundary";
-    engine.Advance(2.2f);
-    EXPECT_EQ(events, c.atHalf);
-    engine.Advance(2.3f);
-    EXPECT_EQ(events, c.atEnd);
-    engine.Advance(30.0f);
-    EXPECT_EQ(events, c.atEnd) << "nothing arrives late";
-    EXPECT_FALSE(sdk->IsShowingFullScreenAd())
-        << "the ad is off the screen even when OnAdHidden is lost";
-    EXPECT_FALSE(sdk->IsAdReady(c.format, *c.unit)) << "a shown ad is used up";
+    CheckOrder();
 }
 
-INSTANTIATE_TEST_SUITE_P(Max, CallbackOrder, ::testing::ValuesIn(ORDER_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Max, CallbackOrder, ::testing::ValuesIn(adsandboxtest::OrderCases()),
+                         adsandboxtest::CaseName);
 
 TEST_F(MaxFixture, RevenueAndRewardCarryTheUnitsValues) {
     ASSERT_TRUE(Load(MaxAdFormat::Rewarded, REWARDED));

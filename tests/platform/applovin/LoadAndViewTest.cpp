@@ -8,6 +8,8 @@
 namespace maxtest {
 namespace {
 
+using adsandboxtest::StepWithWorker;
+
 // Each setting that makes a load fail, the code and the code's name.
 struct FailureCase {
     const char* name;
@@ -143,15 +145,6 @@ TEST_F(MaxFixture, SdkStartsOnlyWithAKey) {
     EXPECT_EQ(country, "DE");
 }
 
-// Steps frame by frame, letting the worker thread post between frames.
-void StepWithWorker(Engine& engine, SandboxMax& sdk, float seconds) {
-    int frames = static_cast<int>(seconds * 60.0f + 0.5f);
-    for (int i = 0; i < frames; ++i) {
-        engine.Step(1.0f / 60.0f);
-        ASSERT_TRUE(sdk.WaitForCallbackThread());
-    }
-}
-
 TEST_F(MaxFixture, CallbacksFromTheWorkerThreadRunOnTheMainThread) {
     sdk->settings().workerThread = true;
     const auto mainThread = std::this_thread::get_id();
@@ -179,8 +172,7 @@ TEST_F(MaxFixture, CallbacksFromTheWorkerThreadRunOnTheMainThread) {
 
 std::vector<bool> FillPattern(std::uint32_t seed) {
     Engine engine(Seeded(seed));
-    engine.scenes().Register(0, "empty", [] {});
-    engine.Boot(0);
+    adsandboxtest::BootEmptyScene(engine);
     auto settings = TestSettings();
     settings.FindUnit(BANNER)->fillRate = 50;
     auto sdk = SandboxMax::Create(settings);

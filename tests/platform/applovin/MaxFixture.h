@@ -1,4 +1,4 @@
-// MaxFixture: an engine on an empty scene with the AppLovin MAX sandbox
+// MaxFixture: the shared sandbox fixture with the AppLovin MAX sandbox
 // installed, test units of every format (1 s latency, 4 s view time), and
 // a recorder listening to every full-screen and ad-view notification.
 #pragma once
@@ -6,31 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "applovin/AppLovin.h"
 #include "applovin/SandboxMax.h"
-#include "device/Device.h"
-#include "runtime/Engine.h"
+#include "support/AdSandboxFixture.h"
 
 namespace maxtest {
 
 using namespace engine;
 using namespace engine::applovin;
+using adsandboxtest::Events;
+using adsandboxtest::Seeded;
 
 inline const std::string INTERSTITIAL = "test-interstitial";
 inline const std::string REWARDED = "test-rewarded";
 inline const std::string APP_OPEN = "test-app-open";
 inline const std::string BANNER = "test-banner";
 inline const std::string MREC = "test-mrec";
-
-using Events = std::vector<std::string>;
-
-inline EngineOptions Seeded(std::uint32_t seed) {
-    EngineOptions options;
-    options.seed = seed;
-    return options;
-}
 
 inline MaxSandboxSettings TestSettings() {
     MaxSandboxSettings settings;
@@ -58,22 +50,15 @@ inline MaxSandboxSettings TestSettings() {
     return settings;
 }
 
-class MaxFixture : public ::testing::Test {
+class MaxFixture : public adsandboxtest::AdSandboxFixture {
 protected:
-    MaxFixture() : engine(Seeded(7)) {
-        engine.scenes().Register(0, "empty", [] {});
-        engine.Boot(0);
-        Device::SetInternetReachable(true);
+    MaxFixture() {
         sdk = AppLovin::InstallSandbox(TestSettings());
         for (MaxAdFormat f :
              {MaxAdFormat::Interstitial, MaxAdFormat::Rewarded, MaxAdFormat::AppOpen}) {
             Listen(sdk->fullScreenEvents(f));
         }
         for (MaxAdFormat f : {MaxAdFormat::Banner, MaxAdFormat::MRec}) Listen(sdk->adViewEvents(f));
-    }
-    ~MaxFixture() override {
-        sdk.reset();
-        Device::SetInternetReachable(true);
     }
 
     MaxUnitSettings& Unit(const std::string& id) { return *sdk->settings().FindUnit(id); }
@@ -128,9 +113,7 @@ protected:
         });
     }
 
-    Engine engine;
     std::shared_ptr<SandboxMax> sdk;
-    Events events;
     MaxErrorInfo lastError;
     MaxAdInfo lastInfo;
     MaxReward lastReward;

@@ -1,0 +1,25 @@
+#include "adsandbox/CallbackRoute.h"
+
+#include "runtime/CallbackThread.h"
+#include "runtime/Engine.h"
+
+namespace engine::adsandbox {
+
+CallbackRoute::CallbackRoute() = default;
+
+CallbackRoute::~CallbackRoute() = default;
+
+void CallbackRoute::Send(bool throughWorker, std::function<void()> callback) {
+    if (throughWorker) {
+        if (!worker_) worker_ = std::make_unique<CallbackThread>(Engine::Get());
+        worker_->Hand(std::move(callback));
+        return;
+    }
+    Engine::Get().Post(std::move(callback));
+}
+
+bool CallbackRoute::WaitForWorker(std::chrono::milliseconds timeout) {
+    return !worker_ || worker_->WaitUntilPosted(timeout);
+}
+
+}  // namespace engine::adsandbox
