@@ -2,6 +2,7 @@
 
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
+#include "core/ui/SpriteBorders.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -49,7 +50,7 @@ engine::Button* PlaceholderScreen::AddButton(engine::RectTransform* screen, cons
     engine::RectTransform* rt = engine::RectTransform::Create(name, screen->gameObject());
     rt->SetSizeDelta(BUTTON_SIZE);
     rt->SetAnchoredPosition(pos);
-    rt->gameObject()->AddComponent<engine::Image>()->sprite = "UI/button_primary";
+    SpriteBorders::Use(*rt->gameObject()->AddComponent<engine::Image>(), "UI/button_primary");
     auto* button = rt->gameObject()->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;
     button->onClick.AddListener(std::move(onClick));

@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
+#include "core/ui/SpriteBorders.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "ui/Button.h"
@@ -28,7 +29,7 @@ RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 
 
 Image* AddImage(RectTransform* rt, const std::string& sprite) {
     auto* image = rt->gameObject()->AddComponent<Image>();
-    image->sprite = sprite;
+    SpriteBorders::Use(*image, sprite);
     return image;
 }
 

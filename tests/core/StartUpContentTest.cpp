@@ -23,6 +23,22 @@ protected:
         for (auto* root : engine().scenes().keptScene().GetRootGameObjects()) visit(*root);
         return missing;
     }
+    // Sliced pictures whose border leaves no middle of the picture to stretch.
+    std::vector<std::string> BadBorders() {
+        std::vector<std::string> bad;
+        auto visit = [&bad](engine::GameObject& go) {
+            for (auto* image : go.GetComponentsInChildren<engine::Image>(true)) {
+                if (image->type != engine::ImageType::Sliced) continue;
+                engine::Vec2 size = image->NativeSize();
+                if (image->border.horizontal() >= size.x || image->border.vertical() >= size.y) {
+                    bad.push_back(image->gameObject()->Path() + ": " + image->sprite);
+                }
+            }
+        };
+        for (auto* root : engine().scenes().GetActiveScene().GetRootGameObjects()) visit(*root);
+        for (auto* root : engine().scenes().keptScene().GetRootGameObjects()) visit(*root);
+        return bad;
+    }
 };
 
 }  // namespace
@@ -43,6 +59,7 @@ TEST_F(StartUpContentTest, TheStartUpSettingsAndEveryPictureOfTheScenesAreThere)
         engine().StepFrames(1);
         ASSERT_EQ(activeScene(), scene);
         EXPECT_EQ(MissingSprites(), std::vector<std::string>{});
+        EXPECT_EQ(BadBorders(), std::vector<std::string>{});
     }
     std::vector<std::string> warnings;
     for (const auto& line : log.lines()) {

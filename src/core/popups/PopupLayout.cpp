@@ -1,6 +1,7 @@
 #include "core/popups/PopupLayout.h"
 
 #include "core/popups/AnimationPopup.h"
+#include "core/ui/SpriteBorders.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -17,7 +18,7 @@ engine::RectTransform* Stretched(const std::string& name, engine::GameObject* pa
 
 engine::Image* AddImage(engine::RectTransform* rt, const std::string& sprite) {
     auto* image = rt->gameObject()->AddComponent<engine::Image>();
-    image->sprite = sprite;
+    SpriteBorders::Use(*image, sprite);
     return image;
 }
 

@@ -7,6 +7,7 @@
 #include "core/popups/MainPopupBridge.h"
 #include "core/popups/PlaceholderPopup.h"
 #include "core/popups/PopupLayout.h"
+#include "core/ui/SpriteBorders.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
@@ -80,7 +81,7 @@ engine::GameObject* PopupPrefabs::BuildScreenshotNoti(engine::GameObject* parent
     content->SetSizeDelta({760.0f, 150.0f});
     content->SetAnchoredPosition({0.0f, 420.0f});
     auto* panel = content->gameObject()->AddComponent<engine::Image>();
-    panel->sprite = "UI/panel";
+    SpriteBorders::Use(*panel, "UI/panel");
     panel->raycastTarget = false;
     PopupLayout::AddText(content, "TextMessage", SCREENSHOT_SAVED, 44);
     // A toast: rises in, stays two seconds, never blocks taps or makes a sound.

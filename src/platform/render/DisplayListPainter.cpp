@@ -111,6 +111,10 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
         float drawW = cmd.rect.w, drawH = cmd.rect.h;
         float tileW = cmd.tileWidth, tileH = cmd.tileHeight;
         bool tiled = cmd.tiled && !cmd.filled;
+        if (cmd.sliced && !tiled && !cmd.filled) {
+            DrawSliced(cmd);
+            return;
+        }
         if (tiled) {
             auto natural = sprites_.NaturalSize(cmd.sprite);
             if (!natural) return;
@@ -179,6 +183,52 @@ void DisplayListPainter::Copy(SDL_Texture* texture, int texW, int texH, const Ca
     SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, cmd.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void DisplayListPainter::DrawSliced(const DrawCommand& cmd) {
+    auto natural = sprites_.NaturalSize(cmd.sprite);
+    if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) return;
+    // Drawn at the border's on-screen scale, so corners are pixel-sharp.
+    const float k = cmd.sliceScale * box_.scale();
+    const SpriteCache::Image* image = sprites_.Get(cmd.sprite, natural->x * k, natural->y * k);
+    if (!image) return;  // warned by the cache
+    const RectOffset& b = cmd.sliceBorder;
+    // Borders wider than the rect shrink together, as they must both fit.
+    auto fit = [](float first, float second, float room) {
+        float sum = first + second;
+        float f = sum > room && sum > 0.0f ? room / sum : 1.0f;
+        return std::pair{first * f, second * f};
+    };
+    auto [left, right] = fit(b.left * cmd.sliceScale, b.right * cmd.sliceScale, cmd.rect.w);
+    auto [top, bottom] = fit(b.top * cmd.sliceScale, b.bottom * cmd.sliceScale, cmd.rect.h);
+    // Cuts in canvas units and in the sprite's 0..1 space, left to right and
+    // top to bottom.
+    const float xs[4] = {0.0f, left, cmd.rect.w - right, cmd.rect.w};
+    const float ys[4] = {0.0f, top, cmd.rect.h - bottom, cmd.rect.h};
+    const float us[4] = {0.0f, b.left / natural->x, 1.0f - b.right / natural->x, 1.0f};
+    const float vs[4] = {0.0f, b.top / natural->y, 1.0f - b.bottom / natural->y, 1.0f};
+    const int texW = image->width, texH = image->height;
+    auto texel = [](float t, int size) { return static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * size)); };
+    Tint(image->texture, cmd);
+    const Vec2 pivot = box_.ToTarget(cmd.pivot);
+    const int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const float w = xs[col + 1] - xs[col], h = ys[row + 1] - ys[row];
+            if (w <= 0.0f || h <= 0.0f) continue;
+            // A flipped picture puts the mirrored parts in mirrored places.
+            const float x = cmd.flipX ? cmd.rect.w - xs[col + 1] : xs[col];
+            const float y = cmd.flipY ? cmd.rect.h - ys[row + 1] : ys[row];
+            const int sx0 = texel(us[col], texW), sx1 = texel(us[col + 1], texW);
+            const int sy0 = texel(vs[row], texH), sy1 = texel(vs[row + 1], texH);
+            if (sx1 <= sx0 || sy1 <= sy0) continue;
+            SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+            SDL_FRect dst = ToSdl(box_.ToTarget(CanvasRect{cmd.rect.x + x, cmd.rect.y + y, w, h}));
+            SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_, image->texture, &src, &dst, cmd.rotation, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+    }
 }
 
 void DisplayListPainter::DrawTiles(SDL_Texture* texture, int texW, int texH, const DrawCommand& cmd,

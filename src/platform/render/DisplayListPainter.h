@@ -42,6 +42,8 @@ private:
     // solid white) are copied whole.
     void Copy(SDL_Texture* texture, int texW, int texH, const CanvasRect& rect, float u0, float v0,
               float u1, float v1, const DrawCommand& cmd, bool uniform);
+    // A sliced sprite: nine parts, the corners and edges at the border's size.
+    void DrawSliced(const DrawCommand& cmd);
     void DrawFan(SDL_Texture* texture, const DrawCommand& cmd);
     void Tint(SDL_Texture* texture, const DrawCommand& cmd);
     // The command's clip rectangle within the canvas's area; false when

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/Math.h"
+#include "ui/RectOffset.h"
 
 namespace engine {
 
@@ -46,6 +47,11 @@ struct DrawCommand {
     // top-left corner (hit tests on tiled images assume the same).
     float tileWidth = 0.0f;
     float tileHeight = 0.0f;
+    // Sliced: the sprite's border (in its natural units, times sliceScale on
+    // screen) keeps its size at the corners and edges; the middle stretches.
+    bool sliced = false;
+    RectOffset sliceBorder;
+    float sliceScale = 1.0f;
     bool filled = false;     // filled image: only a part is drawn
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;

@@ -67,6 +67,12 @@ void Image::Draw(std::vector<DrawCommand>& out, const UiDrawState& state) {
             cmd.tileWidth = tile.x * std::fabs(scale.x);
             cmd.tileHeight = tile.y * std::fabs(scale.y);
         }
+    } else if (type == ImageType::Sliced && border.horizontal() + border.vertical() > 0.0f &&
+               pixelsPerUnitMultiplier > 0.0f) {
+        Vec3 scale = transform().lossyScale();
+        cmd.sliced = true;
+        cmd.sliceBorder = border;
+        cmd.sliceScale = std::fabs(scale.x) / pixelsPerUnitMultiplier;
     } else if (type == ImageType::Filled) {
         cmd.filled = true;
         cmd.fillMethod = fillMethod;

@@ -1,17 +1,19 @@
 // Image: draws a sprite (by resource path) or, without one, a solid
-// rectangle of its colour. Simple stretches the sprite over the rect, Tiled
-// repeats it at its natural size, Filled draws only part of it (progress
-// bars, radial timers). Taps on pixels more transparent than
+// rectangle of its colour. Simple stretches the sprite over the rect, Sliced
+// keeps its border (rounded corners, frames) at its natural size and
+// stretches the middle, Tiled repeats it at its natural size, Filled draws
+// only part of it (progress bars, radial timers). Taps on pixels more transparent than
 // alphaHitTestMinimumThreshold pass through (round buttons on a square rect).
 #pragma once
 
 #include <string>
 
 #include "ui/Graphic.h"
+#include "ui/RectOffset.h"
 
 namespace engine {
 
-enum class ImageType { Simple, Tiled, Filled };
+enum class ImageType { Simple, Sliced, Tiled, Filled };
 
 class Image : public Graphic {
 public:
@@ -22,7 +24,11 @@ public:
     // first corner of a radial fill).
     int fillOrigin = 0;
     bool fillClockwise = true;
-    // Tiled: tiles are the sprite's size divided by this.
+    // Sliced: the border of the sprite, in its natural units, that keeps its
+    // size; an empty border draws as Simple.
+    RectOffset border;
+    // Tiled: tiles are the sprite's size divided by this; Sliced: the border
+    // is divided by it.
     float pixelsPerUnitMultiplier = 1.0f;
     bool preserveAspect = false;
     // 0 counts every tap inside the rect; 0.5 ignores mostly clear pixels.

@@ -1,5 +1,6 @@
 #include "services/native/NativeAdPrefabs.h"
 
+#include "core/ui/SpriteBorders.h"
 #include "runtime/GameObject.h"
 #include "services/ads/NativeAdPanel.h"
 #include "services/native/NativeAdFacade.h"
@@ -33,7 +34,7 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vec2
 
 void Backdrop(engine::GameObject* parent) {
     auto* image = Box("Background", parent, {0.0f, 0.0f}, NativeAdPrefabs::CARD_SIZE)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = "UI/panel";
+    SpriteBorders::Use(*image, "UI/panel");
     image->raycastTarget = false;
 }
 
@@ -68,7 +69,7 @@ Card BuildCard(engine::GameObject* view) {
     card.headline->bold = true;
     card.advertiser = Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, BODY_COLOR);
     engine::RectTransform* button = Box("CallToActionButton", view, {300.0f, -100.0f}, {300.0f, 100.0f});
-    button->gameObject()->AddComponent<engine::Image>()->sprite = "UI/button_primary";
+    SpriteBorders::Use(*button->gameObject()->AddComponent<engine::Image>(), "UI/button_primary");
     card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f}, 40, WHITE,
                               engine::TextAnchor::MiddleCenter);
     card.callToAction->bold = true;

@@ -190,6 +190,51 @@ TEST_F(SdlRenderBackendTest, TiledSpritesRepeatAndCutTheLastTile) {
     }
 }
 
+TEST_F(SdlRenderBackendTest, SlicedSpritesKeepTheirBorderAndStretchTheMiddle) {
+    // A 100 x 100 frame: a red border 20 wide around a green middle.
+    content.Write("UI/frame.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                  R"(<rect width="100" height="100" fill="#ff0000"/>)"
+                  R"(<rect x="20" y="20" width="60" height="60" fill="#00ff00"/></svg>)");
+    struct Case {
+        const char* label;
+        float scale;
+        std::vector<std::pair<Vec2, Rgba8>> probes;
+    };
+    const Case cases[] = {
+        // Stretched to 600 x 200 the border stays 20 wide; a plain stretch
+        // would make the left one 120 wide.
+        {"natural border", 1.0f,
+         {{{110, 200}, RED8}, {{150, 200}, GREEN8}, {{690, 200}, RED8}, {{400, 110}, RED8},
+          {{400, 290}, RED8}, {{400, 200}, GREEN8}, {{660, 200}, GREEN8}}},
+        // An image scaled by 2 draws its border 40 wide.
+        {"scaled border", 2.0f, {{{130, 200}, RED8}, {{150, 200}, GREEN8}, {{670, 200}, RED8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        DisplayList list = List();
+        DrawCommand frame = Sprite("UI/frame", 100, 100, 600, 200);
+        frame.sliced = true;
+        frame.sliceBorder = {20, 20, 20, 20};
+        frame.sliceScale = c.scale;
+        list.commands.push_back(frame);
+        PixelImage image = Render(list);
+        for (auto [at, colour] : c.probes) {
+            EXPECT_TRUE(Near(At(image, at.x, at.y), colour)) << at.x << "," << at.y << " " << Show(At(image, at.x, at.y));
+        }
+    }
+
+    // Borders wider than the rect shrink to fit it: no middle is left.
+    DisplayList list = List();
+    DrawCommand small = Sprite("UI/frame", 100, 100, 30, 30);
+    small.sliced = true;
+    small.sliceBorder = {20, 20, 20, 20};
+    list.commands.push_back(small);
+    PixelImage image = Render(list);
+    EXPECT_TRUE(Near(At(image, 114, 114), RED8, 8)) << Show(At(image, 114, 114));  // filtering at the seam
+    EXPECT_TRUE(Near(At(image, 140, 114), CLEAR8)) << "nothing outside the rect";
+}
+
 TEST_F(SdlRenderBackendTest, TextIsPlacedByItsAnchorAndWrappedInsideItsRect) {
     const CanvasRect rect{100, 200, 800, 400};
     auto draw = [&](TextAnchor anchor, const std::string& text) {

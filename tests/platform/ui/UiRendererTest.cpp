@@ -101,7 +101,7 @@ TEST_F(UiRendererTest, CanvasGroupAlphaMultipliesIntoColours) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"ownGroup"}));
 }
 
-TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesAndClip) {
+TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesSlicesAndClip) {
     auto fake = InstallFake();
     fake->sprites["UI/stripe"] = {{64, 32}, {}};
     RectTransform* canvas = MakeCanvas();
@@ -117,6 +117,12 @@ TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesAndClip) {
     tiles->sprite = "UI/stripe";
     tiles->type = ImageType::Tiled;
     tiles->pixelsPerUnitMultiplier = 2.0f;
+    Image* frame = Named("frame", canvas);
+    frame->type = ImageType::Sliced;
+    frame->border = {12, 12, 8, 8};
+    frame->transform().SetLocalScale({2, 2, 1});
+    Image* unsliced = Named("unsliced", canvas);
+    unsliced->type = ImageType::Sliced;  // no border: drawn plain
     Image* view = MakeImage("View", canvas, {0, 500}, {400, 200});
     view->sprite = "view";
     view->gameObject()->AddComponent<ScrollRect>();
@@ -149,6 +155,15 @@ TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesAndClip) {
     EXPECT_TRUE(tile->tiled);
     EXPECT_EQ(tile->tileWidth, 32.0f);
     EXPECT_EQ(tile->tileHeight, 16.0f);
+
+    const DrawCommand* f = Find("frame");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->sliced);
+    EXPECT_EQ(f->sliceBorder.left, 12.0f);
+    EXPECT_EQ(f->sliceBorder.top, 8.0f);
+    EXPECT_EQ(f->sliceScale, 2.0f);
+    ASSERT_NE(Find("unsliced"), nullptr);
+    EXPECT_FALSE(Find("unsliced")->sliced);
 
     // The viewport clips the row; the viewport's own image is clipped to itself.
     const DrawCommand* r = Find("row");
