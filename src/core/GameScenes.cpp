@@ -69,15 +69,16 @@ void BuildCharacterScene() {
 void BuildHomeScene() {
     auto* screen = PlaceholderScreen::Build("HomeScene", "HomeScreen", "Doll Studio",
                                             "The home screen and the photo decor view will be here.");
-    const float step = PlaceholderScreen::BUTTON_SIZE.y + 40.0f;
-    PlaceholderScreen::AddButton(screen, "OpenCharacterSceneButton", "Dress up", {0.0f, 0.0f},
+    const float top = 80.0f, step = PlaceholderScreen::BUTTON_SIZE.y + 40.0f;
+    PlaceholderScreen::AddButton(screen, "OpenCharacterSceneButton", "Dress up", {0.0f, top},
                                  [] { GoTo(GameScenes::CHARACTER_SCENE); });
-    PlaceholderScreen::AddButton(screen, "OpenModelSceneButton", "Models", {0.0f, -step},
+    PlaceholderScreen::AddButton(screen, "OpenModelSceneButton", "Models", {0.0f, top - step},
                                  [] { GoTo(GameScenes::MODEL_SCENE); });
-    PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor", {0.0f, -2.0f * step},
+    PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor", {0.0f, top - 2.0f * step},
                                  [] { GoTo(GameScenes::ROOM_DECOR_SCENE); });
+    // Above the bottom banner's strip.
     using namespace Extensions::NativeAdAdmob;
-    NativeAdPrefabs::BuildSlot(screen, TypeNativeAd::Home, {0.0f, -700.0f});
+    NativeAdPrefabs::BuildSlot(screen, TypeNativeAd::Home, {0.0f, -600.0f});
 }
 
 void BuildModelScene() {

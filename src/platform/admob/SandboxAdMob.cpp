@@ -39,6 +39,44 @@ NativeAdContent ContentFrom(const NativeContentSettings& s) {
                            s.price,    s.starRating};
 }
 
+// A smart banner spans the width; 50 dp is its height on phone-sized
+// screens (400 to 720 dp tall).
+constexpr float SMART_BANNER_HEIGHT = 50.0f;
+
+TestAdViewPlace PlaceOf(AdPosition position) {
+    switch (position) {
+        case AdPosition::Top:
+            return TestAdViewPlace::TopCenter;
+        case AdPosition::Center:
+            return TestAdViewPlace::Center;
+        case AdPosition::Bottom:
+            return TestAdViewPlace::BottomCenter;
+    }
+    return TestAdViewPlace::BottomCenter;  // an out-of-range cast
+}
+
+TestAdViewBox BoxOf(const SandboxBannerView& view) {
+    TestAdViewBox box;
+    box.network = "AdMob";
+    box.unitId = view.adUnitId();
+    box.place = PlaceOf(view.position());
+    AdSize size = view.size();
+    if (size.kind == AdSize::Kind::MediumRectangle) {
+        box.kind = "mrec";
+    } else {
+        box.kind =
+            view.loadedRequest().extras.contains("collapsible") ? "collapsible_banner" : "banner";
+    }
+    if (size.kind == AdSize::Kind::SmartBanner) {
+        box.fullWidth = true;
+        box.height = SMART_BANNER_HEIGHT;
+    } else {
+        box.width = static_cast<float>(size.width);
+        box.height = static_cast<float>(size.height);
+    }
+    return box;
+}
+
 }  // namespace
 
 std::shared_ptr<SandboxAdMob> SandboxAdMob::Create(AdMobSandboxSettings settings) {
@@ -201,6 +239,17 @@ void SandboxAdMob::FinishNativeLoad(const std::string& adUnitId, std::optional<A
 std::optional<TestAdView> SandboxAdMob::Showing() const {
     if (IsShowingFullScreenAd()) return showing_->View();
     return consent_->FormView();
+}
+
+std::vector<TestAdViewBox> SandboxAdMob::ShownAdViews() const {
+    std::vector<TestAdViewBox> shown;
+    // Asked every frame: read the list in place rather than copy it.
+    for (const auto& weak : banners_) {
+        auto view = weak.lock();
+        if (view && !view->destroyed() && view->loaded() && view->IsVisible())
+            shown.push_back(BoxOf(*view));
+    }
+    return shown;
 }
 
 void SandboxAdMob::Close() {

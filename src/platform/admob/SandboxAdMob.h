@@ -69,6 +69,7 @@ public:
     std::optional<TestAdView> Showing() const override;
     void Close() override;
     void SetSelfClosing(bool selfClosing) override { settings_.selfClosing = selfClosing; }
+    std::vector<TestAdViewBox> ShownAdViews() const override;
 
     // Controls and state for tests and the driver.
     AdMobSandboxSettings& settings() { return settings_; }

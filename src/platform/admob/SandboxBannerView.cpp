@@ -39,6 +39,8 @@ void SandboxBannerView::FinishLoad(std::uint64_t serial, std::optional<AdError> 
     }
     loaded_ = true;
     impressed_ = false;
+    // Only the newest load answers, so the last request is this ad's.
+    loadedRequest_ = lastRequest_;
     responseInfo_ = sdk->NewResponseInfo(adUnitId_);
     Queue([](const BannerCallbacks& c) {
         if (c.onAdLoaded) c.onAdLoaded();

@@ -34,6 +34,8 @@ public:
     bool loading() const { return loading_; }
     bool loaded() const { return loaded_; }
     const AdRequest& lastRequest() const { return lastRequest_; }
+    // The request of the ad on show (a newer load in flight leaves it up).
+    const AdRequest& loadedRequest() const { return loadedRequest_; }
 
 private:
     void FinishLoad(std::uint64_t serial, std::optional<AdError> error);
@@ -46,6 +48,7 @@ private:
     AdPosition position_;
     BannerCallbacks callbacks_;
     AdRequest lastRequest_;
+    AdRequest loadedRequest_;
     ResponseInfo responseInfo_;
     std::uint64_t loadSerial_ = 0;
     bool visible_ = true;  // a view shows itself once loaded unless hidden

@@ -20,6 +20,49 @@ int Index(MaxAdFormat format) {
     return i >= 0 && i < MAX_AD_FORMATS ? i : 0;
 }
 
+TestAdViewPlace PlaceOf(AdViewPosition position) {
+    switch (position) {
+        case AdViewPosition::TopLeft:
+            return TestAdViewPlace::TopLeft;
+        case AdViewPosition::TopCenter:
+            return TestAdViewPlace::TopCenter;
+        case AdViewPosition::TopRight:
+            return TestAdViewPlace::TopRight;
+        case AdViewPosition::Centered:
+            return TestAdViewPlace::Center;
+        case AdViewPosition::CenterLeft:
+            return TestAdViewPlace::CenterLeft;
+        case AdViewPosition::CenterRight:
+            return TestAdViewPlace::CenterRight;
+        case AdViewPosition::BottomLeft:
+            return TestAdViewPlace::BottomLeft;
+        case AdViewPosition::BottomCenter:
+            return TestAdViewPlace::BottomCenter;
+        case AdViewPosition::BottomRight:
+            return TestAdViewPlace::BottomRight;
+    }
+    return TestAdViewPlace::BottomCenter;  // an out-of-range cast
+}
+
+// MAX sizes its banners by device (320 x 50 on phones, 728 x 90 on
+// tablets) unless the game sets a width; an MREC is always 300 x 250.
+TestAdViewBox BoxOf(const SandboxAdView& view, bool tablet) {
+    TestAdViewBox box;
+    box.network = "AppLovin";
+    box.unitId = view.adUnitId();
+    box.place = PlaceOf(view.position());
+    if (view.format() == MaxAdFormat::MRec) {
+        box.kind = "mrec";
+        box.width = 300.0f;
+        box.height = 250.0f;
+    } else {
+        box.kind = "banner";
+        box.width = view.width().value_or(tablet ? 728.0f : 320.0f);
+        box.height = tablet ? 90.0f : 50.0f;
+    }
+    return box;
+}
+
 }  // namespace
 
 std::shared_ptr<SandboxMax> SandboxMax::Create(MaxSandboxSettings settings) {
@@ -194,6 +237,15 @@ void SandboxMax::Close() {
     if (!IsShowingFullScreenAd()) return;
     auto show = showing_;
     show->Close();
+}
+
+std::vector<TestAdViewBox> SandboxMax::ShownAdViews() const {
+    std::vector<TestAdViewBox> shown;
+    for (const auto& [unit, view] : adViews_) {
+        if (view && !view->destroyed() && view->loaded() && view->visible())
+            shown.push_back(BoxOf(*view, settings_.tablet));
+    }
+    return shown;
 }
 
 SandboxAdView* SandboxMax::ViewOf(MaxAdFormat format, const std::string& adUnitId) {

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct SafeArea {
+struct ScreenSafeArea {
     float x = 0.0f;
     float y = 0.0f;
     float width = 0.0f;
@@ -22,7 +22,7 @@ struct DeviceState {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 403.0f;  // a common phone density; desktop windows set their own
-    SafeArea safeArea{0, 0, 1080, 1920};
+    ScreenSafeArea safeArea{0, 0, 1080, 1920};
     bool internetReachable = true;
     std::string dataDirectory = ".";
     std::string productName = "Doll Studio";
@@ -40,7 +40,13 @@ public:
     static int screenWidth() { return State().screenWidth; }
     static int screenHeight() { return State().screenHeight; }
     static float dpi() { return State().dpi; }
-    static const SafeArea& safeArea() { return State().safeArea; }
+    // The screen's width in density-independent points (160 an inch), as ad
+    // sizes are given; 360 when the density is unknown.
+    static float screenWidthPoints() {
+        const float d = dpi();
+        return d > 0.0f && screenWidth() > 0 ? static_cast<float>(screenWidth()) * 160.0f / d : 360.0f;
+    }
+    static const ScreenSafeArea& safeArea() { return State().safeArea; }
     static bool IsInternetReachable() { return State().internetReachable; }
     static void SetInternetReachable(bool reachable) { State().internetReachable = reachable; }
 

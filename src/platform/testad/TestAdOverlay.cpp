@@ -1,10 +1,12 @@
 #include "testad/TestAdOverlay.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
+#include "testad/TestAdViewLayer.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -124,6 +126,8 @@ void TestAdOverlay::Build() {
     closeText->bold = true;
 
     panel->gameObject()->SetActive(false);
+
+    adViews_ = TestAdViewLayer::Create(gameObject());
 }
 
 void TestAdOverlay::LateUpdate() {
@@ -134,16 +138,22 @@ void TestAdOverlay::Refresh() {
     std::erase_if(sources_, [](const auto& s) { return s.expired(); });
     shown_.reset();
     showingSource_.reset();
+    shownAdViews_.clear();
     for (const auto& weak : sources_) {
         auto source = weak.lock();
         if (!source) continue;
-        if (auto view = source->Showing()) {
-            shown_ = std::move(view);
-            showingSource_ = source;
-            break;
+        if (!shown_) {
+            if (auto view = source->Showing()) {
+                shown_ = std::move(view);
+                showingSource_ = source;
+            }
         }
+        std::vector<TestAdViewBox> views = source->ShownAdViews();
+        shownAdViews_.insert(shownAdViews_.end(), std::make_move_iterator(views.begin()),
+                             std::make_move_iterator(views.end()));
     }
     if (shown_) Fill(*shown_);
+    if (TestAdViewLayer* layer = adViews_.get()) layer->Show(shownAdViews_);
     // As on a phone, the back key belongs to the ad while it is up.
     EventSystem::Get().SetBackKeyCaptured(shown_.has_value());
     if (GameObject* panel = panel_.get()) {

@@ -1,9 +1,10 @@
-// TestAdOverlay: draws the sandbox networks' full-screen test ads in the game
-// window. Each frame it asks its sources what is on screen; while an ad (or
-// the consent form) is up it covers the whole screen, above every canvas and
+// TestAdOverlay: draws the sandbox networks' test ads in the game window.
+// Each frame it asks its sources what is on screen; while an ad (or the
+// consent form) is up it covers the whole screen, above every canvas and
 // blocking taps on the game, with the ad's label, network, kind, placement,
-// time left and a close button. It lives with the kept objects, so scene
-// loads never take it away, and hides when nothing is showing.
+// time left and a close button. Banners and MRECs are drawn beneath it by
+// its TestAdViewLayer. It lives with the kept objects, so scene loads never
+// take it away, and hides when nothing is showing.
 #pragma once
 
 #include <memory>
@@ -18,6 +19,7 @@ namespace engine {
 
 class Button;
 class GameObject;
+class TestAdViewLayer;
 class Text;
 
 class TestAdOverlay : public Component {
@@ -35,6 +37,8 @@ public:
 
     // What the overlay shows now (as of its last refresh), if anything.
     const std::optional<TestAdView>& shown() const { return shown_; }
+    // The banners and MRECs drawn now (as of its last refresh).
+    const std::vector<TestAdViewBox>& shownAdViews() const { return shownAdViews_; }
     // Asks the sources again and redraws; runs every frame by itself.
     void Refresh();
 
@@ -50,7 +54,9 @@ private:
     // The source whose ad is up: the one the close button closes.
     std::weak_ptr<TestAdScreen> showingSource_;
     std::optional<TestAdView> shown_;
+    std::vector<TestAdViewBox> shownAdViews_;
 
+    Ref<TestAdViewLayer> adViews_;
     Ref<GameObject> panel_;
     Ref<Text> label_;
     Ref<Text> network_;

@@ -505,7 +505,7 @@ void AdMobAdapter::LoadBannerView(BannerPosition newPosition, BannerType newType
     forceReload = false;  // this is the fresh load it asked for
     position = newPosition;
     bannerType = newType;
-    AdSize size = newType == BannerType::Adaptive      ? AdSize::Adaptive(engine::Device::screenWidth())
+    AdSize size = newType == BannerType::Adaptive      ? AdSize::Adaptive(static_cast<int>(engine::Device::screenWidthPoints()))
                   : newType == BannerType::SmartBanner ? AdSize::SmartBanner()
                                                        : AdSize::Banner();
     banner_ = sdk().CreateBannerView(bannerId, size, newPosition == BannerPosition::TOP ? AdPosition::Top : AdPosition::Bottom);

@@ -1,9 +1,20 @@
 #include "MaxFixture.h"
 
 #include <algorithm>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 #include "applovin/SandboxAdView.h"
+
+namespace engine {
+
+void PrintTo(const TestAdViewBox& box, std::ostream* os) {
+    *os << box.network << " " << box.kind << " " << box.unitId << " at "
+        << static_cast<int>(box.place) << " " << box.width << "x" << box.height;
+}
+
+}  // namespace engine
 
 namespace maxtest {
 namespace {
@@ -122,6 +133,33 @@ TEST_F(MaxFixture, DestroyedViewSendsNothingAndCallsOnMissingViewsAreIgnored) {
     engine.Advance(2.0f);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(sdk->FindAdView(BANNER));
+}
+
+// The window draws only the views that have an ad and are shown.
+TEST_F(MaxFixture, ScreenListsLoadedShownViewsOnly) {
+    using Boxes = std::vector<TestAdViewBox>;
+    sdk->CreateBanner(BANNER, AdViewPosition::TopCenter);
+    sdk->CreateMRec(MREC, AdViewPosition::BottomCenter);
+    sdk->ShowMRec(MREC);
+    engine.Advance(0.5f);
+    EXPECT_EQ(sdk->ShownAdViews(), Boxes{}) << "the MREC is shown before its ad loaded";
+
+    engine.Advance(0.7f);
+    const TestAdViewBox mrec{"AppLovin", "mrec", MREC, TestAdViewPlace::BottomCenter, 300, 250};
+    EXPECT_EQ(sdk->ShownAdViews(), Boxes{mrec}) << "the banner is hidden until shown";
+
+    sdk->ShowBanner(BANNER);
+    sdk->SetBannerWidth(BANNER, 360.0f);
+    const TestAdViewBox banner{"AppLovin", "banner", BANNER, TestAdViewPlace::TopCenter, 360, 50};
+    EXPECT_EQ(sdk->ShownAdViews(), (Boxes{banner, mrec}));
+
+    sdk->HideMRec(MREC);
+    sdk->settings().tablet = true;
+    sdk->SetBannerWidth(BANNER, 728.0f);
+    EXPECT_EQ(sdk->ShownAdViews(),
+              (Boxes{{"AppLovin", "banner", BANNER, TestAdViewPlace::TopCenter, 728, 90}}));
+    sdk->DestroyBanner(BANNER);
+    EXPECT_EQ(sdk->ShownAdViews(), Boxes{});
 }
 
 TEST_F(MaxFixture, SdkStartsOnlyWithAKey) {

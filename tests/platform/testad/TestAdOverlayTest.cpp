@@ -1,12 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "runtime/Engine.h"
-#include "runtime/GameObject.h"
+#include "OverlayFixture.h"
 #include "testad/TestAdOverlay.h"
 #include "ui/Button.h"
 #include "ui/EventSystem.h"
@@ -16,54 +11,11 @@
 #include "ui/Text.h"
 #include "ui/UiAutomation.h"
 
+namespace testadtest {
 namespace {
 
-using namespace engine;
-
-// A network whose screen shows whatever the test puts in `view`.
-class FakeAdScreen : public TestAdScreen {
-public:
-    std::optional<TestAdView> view;
-    int closes = 0;
-
-    std::optional<TestAdView> Showing() const override { return view; }
-    void Close() override {
-        ++closes;
-        view.reset();
-    }
-    void SetSelfClosing(bool) override {}
-};
-
-TestAdView Interstitial() {
-    TestAdView v;
-    v.network = "AppLovin";
-    v.kind = "interstitial";
-    v.unitId = "unit/inter";
-    v.placement = "match_end";
-    v.secondsLeft = 2.4f;
-    return v;
-}
-
-class TestAdOverlayTest : public ::testing::Test {
+class TestAdOverlayTest : public OverlayFixture {
 protected:
-    TestAdOverlayTest() : engine(Seeded()) {
-        engine.scenes().Register(0, "first", [] {});
-        engine.scenes().Register(1, "second", [] {});
-        engine.Boot(0);
-    }
-
-    static EngineOptions Seeded() {
-        EngineOptions o;
-        o.seed = 99;
-        return o;
-    }
-
-    GameObject* Find(const std::string& name) { return UiAutomation::FindByName(engine, name); }
-    std::string TextOf(const std::string& name) {
-        GameObject* go = Find(name);
-        Text* text = go ? go->GetComponent<Text>() : nullptr;
-        return text ? text->text : "<missing " + name + ">";
-    }
     bool CloseShown() {
         GameObject* close = Find(TestAdOverlay::CLOSE_BUTTON);
         return close && close->activeInHierarchy();
@@ -72,10 +24,6 @@ protected:
         GameObject* close = Find(TestAdOverlay::CLOSE_BUTTON);
         return close && UiAutomation::Tap(*close);
     }
-
-    Engine engine;
-    std::shared_ptr<FakeAdScreen> admob = std::make_shared<FakeAdScreen>();
-    std::shared_ptr<FakeAdScreen> max = std::make_shared<FakeAdScreen>();
 };
 
 struct TextsCase {
@@ -195,3 +143,4 @@ TEST_F(TestAdOverlayTest, StaysAcrossSceneLoads) {
 }
 
 }  // namespace
+}  // namespace testadtest
