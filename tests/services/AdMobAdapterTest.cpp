@@ -3,6 +3,7 @@
 // close, collapsible banner extras, hiding a banner still loading, and a
 // native ad taken once and shown on the screens' card.
 #include "AdsFixture.h"
+#include "admob/SandboxBannerView.h"
 #include "admob/SandboxNativeAd.h"
 #include "services/ads/AdMobAdapter.h"
 #include "services/native/NativeAdFacade.h"
@@ -155,6 +156,22 @@ TEST_F(AdMobAdapterTest, OnlyTheFirstBannerRequestAfterAForcedReloadIsCollapsibl
     ASSERT_EQ(later.size(), 2u);
     EXPECT_EQ(later[1].extras.count("collapsible"), 0u);
     EXPECT_EQ(later[1].extras.count("collapsible_request_id"), 0u);
+}
+
+TEST_F(AdMobAdapterTest, TheAdaptiveBannerSpansTheScreenInPoints) {
+    struct DensityScope {
+        float saved = engine::Device::State().dpi;
+        ~DensityScope() { engine::Device::State().dpi = saved; }
+    } density;
+    engine::Device::State().dpi = 480.0f;  // 1080 pixels are 360 points
+    Advertisements* ads = Start();
+    ads->ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
+    engine().Advance(0.5f);
+    ASSERT_FALSE(sandbox->banners().empty());
+    const AdSize size = sandbox->banners().back()->size();
+    EXPECT_EQ(size.kind, AdSize::Kind::Adaptive);
+    EXPECT_EQ(size.width, 360);
+    EXPECT_EQ(size.height, 56);
 }
 
 TEST_F(AdMobAdapterTest, HidingABannerStillLoadingFailsItsResultAndReloadsNextTime) {
