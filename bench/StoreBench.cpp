@@ -33,10 +33,15 @@ private:
 };
 
 // A store shaped like a played profile: a few hundred keys already saved.
-std::unique_ptr<engine::SqliteStore> OpenProfile(const BenchDir& dir,
+// A profile of `count` stored keys; null (and the benchmark skipped) when
+// it cannot be made.
+std::unique_ptr<engine::SqliteStore> OpenProfile(benchmark::State& state, const BenchDir& dir,
                                                  std::vector<std::string>& keys, int count) {
-    auto store = engine::SqliteStore::Open(dir.File(), 0);
-    if (!store) return nullptr;
+    auto store = dir.ok() ? engine::SqliteStore::Open(dir.File(), 0) : nullptr;
+    if (!store) {
+        state.SkipWithError("cannot open a store");
+        return nullptr;
+    }
     keys.clear();
     for (int i = 0; i < count; ++i) {
         keys.push_back("keyItemUnlock_" + std::to_string(i));
@@ -52,11 +57,8 @@ std::unique_ptr<engine::SqliteStore> OpenProfile(const BenchDir& dir,
 void BM_SetIntCleanKey(benchmark::State& state) {
     BenchDir dir;
     std::vector<std::string> keys;
-    auto store = dir.ok() ? OpenProfile(dir, keys, 4096) : nullptr;
-    if (!store) {
-        state.SkipWithError("cannot open a store");
-        return;
-    }
+    auto store = OpenProfile(state, dir, keys, 4096);
+    if (!store) return;
     std::size_t next = 0;
     int value = 0;
     for (auto _ : state) {
@@ -75,11 +77,8 @@ BENCHMARK(BM_SetIntCleanKey);
 void BM_SetIntDirtyKey(benchmark::State& state) {
     BenchDir dir;
     std::vector<std::string> keys;
-    auto store = dir.ok() ? OpenProfile(dir, keys, 400) : nullptr;
-    if (!store) {
-        state.SkipWithError("cannot open a store");
-        return;
-    }
+    auto store = OpenProfile(state, dir, keys, 400);
+    if (!store) return;
     int value = 0;
     store->SetInt(keys[200], value);
     for (auto _ : state) store->SetInt(keys[200], ++value);
@@ -90,11 +89,8 @@ BENCHMARK(BM_SetIntDirtyKey);
 void BM_Flush20DirtyKeys(benchmark::State& state) {
     BenchDir dir;
     std::vector<std::string> keys;
-    auto store = dir.ok() ? OpenProfile(dir, keys, 400) : nullptr;
-    if (!store) {
-        state.SkipWithError("cannot open a store");
-        return;
-    }
+    auto store = OpenProfile(state, dir, keys, 400);
+    if (!store) return;
     int frame = 0;
     for (auto _ : state) {
         state.PauseTiming();
