@@ -23,6 +23,7 @@
 #include "firebase/FirebaseCommands.h"
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
+#include "decor/DecorFeature.h"
 #include "dolls/ContentCheck.h"
 #include "services/AdManager.h"
 #include "services/MRecAdView.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
     MRecAdView::Install(std::make_unique<MaxMRecAdView>());
     DollPrefab::Register();
     GameScenes::RegisterAll(engine.scenes());
+    DecorFeature::Register(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);
 
     if (!options.script.empty()) {
@@ -158,6 +160,7 @@ int main(int argc, char** argv) {
         engine::firebase::RegisterFirebaseCommands(driver);
         engine::admob::RegisterAdMobDriverCommands(driver);
         engine::applovin::RegisterMaxDriverCommands(driver);
+        DecorFeature::RegisterDriverCommands(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
         } else {
