@@ -110,9 +110,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<Frontend> frontend;
     GameSetupOptions setup;
     setup.dataDir = dataDir;
-    setup.firebase = {dataDir, options.remoteConfig, std::nullopt};
-    setup.attribution = {dataDir};
-    setup.adsSandboxFile = options.adsSandbox;
+    setup.services.firebase = {dataDir, options.remoteConfig, std::nullopt};
+    setup.services.attribution = {dataDir};
+    setup.services.adsSandboxFile = options.adsSandbox;
     setup.driver = driver.get();
     setup.screenshot = [&frontend](const std::string& path) {
         return frontend ? frontend->Screenshot(path) : std::string("no frontend to take a screenshot with");

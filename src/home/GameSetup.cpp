@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "admob/AdMob.h"
-#include "applovin/AppLovin.h"
 #include "automation/UiCommands.h"
 #include "core/CoreFeature.h"
 #include "core/GameScenes.h"
@@ -11,7 +9,6 @@
 #include "device/Device.h"
 #include "device/DeviceClock.h"
 #include "dolls/DollsFeature.h"
-#include "firebase/FirebaseServices.h"
 #include "home/HomeFeature.h"
 #include "home/SceneComposition.h"
 #include "log/Debug.h"
@@ -19,9 +16,7 @@
 #include "rewards/RewardsFeature.h"
 #include "runtime/Engine.h"
 #include "services/ServicesFeature.h"
-#include "services/ads/AdvertisementsAdManager.h"
-#include "services/ads/MaxMRecAdView.h"
-#include "services/ads/NorvCommon.h"
+#include "services/ServicesSetup.h"
 #include "storage/MemoryStore.h"
 #include "storage/SqliteStore.h"
 
@@ -34,12 +29,7 @@ struct InstalledRegistry {
 };
 
 void InstallAdLayer(const GameSetupOptions& options) {
-    if (options.ads == GameSetupOptions::Ads::Sandbox) {
-        // The real ad layer over the sandbox networks replaces the no-network one.
-        NorvCommon::InstallHooks();
-        AdManager::Install(std::make_unique<AdvertisementsAdManager>());
-        MRecAdView::Install(std::make_unique<MaxMRecAdView>());
-    }
+    if (options.ads == GameSetupOptions::Ads::Sandbox) ServicesSetup::InstallSandboxAdLayer();
     if (options.adManager) AdManager::Install(options.adManager());
     if (options.mrecView) MRecAdView::Install(options.mrecView());
 }
@@ -58,14 +48,8 @@ void GameSetup::RegisterFeatures(GameRegistry& registry) {
 
 std::string GameSetup::Install(engine::Engine& engine, const GameSetupOptions& options) {
     if (!options.dataDir.empty()) engine::Device::State().dataDirectory = options.dataDir;
-    engine::firebase::FirebaseServices::Configure(options.firebase);
-    engine::adjust::Attribution::Configure(options.attribution);
-    if (!options.adsSandboxFile.empty()) {
-        if (!engine::admob::AdMob::UseSettingsFile(options.adsSandboxFile) ||
-            !engine::applovin::AppLovin::UseSettingsFile(options.adsSandboxFile)) {
-            return "cannot use the ad sandbox settings \"" + options.adsSandboxFile + "\"";
-        }
-    }
+    if (std::string error = ServicesSetup::Configure(options.services); !error.empty())
+        return error;
     InstallAdLayer(options);
 
     GameRegistry& registry = engine.Module<InstalledRegistry>().registry;

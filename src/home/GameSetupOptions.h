@@ -7,10 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "adjust/Attribution.h"
-#include "firebase/FirebaseSettings.h"
 #include "services/AdManager.h"
 #include "services/MRecAdView.h"
+#include "services/ServicesSetup.h"
 
 namespace engine {
 class Driver;
@@ -19,10 +18,9 @@ class Driver;
 struct GameSetupOptions {
     // The device's data directory (gallery, cache); empty leaves it as it is.
     std::string dataDir;
-    engine::firebase::FirebaseSettings firebase;
-    engine::adjust::AttributionSettings attribution;
-    // The sandbox ad networks' settings file (--ads-sandbox); empty: the authored ones.
-    std::string adsSandboxFile;
+    // The stand-ins' files and behaviour (remote values, analytics and
+    // attribution files, the sandbox ad networks' settings).
+    ServicesSettings services;
 
     // The ad layer: the sandbox networks behind the real ad manager, or none
     // (nothing shown; close and reward actions run at once).

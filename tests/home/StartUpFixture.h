@@ -70,9 +70,9 @@ protected:
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         EXPECT_TRUE(engine_->clock().SetLocalIso("2026-03-05T09:00:00"));
         GameSetupOptions setup;
-        setup.firebase.dataDirectory = dir.path();
-        setup.firebase.remoteConfigSource = (dir / "remote.json").string();
-        setup.firebase.sandbox = sandbox;
+        setup.services.firebase.dataDirectory = dir.path();
+        setup.services.firebase.remoteConfigSource = (dir / "remote.json").string();
+        setup.services.firebase.sandbox = sandbox;
         setup.ads = ads;
         setup.boot = false;
         EXPECT_EQ(GameSetup::Install(*engine_, setup), "");
