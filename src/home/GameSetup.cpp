@@ -29,7 +29,11 @@ struct InstalledRegistry {
 };
 
 void InstallAdLayer(const GameSetupOptions& options) {
-    if (options.ads == GameSetupOptions::Ads::Sandbox) ServicesSetup::InstallSandboxAdLayer();
+    if (options.ads == GameSetupOptions::Ads::Sandbox) {
+        ServicesSetup::InstallSandboxAdLayer();
+    } else {
+        ServicesSetup::InstallNoNetworkAdLayer();
+    }
     if (options.adManager) AdManager::Install(options.adManager());
     if (options.mrecView) MRecAdView::Install(options.mrecView());
 }

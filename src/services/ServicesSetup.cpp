@@ -7,6 +7,8 @@
 #include "firebase/FirebaseServices.h"
 #include "services/AdManager.h"
 #include "services/MRecAdView.h"
+#include "services/NoNetworkAdManager.h"
+#include "services/NorvCommonHooks.h"
 #include "services/ads/AdvertisementsAdManager.h"
 #include "services/ads/MaxMRecAdView.h"
 #include "services/ads/NorvCommon.h"
@@ -27,4 +29,9 @@ void ServicesSetup::InstallSandboxAdLayer() {
     NorvCommon::InstallHooks();
     AdManager::Install(std::make_unique<AdvertisementsAdManager>());
     MRecAdView::Install(std::make_unique<MaxMRecAdView>());
+}
+
+void ServicesSetup::InstallNoNetworkAdLayer() {
+    NorvCommonHooks::Clear();
+    AdManager::Install(std::make_unique<NoNetworkAdManager>());
 }

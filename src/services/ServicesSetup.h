@@ -23,4 +23,7 @@ public:
     // The real ad layer over the sandbox networks, with the plug-in's common
     // hooks, in place of the no-network one.
     static void InstallSandboxAdLayer();
+    // No ad layer: the no-network manager each engine starts with, and none
+    // of the common hooks an earlier engine of this process installed.
+    static void InstallNoNetworkAdLayer();
 };
