@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-struct ContentProblem {
-    std::string file;
-    std::string field;
-    std::string message;
-};
+#include "core/ContentProblem.h"
 
 class ContentCheck {
 public:
