@@ -70,7 +70,7 @@ void CheckCatalogue(const std::string& path, std::vector<ContentProblem>& out) {
         return;
     }
     for (std::size_t s = 0; s < slots; ++s) {
-        std::string slot = std::string("[").append(std::to_string(s)).append(" ").append(DollItemTypeName(static_cast<int>(s))).append("]");
+        std::string slot = "[" + std::to_string(s) + " " + std::string(DollItemTypeName(static_cast<int>(s))) + "]";
         const auto& sprites = catalogue->listDecoreSprites[s].sprites;
         const auto& icons = catalogue->listDecoreIcons[s].sprites;
         const auto& locks = catalogue->listAdLocks[s].listLockAd;

@@ -1,0 +1,3 @@
+#include "dolls/Good.h"
+#include <SDL.h>
+#include "firebase/Analytics.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "render/Painter.h"
+#include "Local.h"

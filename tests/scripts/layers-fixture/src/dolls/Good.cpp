@@ -1,0 +1,2 @@
+#include "services/Hub.h"
+#include "dolls/Allowed.h"
