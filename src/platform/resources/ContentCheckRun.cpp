@@ -38,10 +38,9 @@ bool ContentCheckRun::Sprite(std::string_view resourcePath, const std::string& f
         Add(file, field, "sprite \"" + std::string(resourcePath) + "\" not found");
         return false;
     }
-    std::error_code ec;
-    auto relative = std::filesystem::relative(*found, Resources::ContentRoot(), ec);
+    auto relative = found->lexically_relative(Resources::ContentRoot());
     // Pictures made at run time live outside the content folder.
-    if (ec || relative.empty() || *relative.begin() == "..") return true;
+    if (relative.empty() || *relative.begin() == "..") return true;
     return Picture(relative.generic_string());
 }
 

@@ -10,6 +10,7 @@
 
 #include "json/RecordJson.h"
 #include "resources/Resources.h"
+#include "resources/SvgSize.h"
 
 namespace engine {
 
@@ -183,6 +184,9 @@ std::optional<ContentProblem> ContentFileCheck::Picture(std::string_view file) {
     if (ext == ".svg") {
         if (auto fault = SvgStructureFault(*bytes))
             return Problem(file, "not a whole SVG: " + *fault);
+        // Checked before decoding: the SVG decoder leaks a picture it finds sizeless.
+        if (!SvgSize::Parse(*bytes))
+            return Problem(file, "has no usable size (width, height or viewBox)");
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) return Problem(file, std::string("unreadable: ") + SDL_GetError());

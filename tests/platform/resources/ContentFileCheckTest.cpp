@@ -92,6 +92,7 @@ TEST_F(ContentFileCheckTest, EachKindOfFileIsReadAsTheGameWillReadIt) {
         {"P/garbage.svg", "\x13\x37 not a picture \x01\x02", "not a whole SVG"},
         {"P/other-root.svg", "<html><svg/></html>", "not <svg>"},
         {"P/misnested.svg", "<svg><g></svg></g>", "closes"},
+        {"P/sizeless.svg", "<svg><rect width='2' height='2'/></svg>", "no usable size"},
         {"P/cut.png", std::string(reinterpret_cast<const char*>(PNG), sizeof PNG / 2),
          "cannot be decoded"},
         {"P/garbage.png", "\x89PNG garbage", "cannot be decoded"},
