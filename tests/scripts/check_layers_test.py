@@ -12,10 +12,10 @@ FIXTURE = HERE / "layers-fixture"
 
 # Every fault the fixture holds, as the first part of its report line.
 FAULTS = [
-    'src/core/Bad.cpp:2: include "services/Hub.h" climbs from folder core to services',
-    "src/core/Bad.cpp:3: include <SDL.h> reaches SDL or SQLite from game folder core",
-    "src/core/Bad.cpp:4: include <sqlite3.h> reaches SDL or SQLite from game folder core",
-    'src/core/Bad.cpp:5: include "firebase/Analytics.h" reaches the service stand-in firebase from folder core',
+    'src/core/Bad.cpp:4: include "services/Hub.h" climbs from folder core to services',
+    "src/core/Bad.cpp:5: include <SDL.h> reaches SDL or SQLite from game folder core",
+    "src/core/Bad.cpp:6: include <sqlite3.h> reaches SDL or SQLite from game folder core",
+    'src/core/Bad.cpp:7: include "firebase/Analytics.h" reaches the service stand-in firebase from folder core',
     'src/platform/render/Climbs.h:2: include "core/Profile.h" climbs from folder platform to core',
     "src/extra/Thing.cpp: folder extra is not in the library graph",
 ]
