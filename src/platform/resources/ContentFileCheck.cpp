@@ -90,6 +90,22 @@ struct BoundedSax : nlohmann::json_sax<nlohmann::json> {
     }
 };
 
+// Where the tag opened at `at` ends: the first '>' outside quotes.
+std::size_t TagEnd(std::string_view text, std::size_t at) {
+    char quote = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // An SVG must be a well-formed document with an <svg> root: the rasteriser
 // draws a cut-off file without complaint, so closing tags are checked here.
 std::optional<std::string> SvgStructureFault(std::string_view text) {
@@ -119,7 +135,7 @@ std::optional<std::string> SvgStructureFault(std::string_view text) {
             if (!skipTo(">")) return "cut off inside a declaration";
             continue;
         }
-        std::size_t end = text.find('>', at);
+        std::size_t end = TagEnd(text, at);
         if (end == std::string_view::npos) return "cut off inside a tag";
         std::string_view tag = text.substr(at + 1, end - at - 1);
         at = end + 1;
