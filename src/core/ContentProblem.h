@@ -2,10 +2,6 @@
 // be empty) and what is wrong. Every feature's content checks report these.
 #pragma once
 
-#include <string>
+#include "resources/ContentProblem.h"
 
-struct ContentProblem {
-    std::string file;
-    std::string field;
-    std::string message;
-};
+using ContentProblem = engine::ContentProblem;

@@ -1,5 +1,6 @@
 #include "core/CoreFeature.h"
 
+#include "core/CoreContentCheck.h"
 #include "core/GameRegistry.h"
 #include "core/popups/PlaceholderPopup.h"
 #include "core/popups/PopupPrefabs.h"
@@ -18,4 +19,8 @@ void CoreFeature::Register(GameRegistry& registry) {
     registry.AddPopup(PopupPrefabs::SAVE_PHOTO_POPUP, &PopupPrefabs::BuildSavePhotoPopup);
     registry.AddPopup(PopupPrefabs::SCREENSHOT_NOTI, &PopupPrefabs::BuildScreenshotNoti,
                       GameRegistry::Priority::Regular, false);
+    registry.AddContentCheck("core", [](std::vector<ContentProblem>& out) {
+        std::vector<ContentProblem> found = CoreContentCheck::Run();
+        out.insert(out.end(), found.begin(), found.end());
+    });
 }

@@ -6,6 +6,7 @@
 #include "applovin/MaxDriverCommand.h"
 #include "core/GameRegistry.h"
 #include "firebase/FirebaseCommands.h"
+#include "services/ServicesContentCheck.h"
 #include "services/ServicesStartUpAds.h"
 
 void ServicesFeature::Register(GameRegistry& registry) {
@@ -15,5 +16,9 @@ void ServicesFeature::Register(GameRegistry& registry) {
         engine::firebase::RegisterFirebaseCommands(driver);
         engine::admob::RegisterAdMobDriverCommands(driver);
         engine::applovin::RegisterMaxDriverCommands(driver);
+    });
+    registry.AddContentCheck("services", [](std::vector<ContentProblem>& out) {
+        std::vector<ContentProblem> found = ServicesContentCheck::Run();
+        out.insert(out.end(), found.begin(), found.end());
     });
 }
