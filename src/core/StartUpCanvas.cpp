@@ -33,7 +33,7 @@ RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 
 // buttons below never cover the text.
 void AddMessage(const PopupLayout::Parts& parts, const std::string& name, const std::string& text) {
     RectTransform* area = UiRect::Create(name + "Area", parts.body, UiPlace::Fill().Anchors({0.0f, 0.4f}, {1.0f, 1.0f}));
-    UiLabel::Fill(area, name, text, {.fontSize = 46, .wrap = true});
+    UiLabel::Fill(area, name, text, {.fontSize = 46});
 }
 
 // The question's two answers: the left one acts, the right one closes.

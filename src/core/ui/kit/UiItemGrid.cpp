@@ -108,6 +108,14 @@ engine::GameObject* UiItemGrid::cell(int i) const {
     return cells_[i].get();
 }
 
+engine::ScrollRect* UiItemGrid::scrollRect() const {
+    return scroll_.get();
+}
+
+engine::RectTransform* UiItemGrid::content() const {
+    return content_.get();
+}
+
 void UiItemGrid::LateUpdate() {
     // The grid follows its width (a rotated or resized screen).
     if (engine::RectTransform* view = viewport_.get(); view && view->rect().width != laidOutWidth_)

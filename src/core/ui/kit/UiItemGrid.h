@@ -62,8 +62,8 @@ public:
     int shownCount() const { return shown_; }
     // Pool cell i, or null when out of range.
     engine::GameObject* cell(int i) const;
-    engine::ScrollRect* scrollRect() const { return scroll_.get(); }
-    engine::RectTransform* content() const { return content_.get(); }
+    engine::ScrollRect* scrollRect() const;
+    engine::RectTransform* content() const;
 
     void LateUpdate() override;
 

@@ -17,7 +17,7 @@ public:
         bool bold = false;
         engine::Color color = UiPalette::TEXT;
         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
-        bool wrap = false;
+        bool wrap = true;  // at the rect's width
     };
 
     // A new rect named `name` under parent at `place`, carrying the text.

@@ -17,10 +17,11 @@ engine::Slider* UiSliderRow::Build(engine::RectTransform* parent, const std::str
                                    float max, float value, std::function<void(float)> onChanged) {
     engine::RectTransform* row = UiRect::Create(name, parent, place);
     float h = place.size.y;
-    UiLabel::Add(
-        row, "Label", label,
-        UiPlace::Fill().Anchors({0.0f, 0.0f}, {LABEL_SHARE, 1.0f}).Inset(24.0f, 0, 0, 0),
-        {.fontSize = static_cast<int>(h * 0.4f), .alignment = engine::TextAnchor::MiddleLeft});
+    UiLabel::Add(row, "Label", label,
+                 UiPlace::Fill().Anchors({0.0f, 0.0f}, {LABEL_SHARE, 1.0f}).Inset(24.0f, 0, 0, 0),
+                 {.fontSize = static_cast<int>(h * 0.4f),
+                  .alignment = engine::TextAnchor::MiddleLeft,
+                  .wrap = false});
 
     engine::RectTransform* track = UiRect::Create(
         "Slider", row,

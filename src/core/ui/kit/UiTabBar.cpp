@@ -3,10 +3,12 @@
 #include "core/ui/SpriteBorders.h"
 #include "core/ui/kit/UiButton.h"
 #include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPalette.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 UiTabBar* UiTabBar::Build(engine::RectTransform* parent, const std::string& name,
                           const UiPlace& place, const std::vector<Tab>& tabs) {
@@ -30,7 +32,10 @@ UiTabBar* UiTabBar::Build(engine::RectTransform* parent, const std::string& name
         button->onClick.Connect(bar, [bar, i] { bar->Select(i); });
         bar->buttons_.emplace_back(button);
         bar->frames_.emplace_back(button->gameObject()->GetComponent<engine::Image>());
+        engine::GameObject* label = button->gameObject()->Find("Text");
+        bar->labels_.emplace_back(label ? label->GetComponent<engine::Text>() : nullptr);
     }
+    bar->ShowSelection();
     return bar;
 }
 
@@ -53,8 +58,11 @@ void UiTabBar::SelectWithoutNotify(int i) {
 
 void UiTabBar::ShowSelection() {
     for (int i = 0; i < tabCount(); ++i) {
-        if (engine::Image* frame = frames_[i].get()) {
-            SpriteBorders::Use(*frame, i == selected_ ? SELECTED_SPRITE : UNSELECTED_SPRITE);
-        }
+        bool on = i == selected_;
+        if (engine::Image* frame = frames_[i].get())
+            SpriteBorders::Use(*frame, on ? SELECTED_SPRITE : UNSELECTED_SPRITE);
+        // White reads on the selected tab's colour, the text colour on the pale one.
+        if (engine::Text* label = labels_[i].get())
+            label->color = on ? UiPalette::TEXT_ON_BUTTON : UiPalette::TEXT;
     }
 }

@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class Image;
+class Text;
 }  // namespace engine
 
 class UiTabBar : public engine::Component {
@@ -52,5 +53,6 @@ private:
 
     std::vector<engine::Ref<engine::Button>> buttons_;
     std::vector<engine::Ref<engine::Image>> frames_;
+    std::vector<engine::Ref<engine::Text>> labels_;
     int selected_ = -1;
 };

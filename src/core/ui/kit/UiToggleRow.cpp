@@ -12,9 +12,10 @@ engine::Toggle* UiToggleRow::Build(engine::RectTransform* parent, const std::str
                                    std::function<void(bool)> onChanged) {
     engine::RectTransform* row = UiRect::Create(name, parent, place);
     float h = place.size.y;
-    UiLabel::Add(
-        row, "Label", label, UiPlace::Fill().Inset(24.0f, 0.0f, h + 24.0f, 0.0f),
-        {.fontSize = static_cast<int>(h * 0.4f), .alignment = engine::TextAnchor::MiddleLeft});
+    UiLabel::Add(row, "Label", label, UiPlace::Fill().Inset(24.0f, 0.0f, h + 24.0f, 0.0f),
+                 {.fontSize = static_cast<int>(h * 0.4f),
+                  .alignment = engine::TextAnchor::MiddleLeft,
+                  .wrap = false});
 
     engine::RectTransform* box = UiRect::Create(
         "Toggle", row,
