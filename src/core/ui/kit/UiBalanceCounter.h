@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::Text> value;
 
     void Awake() override;
+    // Shown again: the balance may have been stored while it was off screen.
+    void OnEnable() override { Refresh(); }
     void Refresh();
     int shown() const { return shown_; }
 
