@@ -18,15 +18,18 @@ engine::RectTransform* PlaceholderScreen::Build(const std::string& canvasName, c
     screen->Stretch();
     UiImage::Add(screen, "UI/bg_sky");
 
-    UiLabel::Add(screen, "TextTitle", title, UiPlace::At({0.0f, 560.0f}, {960.0f, 160.0f}), {.fontSize = 84, .bold = true});
-    UiLabel::Add(screen, "TextDescription", description, UiPlace::At({0.0f, 300.0f}, {900.0f, 300.0f}), {.fontSize = 46});
+    UiLabel::Add(screen, "TextTitle", title, UiPlace::At({0.0f, 560.0f}, {960.0f, 160.0f}),
+                 {.fontSize = 84, .bold = true});
+    UiLabel::Add(screen, "TextDescription", description,
+                 UiPlace::At({0.0f, 300.0f}, {900.0f, 300.0f}), {.fontSize = 46});
     return screen;
 }
 
 engine::Button* PlaceholderScreen::AddButton(engine::RectTransform* screen, const std::string& name,
                                              const std::string& label, engine::Vec2 pos,
                                              std::function<void()> onClick) {
-    return UiButton::Add(screen, name, label, UiPlace::At(pos, BUTTON_SIZE), {.fontSize = 52}, std::move(onClick));
+    return UiButton::Add(screen, name, label, UiPlace::At(pos, BUTTON_SIZE), {.fontSize = 52},
+                         std::move(onClick));
 }
 
 engine::Button* PlaceholderScreen::AddHomeButton(engine::RectTransform* screen) {

@@ -32,7 +32,8 @@ RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 
 // The message area of a standard popup: the upper part of its body, so the
 // buttons below never cover the text.
 void AddMessage(const PopupLayout::Parts& parts, const std::string& name, const std::string& text) {
-    RectTransform* area = UiRect::Create(name + "Area", parts.body, UiPlace::Fill().Anchors({0.0f, 0.4f}, {1.0f, 1.0f}));
+    RectTransform* area = UiRect::Create(name + "Area", parts.body,
+                                         UiPlace::Fill().Anchors({0.0f, 0.4f}, {1.0f, 1.0f}));
     UiLabel::Fill(area, name, text, {.fontSize = 46});
 }
 
@@ -69,20 +70,24 @@ void StartUpCanvas::BuildLoadingPopup(GameObject* canvas, GameManagerData& manag
     // The background takes every tap while the bar runs.
     UiImage::Add(UiRect::Create("LoadingBackground", popup, UiPlace::Fill()), "UI/bg_loading");
 
-    Image* character = UiImage::Add(Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "", false);
+    Image* character = UiImage::Add(
+        Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "", false);
     character->preserveAspect = true;
 
     RectTransform* frame = Rect("LoadingBarFrame", popup->gameObject(), {0.0f, -620.0f}, {880.0f, 96.0f});
     UiImage::Add(frame, "UI/loading_bar_frame", false);
-    RectTransform* track = UiRect::Create("LoadingBarTrack", frame, UiPlace::Fill().Inset(18.0f, 18.0f, 18.0f, 18.0f));
+    RectTransform* track =
+        UiRect::Create("LoadingBarTrack", frame, UiPlace::Fill().Inset(18.0f, 18.0f, 18.0f, 18.0f));
     UiImage::Add(track, "UI/bar_track", false);
-    Image* progress = UiImage::Add(UiRect::Create("LoadingProgress", track, UiPlace::Fill()), "UI/bar_fill", false);
+    Image* progress = UiImage::Add(UiRect::Create("LoadingProgress", track, UiPlace::Fill()),
+                                   "UI/bar_fill", false);
     progress->type = engine::ImageType::Filled;
     progress->fillMethod = engine::FillMethod::Horizontal;
     progress->fillOrigin = 0;
     progress->SetFillAmount(0.0f);
 
-    UiLabel::Add(popup, "LoadingText", "Loading...", UiPlace::At({0.0f, -520.0f}, {600.0f, 80.0f}), {.fontSize = 48});
+    UiLabel::Add(popup, "LoadingText", "Loading...", UiPlace::At({0.0f, -520.0f}, {600.0f, 80.0f}),
+                 {.fontSize = 48});
 
     manager.loadingPopup = popup->gameObject();
     manager.progressImage = progress;
@@ -97,9 +102,11 @@ void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& m
     root->gameObject()->SetActive(false);
     RectTransform* content = Rect("Content", root->gameObject(), {0.0f, 420.0f}, {620.0f, 200.0f});
     UiImage::Add(content, "UI/panel", false);
-    UiImage::Add(Rect("CoinIcon", content->gameObject(), {-200.0f, 0.0f}, {130.0f, 130.0f}), "UI/coin", false);
-    engine::Text* text = UiLabel::Add(content, "CoinRewardValue", "", UiPlace::At({70.0f, 0.0f}, {380.0f, 160.0f}),
-                                      {.fontSize = 80, .bold = true});
+    UiImage::Add(Rect("CoinIcon", content->gameObject(), {-200.0f, 0.0f}, {130.0f, 130.0f}),
+                 "UI/coin", false);
+    engine::Text* text =
+        UiLabel::Add(content, "CoinRewardValue", "", UiPlace::At({70.0f, 0.0f}, {380.0f, 160.0f}),
+                     {.fontSize = 80, .bold = true});
 
     auto* animator = root->gameObject()->AddComponent<AnimationPopup>();
     animator->content = content;
@@ -111,10 +118,13 @@ void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& m
 
 void StartUpCanvas::BuildReceiveItemPopup(GameObject* canvas, GameManagerData& manager) {
     PopupLayout::Parts parts = PopupLayout::Build(canvas, "ReceiveItemPopup", "New item!", {840.0f, 900.0f});
-    Image* icon = UiImage::Add(Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "", false);
+    Image* icon = UiImage::Add(
+        Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "",
+        false);
     icon->preserveAspect = true;
     AnimationPopup* popup = parts.animator;
-    UiButton::Add(parts.body, "ButtonReceiveItemOk", "OK", UiPlace::At({0.0f, -230.0f}, {360.0f, 140.0f}))
+    UiButton::Add(parts.body, "ButtonReceiveItemOk", "OK",
+                  UiPlace::At({0.0f, -230.0f}, {360.0f, 140.0f}))
         ->onClick.Connect(popup, [popup] { popup->OnHide(); });
     manager.popupReceiveItem = parts.animator;
     manager.receiveItemIcon = icon;

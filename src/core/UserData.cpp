@@ -66,8 +66,9 @@ UserData::Hooks& UserData::hooks() {
 
 void UserData::ClearHooks() {
     Hooks& h = hooks();
-    for (engine::Signal<>* s : {&h.refreshCoin, &h.refreshTicket, &h.refreshSpinDot, &h.refreshDecorNewMarks,
-                                &h.refreshWardrobeDot, &h.refreshKey, &h.refreshTrophy}) {
+    for (engine::Signal<>* s :
+         {&h.refreshCoin, &h.refreshTicket, &h.refreshSpinDot, &h.refreshDecorNewMarks,
+          &h.refreshWardrobeDot, &h.refreshKey, &h.refreshTrophy}) {
         s->DisconnectAll();
     }
     h.applySound.DisconnectAll();

@@ -81,7 +81,8 @@ engine::GameObject* DollPrefab::Build(engine::GameObject* parent) {
     doll->listDecoreObjects.resize(static_cast<std::size_t>(DOLL_SLOT_COUNT));
 
     for (int slot : DrawingOrder(layout.drawingOrder)) {
-        RectTransform* layer = UiRect::Create(std::string(DollItemTypeName(slot)), root, UiPlace::At({}, size));
+        RectTransform* layer =
+            UiRect::Create(std::string(DollItemTypeName(slot)), root, UiPlace::At({}, size));
         auto* image = layer->gameObject()->AddComponent<engine::Image>();
         image->raycastTarget = false;
         image->SetEnabled(false);  // nothing shows until the first draw

@@ -246,7 +246,8 @@ TEST_F(PopupAnimationTest, AnAdLayerThatIsGoneIsNeverAskedAndThePopupClosesAtOnc
     struct AdLayer : engine::Component {};
     auto* adLayer = engine::GameObject::Create("AdLayer")->AddComponent<AdLayer>();
     int asked = 0, hidden = 0;
-    PopupHooks::Get().showInterstitial.Set(adLayer, [&](const std::string&, std::function<void()>) { ++asked; });
+    PopupHooks::Get().showInterstitial.Set(
+        adLayer, [&](const std::string&, std::function<void()>) { ++asked; });
     PopupHooks::Get().hideHomeNativeAd.Connect(adLayer, [&] { ++hidden; });
     engine::Destroy(adLayer->gameObject());  // gone in this very frame, before the popup opens
 

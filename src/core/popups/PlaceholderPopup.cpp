@@ -19,7 +19,8 @@ engine::GameObject* PlaceholderPopup::Build(engine::GameObject* parent, const st
     message->rectTransform().SetOffsetMin({0.0f, 150.0f});
     placeholder->messageText = message;
     AnimationPopup* animator = parts.animator;
-    UiButton::Add(parts.body, "ButtonOk", "OK", UiPlace::At({0.0f, 66.0f}, {360.0f, 132.0f}).Anchor({0.5f, 0.0f}))
+    UiButton::Add(parts.body, "ButtonOk", "OK",
+                  UiPlace::At({0.0f, 66.0f}, {360.0f, 132.0f}).Anchor({0.5f, 0.0f}))
         ->onClick.Connect(animator, [animator] { animator->OnHide(); });
     return parts.root;
 }

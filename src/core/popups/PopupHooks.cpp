@@ -12,9 +12,13 @@ void PopupHooks::Clear() {
     hooks.showInterstitial.Reset();
 }
 
-void PopupHooks::HideHomeNativeAd() const { hideHomeNativeAd.Invoke(); }
+void PopupHooks::HideHomeNativeAd() const {
+    hideHomeNativeAd.Invoke();
+}
 
-void PopupHooks::ShowHomeNativeAd() const { showHomeNativeAd.Invoke(); }
+void PopupHooks::ShowHomeNativeAd() const {
+    showHomeNativeAd.Invoke();
+}
 
 void PopupHooks::ShowInter(const std::string& placement, std::function<void()> onClosed) const {
     if (showInterstitial) {

@@ -11,7 +11,8 @@
 #include "runtime/Signal.h"
 
 struct PopupHooks {
-    using ShowInterstitial = engine::Query<void(const std::string& placement, std::function<void()> onClosed)>;
+    using ShowInterstitial =
+        engine::Query<void(const std::string& placement, std::function<void()> onClosed)>;
 
     // The home screen's native ad: hidden while any popup is open.
     engine::Signal<> hideHomeNativeAd;

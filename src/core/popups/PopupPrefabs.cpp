@@ -60,8 +60,8 @@ engine::GameObject* PopupPrefabs::BuildSavePhotoPopup(engine::GameObject* parent
     PopupLayout::Parts parts = PopupLayout::Build(parent, SAVE_PHOTO_POPUP, "Save photo", {920.0f, 700.0f});
     // A question wants an answer: Yes or No, no corner close.
     parts.closeButton->gameObject()->SetActive(false);
-    UiLabel::Add(parts.body, "TextMessage", SAVE_PHOTO_QUESTION, UiPlace::Fill().Inset(0.0f, 150.0f, 0.0f, 0.0f),
-                 {.fontSize = 52});
+    UiLabel::Add(parts.body, "TextMessage", SAVE_PHOTO_QUESTION,
+                 UiPlace::Fill().Inset(0.0f, 150.0f, 0.0f, 0.0f), {.fontSize = 52});
     // The screen that opens it wires the answers.
     UiChoice::Add(parts.body, UiChoice::BOTTOM_EDGE, {"ButtonNo", "No", "UI/button_secondary"},
                   {"ButtonYes", "Yes", "UI/button_primary"});
@@ -71,8 +71,8 @@ engine::GameObject* PopupPrefabs::BuildSavePhotoPopup(engine::GameObject* parent
 engine::GameObject* PopupPrefabs::BuildScreenshotNoti(engine::GameObject* parent) {
     engine::RectTransform* root = UiRect::Create(SCREENSHOT_NOTI, parent, UiPlace::Fill());
     root->gameObject()->SetActive(false);
-    engine::RectTransform* content =
-        UiRect::Create("Content", root, UiPlace::At({0.0f, 420.0f}, {760.0f, 150.0f}).Anchor({0.5f, 0.0f}));
+    engine::RectTransform* content = UiRect::Create(
+        "Content", root, UiPlace::At({0.0f, 420.0f}, {760.0f, 150.0f}).Anchor({0.5f, 0.0f}));
     UiImage::Add(content, "UI/panel", false);
     UiLabel::Fill(content, "TextMessage", SCREENSHOT_SAVED, {.fontSize = 44});
     // A toast: rises in, stays two seconds, never blocks taps or makes a sound.

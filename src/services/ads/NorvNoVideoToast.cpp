@@ -1,11 +1,11 @@
 #include "services/ads/NorvNoVideoToast.h"
 
-#include "runtime/GameObject.h"
-#include "tween/TweenManager.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPalette.h"
 #include "core/ui/kit/UiPlace.h"
+#include "runtime/GameObject.h"
+#include "tween/TweenManager.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -40,10 +40,12 @@ void NorvNoVideoToast::OnEnable() {
 }
 
 NorvNoVideoToast* NorvNoVideoToast::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = UiRect::Create("NorvNoVideoToast", parent, UiPlace::At({}, {700.0f, 110.0f}));
+    engine::RectTransform* root =
+        UiRect::Create("NorvNoVideoToast", parent, UiPlace::At({}, {700.0f, 110.0f}));
     engine::Image* image = UiImage::Add(root, "", false);
-    engine::Text* text = UiLabel::Fill(root, "TextNoVideo", "No video available, please try again later",
-                                       {.fontSize = 40, .color = UiPalette::WHITE});
+    engine::Text* text =
+        UiLabel::Fill(root, "TextNoVideo", "No video available, please try again later",
+                      {.fontSize = 40, .color = UiPalette::WHITE});
     root->gameObject()->SetActive(false);
     auto* toast = root->gameObject()->AddComponent<NorvNoVideoToast>();
     toast->background = engine::Ref<engine::Image>(image);

@@ -1,11 +1,11 @@
 #include "services/ads/NorvPopupLoading.h"
 
-#include "runtime/Engine.h"
-#include "runtime/GameObject.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPalette.h"
 #include "core/ui/kit/UiPlace.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -39,7 +39,8 @@ NorvPopupLoading* NorvPopupLoading::Build(engine::GameObject* parent) {
     UiLabel::Add(root, "TextLoading", "Loading...", UiPlace::At({}, {600.0f, 100.0f}),
                  {.fontSize = 48, .color = UiPalette::WHITE});
 
-    engine::RectTransform* badge = UiRect::Create("IconAds", root, UiPlace::At({0.0f, 140.0f}, {120.0f, 120.0f}));
+    engine::RectTransform* badge =
+        UiRect::Create("IconAds", root, UiPlace::At({0.0f, 140.0f}, {120.0f, 120.0f}));
     UiImage::Add(badge, "UI/button_video_icon", false)->preserveAspect = true;
 
     auto* popup = root->gameObject()->AddComponent<NorvPopupLoading>();

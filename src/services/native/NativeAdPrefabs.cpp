@@ -29,12 +29,14 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vec2
 }
 
 void Backdrop(engine::GameObject* parent) {
-    UiImage::Add(Box("Background", parent, {0.0f, 0.0f}, NativeAdPrefabs::CARD_SIZE), "UI/panel", false);
+    UiImage::Add(Box("Background", parent, {0.0f, 0.0f}, NativeAdPrefabs::CARD_SIZE), "UI/panel",
+                 false);
 }
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size, int fontSize,
                     Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    return UiLabel::On(Box(name, parent, pos, size), "", {.fontSize = fontSize, .color = color, .alignment = alignment});
+    return UiLabel::On(Box(name, parent, pos, size), "",
+                       {.fontSize = fontSize, .color = color, .alignment = alignment});
 }
 
 // The filled card: main image left, icon and texts in the middle, the call
@@ -56,15 +58,16 @@ Card BuildCard(engine::GameObject* view) {
     card.icon = Picture("Icon", view, {-40.0f, 80.0f}, {110.0f, 110.0f});
     card.headline = Label("Headline", view, {200.0f, 80.0f}, {360.0f, 110.0f}, 44, UiPalette::TEXT);
     card.headline->bold = true;
-    card.advertiser = Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, UiPalette::TEXT_SOFT);
+    card.advertiser =
+        Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, UiPalette::TEXT_SOFT);
     engine::RectTransform* button = Box("CallToActionButton", view, {300.0f, -100.0f}, {300.0f, 100.0f});
     UiImage::Add(button, "UI/button_primary");
-    card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f}, 40, UiPalette::TEXT_ON_BUTTON,
-                              engine::TextAnchor::MiddleCenter);
+    card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f},
+                              40, UiPalette::TEXT_ON_BUTTON, engine::TextAnchor::MiddleCenter);
     card.callToAction->bold = true;
     card.adChoices = Picture("AdChoices", view, {size.x / 2.0f - 40.0f, size.y / 2.0f - 40.0f}, {48.0f, 48.0f});
-    Label("AdBadge", view, {-size.x / 2.0f + 50.0f, size.y / 2.0f - 30.0f}, {80.0f, 44.0f}, 30, UiPalette::TEXT_SOFT,
-          engine::TextAnchor::MiddleCenter)
+    Label("AdBadge", view, {-size.x / 2.0f + 50.0f, size.y / 2.0f - 30.0f}, {80.0f, 44.0f}, 30,
+          UiPalette::TEXT_SOFT, engine::TextAnchor::MiddleCenter)
         ->text = "Ad";
     return card;
 }
@@ -81,8 +84,9 @@ NativeAdFacade* NativeAdPrefabs::BuildSlot(engine::RectTransform* parent, TypeNa
 
     engine::GameObject* loading = Box("AdLoading", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
     Backdrop(loading);
-    Label("Text", loading, {0.0f, 0.0f}, CARD_SIZE, 40, UiPalette::TEXT_SOFT, engine::TextAnchor::MiddleCenter)->text =
-        "Ad loading...";
+    Label("Text", loading, {0.0f, 0.0f}, CARD_SIZE, 40, UiPalette::TEXT_SOFT,
+          engine::TextAnchor::MiddleCenter)
+        ->text = "Ad loading...";
     slot->_adLoading = loading;
 
     engine::GameObject* loaded = Box("AdLoaded", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
