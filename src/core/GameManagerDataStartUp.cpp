@@ -132,11 +132,11 @@ void GameManagerData::ShowAppOpenAndInterFlash() {
 }
 
 void GameManagerData::CheckDailyReward() {
-    if (startUpHooks_.checkDailyReward) startUpHooks_.checkDailyReward();
+    startUpHooks_.checkDailyReward.Invoke();
 }
 
 void GameManagerData::CheckTaskRefreshDaily() {
-    if (startUpHooks_.checkTaskRefreshDaily) startUpHooks_.checkTaskRefreshDaily();
+    startUpHooks_.checkTaskRefreshDaily.Invoke();
 }
 
 void GameManagerData::OnApplicationPause(bool paused) {
