@@ -8,7 +8,7 @@
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
 #include "device/Device.h"
-#include "render/FrameCapture.h"
+#include "render/BackendFrameCapture.h"
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
@@ -44,7 +44,7 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     // Photo captures draw the frame off-screen, windowed or not.
     engine::FrameCapture::Install(
-        engine::FrameCapture::OverBackend(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
+        std::make_shared<engine::BackendFrameCapture>(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
     if (headless) {
         // No desktop to hand a shared picture to: the log says where it is.
         engine::Device::State().openFile = [](const std::string& file) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/GameManagerData.h"
+#include "core/GameRegistry.h"
 #include "core/GameScenes.h"
 #include "core/UserData.h"
 #include "core/popups/GameSound.h"
@@ -24,7 +25,7 @@
 #include "device/Device.h"
 #include "dolls/DollPrefab.h"
 #include "platform/storage/ScopedTempDir.h"
-#include "render/FrameCapture.h"
+#include "render/BackendFrameCapture.h"
 #include "render/SdlRenderBackend.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -57,7 +58,11 @@ protected:
             engine::Scenes().DontDestroyOnLoad(go);
         });
         engine.scenes().Register(GameScenes::HOME_SCENE, "home_scene", [] {});
-        DecorFeature::Register(engine.scenes());
+        GameRegistry registry;
+        DecorFeature::Register(registry);
+        registry.InstallPrefabsAndSteps(engine);
+        const char* room = GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path;
+        engine.scenes().Register(GameScenes::ROOM_DECOR_SCENE, "room_decor_scene", registry.FindScene(room));
         engine.Boot(GameScenes::START_SCENE);
     }
     ~DecorTest() override {
@@ -89,7 +94,7 @@ protected:
     void InstallCapture() {
         backend = std::make_unique<engine::SdlRenderBackend>();
         engine::FrameCapture::Install(
-            engine::FrameCapture::OverBackend(*backend, [] { return engine::UiRenderer::Get().Build(); }));
+            std::make_shared<engine::BackendFrameCapture>(*backend, [] { return engine::UiRenderer::Get().Build(); }));
     }
 
     std::vector<DecoreObject*> Placed() { return view->PlacedObjects(); }

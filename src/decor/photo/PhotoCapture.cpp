@@ -10,8 +10,7 @@
 #include "device/Device.h"
 #include "dolls/DollUtilities.h"
 #include "log/Debug.h"
-#include "render/FrameCapture.h"
-#include "render/PngFile.h"
+#include "ui/FrameCapture.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -63,6 +62,15 @@ std::shared_ptr<engine::PixelImage> PhotoCapture::CameraCapture() {
     return std::make_shared<engine::PixelImage>(std::move(*image));
 }
 
+bool PhotoCapture::WritePng(const engine::PixelImage& image, const std::filesystem::path& file, std::string* error) {
+    engine::FrameCapture* capture = engine::FrameCapture::Current();
+    if (!capture) {
+        if (error) *error = "nothing can write pictures in this run";
+        return false;
+    }
+    return capture->WritePng(image, file, error);
+}
+
 std::string PhotoCapture::GetFileName() { return DollUtilities::GetFileName(); }
 
 std::string PhotoCapture::AlbumPath(std::string* error) {
@@ -79,7 +87,7 @@ PhotoCapture::Result PhotoCapture::SaveScreenshot() {
     std::string album = AlbumPath(&result.error);
     if (album.empty()) return result;
     std::filesystem::path file = std::filesystem::path(album) / (GetFileName() + ".png");
-    if (!engine::PngFile::Write(*result.picture, file, &result.error)) return result;
+    if (!WritePng(*result.picture, file, &result.error)) return result;
     result.ok = true;
     result.file = file.string();
     UserData::photoAccepted(true);
@@ -94,7 +102,7 @@ PhotoCapture::Result PhotoCapture::ShareScreenshot() {
         return result;
     }
     std::filesystem::path file = std::filesystem::path(engine::Device::TemporaryCachePath()) / SHARED_FILE;
-    bool written = engine::PngFile::Write(*picture, file, &result.error);
+    bool written = WritePng(*picture, file, &result.error);
     picture.reset();  // the capture is not kept once written
     if (!written) return result;
     result.file = file.string();

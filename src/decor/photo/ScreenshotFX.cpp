@@ -5,7 +5,7 @@
 #include "core/popups/MainPopupBridge.h"
 #include "decor/view/DecoreUi.h"
 #include "device/Device.h"
-#include "render/PngFile.h"
+#include "decor/photo/PhotoCapture.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "tween/Tweens.h"
@@ -52,7 +52,7 @@ void ScreenshotFX::SetPicture(std::shared_ptr<const engine::PixelImage> picture)
     static int counter = 0;
     std::filesystem::path file = std::filesystem::path(engine::Device::TemporaryCachePath()) /
                                  ("screenshot_fx_" + std::to_string(counter++ % 2) + ".png");
-    if (engine::PngFile::Write(*picture, file)) SetPictureFile(file.string());
+    if (PhotoCapture::WritePng(*picture, file, nullptr)) SetPictureFile(file.string());
 }
 
 void ScreenshotFX::SetPictureFile(const std::string& file) {

@@ -62,36 +62,22 @@ void DecoreSceneController::Awake() {
     ConnectCollections();
 }
 
-void DecoreSceneController::OnDestroy() {
-    if (Instance() != this && Instance()) return;
-    if (GameManagerData* m = Manager()) m->decorView() = DecorViewHooks{};
-}
-
-// What the collections' photo and background saves ask of the view.
+// The collections' photo and background saves ask the view; the answers
+// and notices are tied to the view, so they end when it goes.
 void DecoreSceneController::ConnectCollections() {
     GameManagerData* m = Manager();
     if (!m) return;
-    engine::Ref<DecoreSceneController> self(this);
     DecorViewHooks& hooks = m->decorView();
-    hooks.placedObjects = [self] {
+    hooks.placedObjects.Set(this, [this] {
         std::vector<DecorViewHooks::PlacedObject> out;
-        if (!self) return out;
-        for (auto it = self->unseenItems_.rbegin(); it != self->unseenItems_.rend(); ++it) {
-            out.push_back({*it, it->characterId != -1});
-        }
-        for (DecoreObject* o : self->PlacedObjects()) out.push_back({o->ToData(), o->isDoll()});
+        for (auto it = unseenItems_.rbegin(); it != unseenItems_.rend(); ++it) out.push_back({*it, it->characterId != -1});
+        for (DecoreObject* o : PlacedObjects()) out.push_back({o->ToData(), o->isDoll()});
         return out;
-    };
-    hooks.selectedBackgroundId = [self] { return self ? self->selectedBackgroundId : 0; };
-    hooks.showSavedNoti = [self] {
-        if (self) self->ShowSavedNoti();
-    };
-    hooks.showSaveFailedNoti = [self] {
-        if (self) self->ShowSaveFailedNoti();
-    };
-    hooks.clearUnsavedChanges = [self] {
-        if (self) self->hasChangeData = false;
-    };
+    });
+    hooks.selectedBackgroundId.Set(this, [this] { return selectedBackgroundId; });
+    hooks.showSavedNoti.Connect(this, [this] { ShowSavedNoti(); });
+    hooks.showSaveFailedNoti.Connect(this, [this] { ShowSaveFailedNoti(); });
+    hooks.clearUnsavedChanges.Connect(this, [this] { hasChangeData = false; });
 }
 
 ImageDecoreData& DecoreSceneController::EditedRecord() {

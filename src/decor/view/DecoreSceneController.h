@@ -85,7 +85,6 @@ public:
     std::function<void(DecoreColor current)> openColorPicker;
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Opening (when the home scene starts with the view, or from its button).
     void Open();

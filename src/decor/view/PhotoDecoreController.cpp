@@ -90,15 +90,11 @@ PhotoDecoreController* PhotoDecoreController::Build(engine::GameObject* parent, 
     return controller;
 }
 
-void PhotoDecoreController::OnEnable() {
-    engine::Ref<PhotoDecoreController> self(this);
-    UserData::hooks().refreshDecorNewMarks = [self] {
-        if (self) self->RefreshNotices();
-    };
-    RefreshNotices();
+void PhotoDecoreController::Awake() {
+    UserData::hooks().refreshDecorNewMarks.Connect(this, [this] { RefreshNotices(); });
 }
 
-void PhotoDecoreController::OnDestroy() { UserData::hooks().refreshDecorNewMarks = {}; }
+void PhotoDecoreController::OnEnable() { RefreshNotices(); }
 
 int PhotoDecoreController::GetDefaultIndex() const { return InBackgroundEdit() ? 1 : DOLL_TAB; }
 

@@ -35,8 +35,8 @@ public:
     // The panel under parent, anchored to the bottom of the screen.
     static PhotoDecoreController* Build(engine::GameObject* parent, DecoreSceneController* view);
 
+    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     int currentTab() const { return currentTab_; }
     int GetDefaultIndex() const;
