@@ -84,18 +84,23 @@ bool StepUntil(engine::Driver& driver, Done done) {
     return true;
 }
 
+// Start-up may still be on its way to the home scene: wait for it, so its
+// own scene change does not come after ours.
+void WaitForStartUp(engine::Driver& driver) {
+    StepUntil(driver, [] {
+        GameManagerData* m = GameManagerData::Instance();
+        bool loading = m && m->loadingPopup && m->loadingPopup->activeInHierarchy();
+        return !loading && engine::Scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
+    });
+}
+
 std::string OpenView(engine::Driver& driver) {
     auto isOpen = [] {
         auto* v = DecoreSceneController::Instance();
         return v && v->gameObject()->activeInHierarchy();
     };
     if (isOpen()) return {};
-    // Start-up may still be on its way to the home scene.
-    StepUntil(driver, [] {
-        GameManagerData* m = GameManagerData::Instance();
-        bool loading = m && m->loadingPopup && m->loadingPopup->activeInHierarchy();
-        return !loading && engine::Scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
-    });
+    WaitForStartUp(driver);
     if (engine::Scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE) {
         if (DecoreSceneController* view = DecoreSceneController::Built().get()) {
             view->Open();
@@ -238,11 +243,13 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
         GameManagerData* m = GameManagerData::Instance();
         if (!Room()) {
             if (!m) return "the game is not running";
+            WaitForStartUp(driver);
             m->LoadToScene(GameScenes::ROOM_DECOR_SCENE, 1.0f);
             if (!StepUntil(driver, [] { return Room() != nullptr; })) return "the room did not open";
+            driver.Frames(2);  // the room reads its stored state as it starts
         }
     }
-    RoomDecor* room = Room();
+    engine::Ref<RoomDecor> room(Room());
     if (!room) return "the room is not open (action \"open\" opens it)";
     if (action == "unlock" || action == "tap") {
         int part = IntField(request, "part", -1);
@@ -257,6 +264,7 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
             room->OnRoomTapped(part);
         }
         driver.Advance(RoomDecor::SELECTOR_SECONDS * 2.0f + 0.1f);
+        if (!room) return "the room closed";
     } else if (action == "variant") {
         if (room->roomDecorIndex < 0) return "no part is open";
         int variant = IntField(request, "variant", -1);

@@ -41,6 +41,11 @@ const std::vector<std::string>& DecoreSceneController::listDefaultBackgroundName
     return names;
 }
 
+engine::Query<bool(DecoreColor)>& DecoreSceneController::openColorPicker() {
+    static engine::Query<bool(DecoreColor)> query;
+    return query;
+}
+
 bool& DecoreSceneController::openOnLoad() {
     static bool open = false;
     return open;
@@ -192,7 +197,8 @@ void DecoreSceneController::OnImageItemTapped(int decoreId, int itemId) {
     ImageDecoreData& record = EditedRecord();
     if (backgroundImage) DrawBackground(*backgroundImage, imageDecoreConfig.get(), itemId, record.bgColor, 1.0f);
     if (itemId == 0) {
-        if (openColorPicker) openColorPicker(record.bgColor);
+        bool opened = openColorPicker() && openColorPicker()(record.bgColor);
+        if (!opened && popupColorPicker) popupColorPicker->SetActive(true);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "decor/DecoreItemConfigScriptable.h"
 #include "runtime/Math.h"
 #include "runtime/Object.h"
+#include "runtime/Query.h"
 #include "runtime/Singleton.h"
 
 namespace engine {
@@ -79,10 +80,11 @@ public:
     engine::Ref<SharePopup> sharePopup;
     engine::Ref<PhotoDecoreController> itemList;
 
-    // The colour panel's background mode: the colour panel connects here and
-    // calls ChangeBackgroundColor with its choice. Until it lands, the view
-    // offers its own small swatch row.
-    std::function<void(DecoreColor current)> openColorPicker;
+    // The colour panel's background mode: the colour panel answers here
+    // (true: it opened, starting from the current colour) and calls
+    // ChangeBackgroundColor with its choice. Unanswered, the view offers its
+    // own small swatch row.
+    static engine::Query<bool(DecoreColor current)>& openColorPicker();
 
     void Awake() override;
 

@@ -50,9 +50,6 @@ void BuildColorRow(engine::GameObject* parent, DecoreSceneController* view) {
     }
     row->gameObject()->SetActive(false);
     view->popupColorPicker = engine::Ref<engine::GameObject>(row->gameObject());
-    view->openColorPicker = [rowRef](DecoreColor) {
-        if (rowRef) rowRef->SetActive(true);
-    };
 }
 
 }  // namespace
