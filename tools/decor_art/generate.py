@@ -93,6 +93,8 @@ def main():
         for v in range(room.VARIANTS):
             d = svg.Doc(w, h)
             fn(d, v)
+            if name in room.TRANSFORMS:
+                d.parts = [svg.group(d.parts, room.TRANSFORMS[name])]
             base = "%s_%d" % (name, v)
             write(os.path.join(ROOM, "Parts", base + ".svg"), svg_text(w, h, d.parts, (x, y, w, h)))
             write(os.path.join(ROOM, "Icons", base + ".svg"), svg_text(160, 160, d.parts, square))

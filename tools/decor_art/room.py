@@ -15,12 +15,12 @@ BOXES = {
     "floor": (0, 1240, 1080, 680),
     "wall": (0, 0, 1080, 1300),
     "decor": (250, 300, 580, 440),
-    "chair": (20, 1180, 330, 520),
+    "chair": (735, 1440, 285, 445),
     "rightWing": (760, 420, 320, 1060),
     "loveSeat": (260, 960, 560, 500),
-    "leftWing": (0, 600, 300, 900),
+    "leftWing": (0, 600, 330, 900),
     "table": (380, 1420, 360, 300),
-    "tree": (800, 1200, 260, 640),
+    "tree": (40, 1120, 330, 740),
 }
 
 
@@ -151,7 +151,7 @@ def left_wing(d, v):
         d.add(box(110, 1000, 190, 1480, 14).draw(WOOD[2]), box(60, 980, 240, 1010, 10).draw(WOOD[0]))
         d.add(polygon([(80, 900), (220, 900), (200, 980), (100, 980)]).draw(PEACH.base))
         for a in range(-70, 71, 28):
-            d.add(ellipse(150 + a * 1.1, 790 + abs(a) * 0.9, 26, 110, a * 0.9).draw(GO.base if a % 56 else MINT.shade))
+            d.add(ellipse(150 + a * 0.8, 790 + abs(a) * 0.9, 26, 110, a * 0.6).draw(GO.base if a % 56 else MINT.shade))
 
 
 def table(d, v):
@@ -177,7 +177,7 @@ def table(d, v):
 def tree(d, v):
     if v == 0:  # a potted monstera
         for a, c in ((-50, MINT.shade), (-20, GO.base), (10, MINT.base), (40, GO.base), (60, MINT.shade)):
-            d.add(ellipse(930 + a * 1.6, 1430 - abs(a) * 0.6, 50, 130, a * 0.8).draw(c))
+            d.add(ellipse(930 + a * 1.0, 1430 - abs(a) * 0.6, 50, 130, a * 0.6).draw(c))
         d.add(polygon([(860, 1620), (1000, 1620), (980, 1800), (880, 1800)]).draw(PEACH.base), box(850, 1600, 1010, 1640, 10).draw(PEACH.shade))
     elif v == 1:  # a small lemon tree
         d.add(box(920, 1440, 940, 1640, 6).draw(DARK[0]))
@@ -193,6 +193,14 @@ def tree(d, v):
         d.add(polygon(star_points(930, 1236, 30, 12)).draw(BUTTER.base))
         d.add(box(890, 1640, 970, 1800, 10).draw(RED.base))
 
+
+# Parts drawn at one place and shown at another: the chair sits at the front
+# right (in front of the right wing, behind nothing), the tree at the front
+# left, in front of the shelf.
+TRANSFORMS = {
+    "chair": "translate(735 1440) scale(0.85) translate(-20 -1180)",
+    "tree": "translate(-740 -40)",
+}
 
 PARTS = [("floor", floor), ("wall", wall), ("decor", decor), ("chair", chair), ("rightWing", right_wing),
          ("loveSeat", love_seat), ("leftWing", left_wing), ("table", table), ("tree", tree)]

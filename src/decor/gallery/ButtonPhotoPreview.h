@@ -23,8 +23,8 @@ struct DecoreItemConfigScriptable;
 class ButtonPhotoPreview : public engine::Component {
 public:
     static constexpr float BG_SCALE = 3.0f;
-    static constexpr engine::Vec2 CARD_SIZE{280.0f, 470.0f};
-    static constexpr float THUMBNAIL_SCALE = 0.22f;
+    static constexpr engine::Vec2 CARD_SIZE{250.0f, 430.0f};
+    static constexpr float THUMBNAIL_SCALE = 0.18f;
 
     int imageId = 0;
     ImageDecoreData data;  // a copy of the record, drawn by the thumbnail

@@ -32,7 +32,7 @@
 namespace {
 
 constexpr engine::Vec2 POPUP_SIZE{1000.0f, 1560.0f};
-constexpr float CARD_GAP = 24.0f;
+constexpr float CARD_GAP = 20.0f;
 
 }  // namespace
 
