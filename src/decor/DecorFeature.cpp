@@ -29,10 +29,10 @@ void DecorFeature::OnSceneLoaded(engine::Scene& scene) {
     engine::GameObject* home = nullptr;
     if (engine::GameObject* canvas = scene.FindRoot("HomeScene")) home = canvas->Find("HomeScreen");
     if (home) {
-        DecoreUi::SpriteButton(home, OPEN_BUTTON, "UI/button_primary", "Photo decor", {0.5f, 0.5f},
-                               {0.0f, 80.0f - 3.0f * 190.0f}, {560.0f, 150.0f}, [ref] {
-                                   if (ref) ref->Open();
-                               });
+        // A corner button: the home screen's own buttons keep their places.
+        DecoreUi::IconButton(home, OPEN_BUTTON, "UI/camera", "Photo decor", {1.0f, 1.0f}, {-110.0f, -120.0f}, [ref] {
+            if (ref) ref->Open();
+        });
     }
     if (DecoreSceneController::openOnLoad()) view->Open();
 }

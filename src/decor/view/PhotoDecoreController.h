@@ -24,7 +24,7 @@ public:
     static constexpr int DOLL_TAB = 0;
     static constexpr int TAB_COUNT = 7;
     static constexpr float PANEL_HEIGHT = 560.0f;
-    static constexpr float CELL_SIDE = 200.0f;
+    static constexpr float CELL_SIDE = 165.0f;
 
     std::vector<engine::Ref<engine::Button>> tabButtons;
     std::vector<engine::Ref<engine::GameObject>> tabDots;
