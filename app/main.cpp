@@ -34,14 +34,11 @@
 #include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
+#include "runtime/StopSignal.h"
 #include "storage/MemoryStore.h"
 #include "storage/SqliteStore.h"
 
 namespace {
-
-std::atomic<bool> stopRequested{false};
-
-void OnStopSignal(int) { stopRequested = true; }
 
 std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     engine::DeviceClock wallClock(engine::DeviceClock::Mode::Real);
@@ -57,7 +54,7 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested()) {
-        if (stopRequested) {
+        if (engine::StopSignal::Requested()) {
             engine.SetPaused(true);
             engine.Quit();
             break;
@@ -140,8 +137,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    engine::StopSignal::Install();
 
     Frontend frontend(engine, options.headless, options.windowWidth, options.windowHeight);
     // The real ad layer over the sandbox networks replaces the no-network one.
@@ -158,15 +154,9 @@ int main(int argc, char** argv) {
         engine::firebase::RegisterFirebaseCommands(driver);
         engine::admob::RegisterAdMobDriverCommands(driver);
         engine::applovin::RegisterMaxDriverCommands(driver);
-        if (options.script == "-") {
-            driver.Run(std::cin, std::cout);
-        } else {
-            std::ifstream file(options.script);
-            if (!file) {
-                std::cerr << "dollstudio: cannot read the script \"" << options.script << "\"\n";
-                return 2;
-            }
-            driver.Run(file, std::cout);
+        if (std::string error = driver.RunScript(options.script, std::cout); !error.empty()) {
+            std::cerr << "dollstudio: " << error << "\n";
+            return 2;
         }
         return 0;
     }
