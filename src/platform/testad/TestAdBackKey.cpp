@@ -9,7 +9,8 @@ namespace engine {
 TestAdBackKey* TestAdBackKey::Install(const std::vector<std::weak_ptr<TestAdScreen>>& sources) {
     SceneManager& scenes = Engine::Get().scenes();
     TestAdBackKey* guard = nullptr;
-    if (GameObject* existing = scenes.keptScene().FindRoot(OBJECT_NAME)) guard = existing->GetComponent<TestAdBackKey>();
+    if (GameObject* existing = scenes.keptScene().FindRoot(OBJECT_NAME))
+        guard = existing->GetComponent<TestAdBackKey>();
     if (!guard) {
         GameObject* root = GameObject::Create(OBJECT_NAME);
         DontDestroyOnLoad(root);

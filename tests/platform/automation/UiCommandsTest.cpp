@@ -125,3 +125,26 @@ TEST_F(UiCommandsTest, ATapThatAFingerCouldNotMakeAnswersWhyAndClicksNothing) {
     }
     EXPECT_EQ(clicks, 0);
 }
+
+TEST_F(UiCommandsTest, TwoTapsOrBackKeysInOneFrameAreEachSeenByAFrame) {
+    // Counts what game code that looks once a frame sees, as the back-key
+    // watcher and the tap effect do.
+    struct OncePerFrame : Component {
+        int backs = 0;
+        int presses = 0;
+        void Update() override {
+            backs += EventSystem::Get().WasBackPressedThisFrame() ? 1 : 0;
+            presses += EventSystem::Get().WasPressedThisFrame() ? 1 : 0;
+        }
+    };
+    auto* watcher = GameObject::Create("watcher")->AddComponent<OncePerFrame>();
+    engine.StepFrames(1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Send(R"({"cmd":"tap","name":"ButtonPlay"})")["ok"]);
+        EXPECT_TRUE(Send(R"({"cmd":"back"})")["ok"]);
+    }
+    EXPECT_EQ(clicks, 2) << "clicks are delivered at once";
+    engine.StepFrames(3);
+    EXPECT_EQ(watcher->backs, 2);
+    EXPECT_EQ(watcher->presses, 2);
+}
