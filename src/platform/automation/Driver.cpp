@@ -9,6 +9,7 @@
 #include <cstring>
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -82,14 +83,18 @@ std::string Driver::Until(const Condition& condition, double timeout, const std:
     const double start = engine_.time().unscaledTime;
     const auto realStart = Clock::now();
     int frames = 0;
-    auto within = [&] { return what + " within " + ShortPrefix(std::to_string(timeout), 12) + " s"; };
+    auto within = [&] {
+        std::ostringstream seconds;
+        seconds << timeout;
+        return what + " within " + seconds.str() + " s";
+    };
     while (!condition(answer)) {
-        if (engine_.quitRequested()) return "the game quit before " + within();
+        if (engine_.quitRequested()) return "the game quit while waiting: " + within();
         if (engine_.paused()) {
             // No frame runs while paused, so game time stands still: wait
             // out the time-out in real time instead of spinning for ever.
             if (std::chrono::duration<double>(Clock::now() - realStart).count() >= timeout) {
-                return "not " + within() + ": the game is paused, so no frames ran";
+                return within() + ": the game is paused, so no frames ran";
             }
             if (StopSignal::Requested()) {
                 Quit();
@@ -98,7 +103,7 @@ std::string Driver::Until(const Condition& condition, double timeout, const std:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
-        if (engine_.time().unscaledTime - start >= timeout) return "not " + within();
+        if (engine_.time().unscaledTime - start >= timeout) return within();
         engine_.StepFrames(1);
         ++frames;
     }
