@@ -181,8 +181,10 @@ SDL_Surface* SpriteCache::Load(const Source& source, std::string_view path, int 
             if (longSide > 0) (source.natural.x >= source.natural.y ? w : h) = longSide;
             surface = RasteriseSvg(*text, w, h);
         }
-    } else {
+    } else if (std::string error; TextFile::FitsCap(source.file, error)) {
         surface = IMG_Load(source.file.c_str());
+    } else {
+        SDL_SetError("%s", error.c_str());
     }
     surface = ToRgba(surface);
     if (!surface) {

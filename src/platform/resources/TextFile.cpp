@@ -36,6 +36,25 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& file, std
     return text;
 }
 
+bool TextFile::FitsCap(const std::filesystem::path& file, std::string& error, std::size_t maxBytes) {
+    const std::string quoted = "\"" + file.string() + "\"";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = std::filesystem::exists(file, ec) ? quoted + " is not a regular file" : "cannot read " + quoted;
+        return false;
+    }
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        error = "cannot read " + quoted;
+        return false;
+    }
+    if (size > maxBytes) {
+        error = quoted + " is larger than " + SizeText(maxBytes);
+        return false;
+    }
+    return true;
+}
+
 std::string TextFile::SizeText(std::size_t bytes) {
     if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
     if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KiB";

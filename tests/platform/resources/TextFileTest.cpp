@@ -49,3 +49,15 @@ TEST(TextFileTest, AContentFilePastTheCapIsMissingWithAWarning) {
     EXPECT_TRUE(log.Contains("larger than 16 MiB"));
     Resources::SetContentRoot(root);
 }
+
+TEST(TextFileTest, FilesALibraryOpensAreCheckedAgainstTheCapFirst) {
+    ScopedTempDir dir;
+    WriteBytes(dir / "tap.wav", std::string(2048, 'x'));
+    std::string error;
+    EXPECT_TRUE(TextFile::FitsCap(dir / "tap.wav", error));
+    EXPECT_FALSE(TextFile::FitsCap(dir / "tap.wav", error, 1024));
+    EXPECT_NE(error.find("larger than 1 KiB"), std::string::npos) << error;
+    EXPECT_FALSE(TextFile::FitsCap("/dev/zero", error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_FALSE(TextFile::FitsCap(dir / "none.wav", error));
+}
