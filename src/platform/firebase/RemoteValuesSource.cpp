@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-#include "firebase/HttpDeadline.h"
+#include "device/HttpDeadline.h"
 #include "json/JsonLimits.h"
 #include "resources/Resources.h"
 #include "resources/TextFile.h"

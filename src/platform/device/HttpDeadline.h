@@ -14,7 +14,7 @@ namespace httplib {
 class Client;
 }
 
-namespace engine::firebase {
+namespace engine {
 
 class HttpDeadline {
 public:
@@ -43,4 +43,4 @@ private:
     std::thread watcher_;
 };
 
-}  // namespace engine::firebase
+}  // namespace engine

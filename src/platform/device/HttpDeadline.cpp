@@ -1,8 +1,8 @@
-#include "firebase/HttpDeadline.h"
+#include "device/HttpDeadline.h"
 
 #include <httplib.h>
 
-namespace engine::firebase {
+namespace engine {
 
 HttpDeadline::HttpDeadline(httplib::Client& client, Clock::time_point deadline)
     : client_(client), deadline_(deadline), watcher_([this] { Watch(); }) {}
@@ -39,4 +39,4 @@ void HttpDeadline::Watch() {
     }
 }
 
-}  // namespace engine::firebase
+}  // namespace engine
