@@ -134,6 +134,11 @@ public:
         server_.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content(values.dump(), "application/json");
         });
+        server_.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
+            // In time for the request, but far slower than the driver steps frames.
+            std::this_thread::sleep_for(600ms);
+            res.set_content(values.dump(), "application/json");
+        });
         server_.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>maintenance</html>", "text/html");
         });
@@ -331,4 +336,18 @@ TEST_F(StartUpTest, TheInGameQuitButtonEndsAScriptedRunAsQuitDoes) {
     EXPECT_EQ(game.Quit(), 0);
     GameProcess next(dataDir, {});
     EXPECT_EQ(Pref(next, "keyBeforeQuit"), 1);
+}
+
+TEST_F(StartUpTest, AnAdvanceRightAfterLaunchStillGetsTheServersValues) {
+    RemoteServer server;
+    server.values = {{"inter_frequency", "45"}};
+    GameProcess game(dataDir, {"--remote-config", server.Url("/late")});
+    // No waiting for the network: the driver holds game time for the request.
+    ASSERT_EQ(game.Send({{"cmd", "advance"}, {"seconds", 12}})["ok"], true);
+    EXPECT_EQ(Pref(game, "inter_frequency"), "45");
+    bool loaded = false;
+    const Json events = game.Send({{"cmd", "events"}});
+    for (const auto& e : events["events"]) loaded |= e["name"] == "remote_config_load_success";
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game.Quit(), 0);
 }
