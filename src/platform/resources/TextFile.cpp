@@ -36,11 +36,13 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& file, std
     return text;
 }
 
-bool TextFile::FitsCap(const std::filesystem::path& file, std::string& error, std::size_t maxBytes) {
+bool TextFile::FitsCap(const std::filesystem::path& file, std::string& error,
+                       std::size_t maxBytes) {
     const std::string quoted = "\"" + file.string() + "\"";
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        error = std::filesystem::exists(file, ec) ? quoted + " is not a regular file" : "cannot read " + quoted;
+        error = std::filesystem::exists(file, ec) ? quoted + " is not a regular file"
+                                                  : "cannot read " + quoted;
         return false;
     }
     const auto size = std::filesystem::file_size(file, ec);

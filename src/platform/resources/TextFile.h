@@ -25,7 +25,8 @@ public:
                                            std::size_t maxBytes = MAX_BYTES);
     // For files another library opens by name (pictures, sounds): true when
     // the file is a regular file of at most maxBytes, else false with `error`.
-    static bool FitsCap(const std::filesystem::path& file, std::string& error, std::size_t maxBytes = MAX_BYTES);
+    static bool FitsCap(const std::filesystem::path& file, std::string& error,
+                        std::size_t maxBytes = MAX_BYTES);
     // "16 MiB", "512 KiB", "100 bytes".
     static std::string SizeText(std::size_t bytes);
 };
