@@ -58,14 +58,16 @@ PreviewPhotoPopup* PreviewPhotoPopup::Open(const ImageDecoreData& record, std::f
                                            std::function<void()> remove) {
     MainPopupBridge* bridge = MainPopupBridge::Instance();
     if (!bridge || !bridge->popupPreviewPhoto) return nullptr;
-    CachePopup* holder = bridge->popupPreviewPhoto.get();
-    if (!MainPopupBridge::Open(holder)) return nullptr;
-    auto* popup = holder->GetOriginComponent<PreviewPhotoPopup>();
-    if (!popup) return nullptr;
-    popup->SpawnPhoto(record);
-    popup->SetBackground(record);
-    popup->SetEditAction(std::move(edit), std::move(remove));
-    return popup;
+    // Filled in before it opens, so it never shows the last photo first.
+    PreviewPhotoPopup* popup = nullptr;
+    bool opened = MainPopupBridge::Open(bridge->popupPreviewPhoto.get(), [&](CachePopup& holder) {
+        popup = holder.GetOriginComponent<PreviewPhotoPopup>();
+        if (!popup) return;
+        popup->SpawnPhoto(record);
+        popup->SetBackground(record);
+        popup->SetEditAction(std::move(edit), std::move(remove));
+    });
+    return opened ? popup : nullptr;
 }
 
 void PreviewPhotoPopup::SpawnPhoto(const ImageDecoreData& record) {

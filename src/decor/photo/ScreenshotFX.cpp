@@ -32,9 +32,9 @@ engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent) {
 void ScreenshotFX::ShowFile(const std::string& file) {
     MainPopupBridge* bridge = MainPopupBridge::Instance();
     if (!bridge || !bridge->popupCacheScreenshotFz) return;
-    CachePopup* holder = bridge->popupCacheScreenshotFz.get();
-    if (!MainPopupBridge::Open(holder)) return;
-    if (auto* fx = holder->GetOriginComponent<ScreenshotFX>()) fx->SetPictureFile(file);
+    MainPopupBridge::Open(bridge->popupCacheScreenshotFz.get(), [&file](CachePopup& holder) {
+        if (auto* fx = holder.GetOriginComponent<ScreenshotFX>()) fx->SetPictureFile(file);
+    });
 }
 
 void ScreenshotFX::OnEnable() {

@@ -33,7 +33,7 @@ SharePopup* SharePopup::Build(engine::GameObject* parent) {
     };
     button("buttonDownload", "UI/button_secondary", "Download", {-200.0f, 250.0f}, &SharePopup::OnDownloadTapped);
     button("buttonShare", "UI/button_secondary", "Share", {200.0f, 250.0f}, &SharePopup::OnShareTapped);
-    button("buttonSaveToGallery", "UI/button_primary", "Keep in gallery", {-200.0f, 100.0f}, &SharePopup::OnSaveToGallery);
+    button("buttonSaveToGallery", "UI/button_primary", "To gallery", {-200.0f, 100.0f}, &SharePopup::OnSaveToGallery);
     button("buttonDone", "UI/button_primary", "Done", {200.0f, 100.0f}, &SharePopup::OnDoneTapped);
     root->gameObject()->SetActive(false);
     return popup;

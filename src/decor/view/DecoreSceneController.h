@@ -127,7 +127,8 @@ public:
     static void DrawBackground(engine::Image& image, const DecoreItemConfigScriptable* config, int id,
                                const DecoreColor& bgColor, float tileMultiplier);
 
-    // What a capture leaves out: the interface and every object's panel.
+    // What a capture leaves out: the interface, the notices and every
+    // object's panel.
     std::vector<engine::GameObject*> CaptureHiddenParts() const;
     // The placed objects, first drawn first (deleted ones left out).
     std::vector<DecoreObject*> PlacedObjects() const;

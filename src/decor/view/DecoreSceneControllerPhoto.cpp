@@ -17,7 +17,7 @@
 #include "ui/Text.h"
 
 std::vector<engine::GameObject*> DecoreSceneController::CaptureHiddenParts() const {
-    std::vector<engine::GameObject*> parts{mainUI.get()};
+    std::vector<engine::GameObject*> parts{mainUI.get(), notiSaved.get(), notiSaveFailed.get(), notiPhoto.get()};
     for (DecoreObject* o : PlacedObjects()) {
         if (o->settingUI) parts.push_back(o->settingUI.get());
     }

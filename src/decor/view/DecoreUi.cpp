@@ -1,6 +1,9 @@
 #include "decor/view/DecoreUi.h"
 
 #include "core/ui/SpriteBorders.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -38,13 +41,9 @@ engine::Image* DecoreUi::AddImage(engine::RectTransform* rt, const std::string& 
 
 engine::Text* DecoreUi::Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                               int fontSize, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size) {
-    engine::RectTransform* rt = Rect(parent, name, anchor, pos, size);
-    auto* label = rt->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = TEXT_COLOR;
-    label->raycastTarget = false;
+    engine::Text* label = UiLabel::Add(&engine::RectTransform::Of(*parent), name, text,
+                                       UiPlace::At(pos, size).Anchor(anchor), {.fontSize = fontSize});
+    // Texts the player writes can be long: they shrink to fit.
     label->resizeTextForBestFit = true;
     label->resizeTextMinSize = 14;
     label->resizeTextMaxSize = fontSize;
@@ -54,18 +53,11 @@ engine::Text* DecoreUi::Label(engine::GameObject* parent, const std::string& nam
 engine::Button* DecoreUi::SpriteButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                                        const std::string& text, engine::Vec2 anchor, engine::Vec2 pos,
                                        engine::Vec2 size, std::function<void()> onClick) {
-    engine::RectTransform* rt = Rect(parent, name, anchor, pos, size);
-    AddImage(rt, sprite);
-    auto* button = rt->gameObject()->AddComponent<engine::Button>();
-    button->pressedScale = 0.95f;
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (!text.empty()) {
-        engine::Text* label = Label(rt->gameObject(), "Text", text, static_cast<int>(size.y * 0.36f), {0.5f, 0.5f},
-                                    {0.0f, 0.0f}, {size.x - 24.0f, size.y - 16.0f});
-        label->bold = true;
-        label->color = {1.0f, 1.0f, 1.0f, 1.0f};
-    }
-    return button;
+    UiButton::Style style;
+    style.sprite = sprite;
+    style.fontSize = static_cast<int>(size.y * 0.36f);
+    return UiButton::Add(&engine::RectTransform::Of(*parent), name, text, UiPlace::At(pos, size).Anchor(anchor), style,
+                         std::move(onClick));
 }
 
 engine::Button* DecoreUi::IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
