@@ -4,12 +4,12 @@
 // the first (reported as the counter rss_growth_MB).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/GameManagerData.h"
 #include "core/GameRegistry.h"
@@ -39,7 +39,8 @@ constexpr int OBJECTS = 50;
 class DecorScene {
 public:
     DecorScene() : engine_(Options()) {
-        dir_ = std::filesystem::temp_directory_path() / ("ds-decor-bench-" + std::to_string(::getpid()));
+        dir_ = std::filesystem::temp_directory_path() /
+               ("ds-decor-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         engine::Device::State().dataDirectory = (dir_ / "data").string();
         ::setenv("XDG_PICTURES_DIR", (dir_ / "Pictures").c_str(), 1);
@@ -67,7 +68,8 @@ public:
             engine::Vec2 c = o->ScreenPosition();
             o->OnStartDragging(c);
             o->OnDragged({100.0f + (i * 97) % 880, 200.0f + (i * 131) % 1400});
-            if (o->decoreId == 2 && o->inputText) o->inputText->SetTextWithoutNotify("Hello " + std::to_string(i));
+            if (o->decoreId == 2 && o->inputText)
+                o->inputText->SetTextWithoutNotify("Hello " + std::to_string(i));
             ++i;
         }
         engine_.StepFrames(2);
@@ -84,8 +86,8 @@ public:
     }
     void InstallCapture() {
         backend_ = std::make_unique<engine::SdlRenderBackend>();
-        engine::FrameCapture::Install(
-            std::make_shared<engine::BackendFrameCapture>(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
+        engine::FrameCapture::Install(std::make_shared<engine::BackendFrameCapture>(
+            *backend_, [] { return engine::UiRenderer::Get().Build(); }));
         UserData::photoAccepted(true);
     }
 
@@ -103,7 +105,8 @@ double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
     statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
 }
 
 void BM_DecorViewFrame(benchmark::State& state) {

@@ -12,7 +12,8 @@ DecorAds::Shower& Installed() {
 
 }  // namespace
 
-void DecorAds::ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded) {
+void DecorAds::ShowVideo(const std::string& placement, const std::string& rewardType,
+                         std::function<void()> rewarded) {
     if (Installed()) {
         Installed()(placement, rewardType, std::move(rewarded));
         return;
@@ -25,4 +26,6 @@ void DecorAds::ShowVideo(const std::string& placement, const std::string& reward
     hub->adsController->ShowVideo(placement, rewardType, std::move(rewarded));
 }
 
-void DecorAds::Install(Shower shower) { Installed() = std::move(shower); }
+void DecorAds::Install(Shower shower) {
+    Installed() = std::move(shower);
+}

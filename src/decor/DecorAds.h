@@ -12,7 +12,8 @@ public:
     using Shower = std::function<void(const std::string& placement, const std::string& rewardType,
                                       std::function<void()> rewarded)>;
 
-    static void ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded);
+    static void ShowVideo(const std::string& placement, const std::string& rewardType,
+                          std::function<void()> rewarded);
     // Replaces the ad wrapper (tests); an empty one puts it back.
     static void Install(Shower shower);
 };

@@ -21,7 +21,8 @@ void DecorAnalytics::Log(std::string_view event, std::string_view param, std::st
 
 void DecorAnalytics::LogUnlockItem(std::string_view category, std::string_view item) {
     if (auto* log = Logger()) {
-        log->LogEvent("unlock_item", "item_category", category, "item_name", item, "unlock_type", "video_rewarded");
+        log->LogEvent("unlock_item", "item_category", category, "item_name", item, "unlock_type",
+                      "video_rewarded");
     }
 }
 

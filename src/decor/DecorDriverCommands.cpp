@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "automation/Driver.h"
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
 #include "core/UserData.h"
@@ -11,7 +12,6 @@
 #include "decor/photo/PhotoCapture.h"
 #include "decor/room/RoomDecor.h"
 #include "decor/view/DecoreSceneController.h"
-#include "automation/Driver.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -40,12 +40,17 @@ bool FloatField(const Json& request, const char* key, float& out) {
 
 Json Describe(DecoreObject& o, int index) {
     ImageDecoreItemData d = o.ToData();
-    return Json{{"index", index},         {"decoreId", d.decoreId},
-                {"itemId", d.itemId},     {"characterId", d.characterId},
-                {"posX", d.posX},         {"posY", d.posY},
-                {"scaleX", d.scaleX},     {"scaleY", d.scaleY},
+    return Json{{"index", index},
+                {"decoreId", d.decoreId},
+                {"itemId", d.itemId},
+                {"characterId", d.characterId},
+                {"posX", d.posX},
+                {"posY", d.posY},
+                {"scaleX", d.scaleX},
+                {"scaleY", d.scaleY},
                 {"rotation", DecoreObject::AngleOf(d.localRotation)},
-                {"messageText", d.messageText}, {"panel", o.IsControlPanelShown()}};
+                {"messageText", d.messageText},
+                {"panel", o.IsControlPanelShown()}};
 }
 
 // As a real tap would: the object acted on keeps its panel, the others close theirs.
@@ -120,7 +125,8 @@ std::string ObjectAt(DecoreSceneController& view, const Json& request, DecoreObj
     auto placed = view.PlacedObjects();
     int index = IntField(request, "index", -1);
     if (index < 0 || index >= static_cast<int>(placed.size())) {
-        return "no object at index " + std::to_string(index) + " (there are " + std::to_string(placed.size()) + ")";
+        return "no object at index " + std::to_string(index) + " (there are " +
+               std::to_string(placed.size()) + ")";
     }
     out = placed[static_cast<std::size_t>(index)];
     return {};
@@ -130,7 +136,8 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
     std::string action = request.value("action", "");
     if (action == "open") return OpenView(driver);
     auto* view = DecoreSceneController::Instance();
-    if (!view || !view->gameObject()->activeInHierarchy()) return "the decor view is not open (action \"open\" opens it)";
+    if (!view || !view->gameObject()->activeInHierarchy())
+        return "the decor view is not open (action \"open\" opens it)";
     if (action == "objects") {
         answer["objects"] = ObjectList(*view);
         answer["background"] = view->selectedBackgroundId;
@@ -140,7 +147,8 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
     if (action == "place") {
         int decoreId = IntField(request, "decoreId", -1), itemId = IntField(request, "itemId", -1);
         if (view->imageDecoreConfig->Sprite(decoreId, itemId).empty()) {
-            return "no decor item " + std::to_string(itemId) + " in category " + std::to_string(decoreId);
+            return "no decor item " + std::to_string(itemId) + " in category " +
+                   std::to_string(decoreId);
         }
         view->OnImageItemTapped(decoreId, itemId);
         driver.Frames(1);
@@ -173,15 +181,18 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
         view->lastGalleryError.clear();
         view->OnSaveScreenshotTapped();
         AnswerAccessPrompt(request.value("allow", true));
-        if (!StepUntil(driver, [view] { return !view->IsCapturePending(); })) return "the capture did not happen";
-        if (view->lastGalleryFile.empty()) return "the photo was not saved: " + view->lastGalleryError;
+        if (!StepUntil(driver, [view] { return !view->IsCapturePending(); }))
+            return "the capture did not happen";
+        if (view->lastGalleryFile.empty())
+            return "the photo was not saved: " + view->lastGalleryError;
         answer["file"] = view->lastGalleryFile;
         return {};
     }
     if (action == "share") {
         view->lastSharedFile.clear();
         view->OnShareScreenshotTapped();
-        if (!StepUntil(driver, [view] { return !view->IsCapturePending(); })) return "the share did not happen";
+        if (!StepUntil(driver, [view] { return !view->IsCapturePending(); }))
+            return "the share did not happen";
         if (view->lastSharedFile.empty()) return "the photo was not shared";
         answer["file"] = view->lastSharedFile;
         return {};
@@ -191,7 +202,8 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
     engine::Vec2 centre = object->ScreenPosition();
     if (action == "move") {
         float x = 0, y = 0;
-        if (!FloatField(request, "x", x) || !FloatField(request, "y", y)) return "move needs x and y";
+        if (!FloatField(request, "x", x) || !FloatField(request, "y", y))
+            return "move needs x and y";
         object->OnStartDragging(centre);
         object->OnDragged(engine::UiScreen::Get().CanvasToScreen({x, y}));
     } else if (action == "scale") {
@@ -203,14 +215,16 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
         // The handle pressed to the right of the centre, then dragged along that line.
         engine::Vec2 press{centre.x + HANDLE_DISTANCE, centre.y};
         object->OnBeginScale(press);
-        object->OnScale({object->minScalePosition.x + (value - DecoreObject::MIN_ZOOM_SCALE) / DecoreObject::SCALE_SPEED,
+        object->OnScale({object->minScalePosition.x +
+                             (value - DecoreObject::MIN_ZOOM_SCALE) / DecoreObject::SCALE_SPEED,
                          object->minScalePosition.y});
         object->OnScaleEnd();
     } else if (action == "rotate") {
         float degrees = 0;
         if (!FloatField(request, "degrees", degrees)) return "rotate needs degrees";
         float a = (degrees + DecoreObject::ROTATE_HANDLE_ANGLE) * PI / 180.0f;
-        object->OnRotate({centre.x + HANDLE_DISTANCE * std::cos(a), centre.y - HANDLE_DISTANCE * std::sin(a)});
+        object->OnRotate(
+            {centre.x + HANDLE_DISTANCE * std::cos(a), centre.y - HANDLE_DISTANCE * std::sin(a)});
     } else if (action == "flip") {
         object->OnFlip();
     } else if (action == "delete") {
@@ -219,7 +233,8 @@ std::string Decor(engine::Driver& driver, const Json& request, Json& answer) {
     } else if (action == "text") {
         auto text = request.find("text");
         if (text == request.end() || !text->is_string()) return "text needs a text";
-        if (!object->inputText || !object->inputText->gameObject()->activeSelf()) return "this object has no text field";
+        if (!object->inputText || !object->inputText->gameObject()->activeSelf())
+            return "this object has no text field";
         object->inputText->SetText(text->get<std::string>());
     } else {
         return "unknown decor action \"" + action + "\"";
@@ -245,7 +260,8 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
             if (!m) return "the game is not running";
             WaitForStartUp(driver);
             m->LoadToScene(GameScenes::ROOM_DECOR_SCENE, 1.0f);
-            if (!StepUntil(driver, [] { return Room() != nullptr; })) return "the room did not open";
+            if (!StepUntil(driver, [] { return Room() != nullptr; }))
+                return "the room did not open";
             driver.Frames(2);  // the room reads its stored state as it starts
         }
     }
@@ -255,12 +271,15 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
         int part = IntField(request, "part", -1);
         if (part < 0 || part >= RoomDecorData::PART_COUNT) return "part is 0 to 8";
         if (action == "unlock") {
-            if (part != room->FirstLockedPart()) return "only part " + std::to_string(room->FirstLockedPart()) + " can be unlocked now";
+            if (part != room->FirstLockedPart())
+                return "only part " + std::to_string(room->FirstLockedPart()) +
+                       " can be unlocked now";
             int before = UserData::coin();
             room->UnlockDecor(part);
             if (UserData::coin() == before) return "not enough coins";
         } else {
-            if (room->decorData.listDecorIndex[static_cast<std::size_t>(part)] < 0) return "that part is still locked";
+            if (room->decorData.listDecorIndex[static_cast<std::size_t>(part)] < 0)
+                return "that part is still locked";
             room->OnRoomTapped(part);
         }
         driver.Advance(RoomDecor::SELECTOR_SECONDS * 2.0f + 0.1f);
@@ -268,7 +287,8 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
     } else if (action == "variant") {
         if (room->roomDecorIndex < 0) return "no part is open";
         int variant = IntField(request, "variant", -1);
-        if (variant < 0 || variant >= room->VariantCount(room->roomDecorIndex)) return "no such variant";
+        if (variant < 0 || variant >= room->VariantCount(room->roomDecorIndex))
+            return "no such variant";
         room->OnItemTapped(variant);
         driver.Frames(1);
     } else if (action == "close") {
@@ -286,6 +306,10 @@ std::string RoomCommand(engine::Driver& driver, const Json& request, Json& answe
 }  // namespace
 
 void DecorDriverCommands::Register(engine::Driver& driver) {
-    driver.Register("decor", [&driver](const Json& request, Json& answer) { return Decor(driver, request, answer); });
-    driver.Register("room", [&driver](const Json& request, Json& answer) { return RoomCommand(driver, request, answer); });
+    driver.Register("decor", [&driver](const Json& request, Json& answer) {
+        return Decor(driver, request, answer);
+    });
+    driver.Register("room", [&driver](const Json& request, Json& answer) {
+        return RoomCommand(driver, request, answer);
+    });
 }

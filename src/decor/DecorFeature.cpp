@@ -30,25 +30,30 @@ void DecorFeature::OnSceneLoaded(engine::Scene& scene) {
     if (engine::GameObject* canvas = scene.FindRoot("HomeScene")) home = canvas->Find("HomeScreen");
     if (home) {
         // A corner button: the home screen's own buttons keep their places.
-        DecoreUi::IconButton(home, OPEN_BUTTON, "UI/camera", "Photo decor", {1.0f, 1.0f}, {-110.0f, -120.0f}, [ref] {
-            if (ref) ref->Open();
-        });
+        DecoreUi::IconButton(home, OPEN_BUTTON, "UI/camera", "Photo decor", {1.0f, 1.0f},
+                             {-110.0f, -120.0f}, [ref] {
+                                 if (ref) ref->Open();
+                             });
     }
     if (DecoreSceneController::openOnLoad()) view->Open();
 }
 
 void DecorFeature::Register(GameRegistry& registry) {
-    registry.AddPrefab(DecoreObjectPrefab::PATH,
-                       [](engine::GameObject* parent) { return DecoreObjectPrefab::Build(parent)->gameObject(); });
+    registry.AddPrefab(DecoreObjectPrefab::PATH, [](engine::GameObject* parent) {
+        return DecoreObjectPrefab::Build(parent)->gameObject();
+    });
     registry.AddPopup(DecorePopup::NAME, &DecorePopup::Build);
     registry.AddPopup(PreviewPhotoPopup::NAME, &PreviewPhotoPopup::Build);
-    registry.AddPopup(ScreenshotFX::NAME, &ScreenshotFX::Build, GameRegistry::Priority::Regular, false);
-    registry.AddScene(GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path, [] { RoomDecorBuilder::Build(); });
+    registry.AddPopup(ScreenshotFX::NAME, &ScreenshotFX::Build, GameRegistry::Priority::Regular,
+                      false);
+    registry.AddScene(GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path,
+                      [] { RoomDecorBuilder::Build(); });
     registry.AddInstallStep([](engine::Engine& engine) {
         DecoreSceneController::openOnLoad() = false;
         engine.scenes().sceneLoaded.push_back(&DecorFeature::OnSceneLoaded);
     });
-    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { DecorDriverCommands::Register(driver); });
+    registry.AddDriverCommands(
+        [](engine::Driver& driver, engine::Engine&) { DecorDriverCommands::Register(driver); });
     registry.AddContentCheck("decor", [](std::vector<ContentProblem>& out) {
         engine::ContentCheckRun run;
         DecorContentCheck::Run(run);

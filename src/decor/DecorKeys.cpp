@@ -18,9 +18,15 @@ bool Locked(const char* prefix, int id) {
 
 // Photos made with "new photo" get ids from 10 up: they are the player's
 // own and never locked.
-bool DecorKeys::IsPhotoLocked(int imageId) { return imageId < PHOTO_SLOTS && Locked(PHOTO_LOCK, imageId); }
-void DecorKeys::UnlockPhoto(int imageId) { engine::PlayerPrefs::SetInt(PHOTO_LOCK + std::to_string(imageId), 0); }
-bool DecorKeys::IsBackgroundLocked(int imageId) { return Locked(BACKGROUND_LOCK, imageId); }
+bool DecorKeys::IsPhotoLocked(int imageId) {
+    return imageId < PHOTO_SLOTS && Locked(PHOTO_LOCK, imageId);
+}
+void DecorKeys::UnlockPhoto(int imageId) {
+    engine::PlayerPrefs::SetInt(PHOTO_LOCK + std::to_string(imageId), 0);
+}
+bool DecorKeys::IsBackgroundLocked(int imageId) {
+    return Locked(BACKGROUND_LOCK, imageId);
+}
 void DecorKeys::UnlockBackground(int imageId) {
     engine::PlayerPrefs::SetInt(BACKGROUND_LOCK + std::to_string(imageId), 0);
 }

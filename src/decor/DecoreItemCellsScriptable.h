@@ -23,11 +23,14 @@ struct DecoreItemCellsScriptable {
 
     // NONE for anything not listed.
     ItemConditionType Condition(int decoreId, int itemId) const {
-        if (decoreId < 0 || decoreId >= static_cast<int>(listCategories.size())) return ItemConditionType::NONE;
+        if (decoreId < 0 || decoreId >= static_cast<int>(listCategories.size()))
+            return ItemConditionType::NONE;
         const auto& list = listCategories[static_cast<std::size_t>(decoreId)].unlockConditions;
         if (itemId < 0 || itemId >= static_cast<int>(list.size())) return ItemConditionType::NONE;
         int c = list[static_cast<std::size_t>(itemId)];
-        return c == 1 ? ItemConditionType::AD : c == 2 ? ItemConditionType::BUY : ItemConditionType::NONE;
+        return c == 1   ? ItemConditionType::AD
+               : c == 2 ? ItemConditionType::BUY
+                        : ItemConditionType::NONE;
     }
 
     template <class V>

@@ -3,13 +3,20 @@
 const std::vector<std::string>& DecoreItemConfigScriptable::Category(int decoreId) const {
     static const std::vector<std::string> none;
     switch (decoreId) {
-        case BACKGROUND: return backgrounds;
-        case STICKER: return stickers;
-        case BUBBLE_CHAT: return bubbleChats;
-        case FURNITURE: return furniture;
-        case DECORATE: return decorate;
-        case EVENTS: return events;
-        default: return none;
+        case BACKGROUND:
+            return backgrounds;
+        case STICKER:
+            return stickers;
+        case BUBBLE_CHAT:
+            return bubbleChats;
+        case FURNITURE:
+            return furniture;
+        case DECORATE:
+            return decorate;
+        case EVENTS:
+            return events;
+        default:
+            return none;
     }
 }
 
@@ -20,6 +27,7 @@ std::string DecoreItemConfigScriptable::Sprite(int decoreId, int itemId) const {
 }
 
 const char* DecoreItemConfigScriptable::CategoryName(int decoreId) {
-    static const char* names[] = {"background", "sticker", "bubble_chat", "furniture", "decorate", "events"};
+    static const char* names[] = {"background", "sticker",  "bubble_chat",
+                                  "furniture",  "decorate", "events"};
     return decoreId >= 0 && decoreId < CATEGORY_COUNT ? names[decoreId] : "";
 }

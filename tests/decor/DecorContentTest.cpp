@@ -30,7 +30,8 @@ TEST(DecorContentTest, TheShippedDecorContentPassesAndEveryFileIsCovered) {
     }
     EXPECT_TRUE(uncovered.empty()) << ::testing::PrintToString(uncovered);
 
-    auto catalogue = engine::Resources::Load<DecoreItemConfigScriptable>(DecoreItemConfigScriptable::RESOURCE_PATH);
+    auto catalogue = engine::Resources::Load<DecoreItemConfigScriptable>(
+        DecoreItemConfigScriptable::RESOURCE_PATH);
     ASSERT_TRUE(catalogue);
     const int least[] = {10, 20, 6, 12, 12, 9};
     for (int c = 0; c < DecoreItemConfigScriptable::CATEGORY_COUNT; ++c) {

@@ -45,7 +45,8 @@ protected:
             return true;
         };
         ::setenv("XDG_PICTURES_DIR", (dir / "Pictures").c_str(), 1);
-        DecorAds::Install([this](const std::string& placement, const std::string& reward, std::function<void()> rewarded) {
+        DecorAds::Install([this](const std::string& placement, const std::string& reward,
+                                 std::function<void()> rewarded) {
             videos.push_back(placement + "/" + reward);
             if (videoAnswer && rewarded) rewarded();
         });
@@ -62,7 +63,8 @@ protected:
         DecorFeature::Register(registry);
         registry.InstallPrefabsAndSteps(engine);
         const char* room = GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path;
-        engine.scenes().Register(GameScenes::ROOM_DECOR_SCENE, "room_decor_scene", registry.FindScene(room));
+        engine.scenes().Register(GameScenes::ROOM_DECOR_SCENE, "room_decor_scene",
+                                 registry.FindScene(room));
         engine.Boot(GameScenes::START_SCENE);
     }
     ~DecorTest() override {
@@ -93,8 +95,8 @@ protected:
     // The captures draw through a real off-screen renderer.
     void InstallCapture() {
         backend = std::make_unique<engine::SdlRenderBackend>();
-        engine::FrameCapture::Install(
-            std::make_shared<engine::BackendFrameCapture>(*backend, [] { return engine::UiRenderer::Get().Build(); }));
+        engine::FrameCapture::Install(std::make_shared<engine::BackendFrameCapture>(
+            *backend, [] { return engine::UiRenderer::Get().Build(); }));
     }
 
     std::vector<DecoreObject*> Placed() { return view->PlacedObjects(); }

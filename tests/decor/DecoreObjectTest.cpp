@@ -30,7 +30,8 @@ TEST_F(DecoreObjectTest, ScaleHandleContinuesFromTheSizeAndBottomsOutAtTheMinimu
     engine::Vec2 c = o.ScreenPosition();
     o.OnBeginScale({c.x + 300.0f, c.y});
     o.OnScale({c.x + 300.0f, c.y});
-    EXPECT_NEAR(o.transform().localScale().x, 1.0f, 1e-4f) << "no jump when the pointer has not moved";
+    EXPECT_NEAR(o.transform().localScale().x, 1.0f, 1e-4f)
+        << "no jump when the pointer has not moved";
     o.OnScale({c.x + 400.0f, c.y});
     EXPECT_NEAR(o.transform().localScale().x, 1.1f, 1e-4f);
     // The minimum point lies 650 px from the handle towards (and past) the centre.
@@ -40,7 +41,8 @@ TEST_F(DecoreObjectTest, ScaleHandleContinuesFromTheSizeAndBottomsOutAtTheMinimu
     o.OnScale({o.minScalePosition.x - 100.0f, o.minScalePosition.y});
     EXPECT_NEAR(o.transform().localScale().x, 0.45f, 1e-4f) << "grows again past the minimum point";
     o.OnScale({c.x + 2000.0f, c.y});
-    EXPECT_NEAR(o.transform().localScale().x, 0.45f, 1e-4f) << "1.5 and beyond leaves the scale as it was";
+    EXPECT_NEAR(o.transform().localScale().x, 0.45f, 1e-4f)
+        << "1.5 and beyond leaves the scale as it was";
     o.OnScaleEnd();
     EXPECT_FALSE(o.isScale);
 }
@@ -117,7 +119,8 @@ TEST_F(DecoreObjectTest, ADollIsTappedOnlyThroughItsTouchArea) {
 TEST_F(DecoreObjectTest, PositionsAreStoredTruncatedTowardsZero) {
     DecoreObject& o = PlaceSticker();
     auto& rt = engine::RectTransform::Of(*o.gameObject());
-    for (auto [x, stored] : {std::pair{12.9f, 12}, std::pair{-12.9f, -12}, std::pair{0.5f, 0}, std::pair{-0.5f, 0}}) {
+    for (auto [x, stored] :
+         {std::pair{12.9f, 12}, std::pair{-12.9f, -12}, std::pair{0.5f, 0}, std::pair{-0.5f, 0}}) {
         rt.SetAnchoredPosition({x, -x});
         ImageDecoreItemData d = o.ToData();
         EXPECT_EQ(d.posX, stored) << x;
@@ -136,9 +139,21 @@ TEST_F(DecoreObjectTest, EveryEditMarksThePhotoChanged) {
     };
     engine::Vec2 c = bubble->ScreenPosition();
     std::vector<Edit> edits{
-        {"drag", [&] { bubble->OnStartDragging(c); bubble->OnDragged({c.x + 50.0f, c.y}); }},
-        {"scale", [&] { bubble->OnBeginScale({c.x + 300.0f, c.y}); bubble->OnScale({c.x + 320.0f, c.y}); bubble->OnScaleEnd(); }},
-        {"rotate", [&] { bubble->OnRotate({c.x, c.y - 200.0f}); }},
+        {"drag",
+         [&] {
+             bubble->OnStartDragging(c);
+             bubble->OnDragged({c.x + 50.0f, c.y});
+         }},
+        {"scale",
+         [&] {
+             bubble->OnBeginScale({c.x + 300.0f, c.y});
+             bubble->OnScale({c.x + 320.0f, c.y});
+             bubble->OnScaleEnd();
+         }},
+        {"rotate",
+         [&] {
+             bubble->OnRotate({c.x, c.y - 200.0f});
+         }},
         {"flip", [&] { bubble->OnFlip(); }},
         {"layer", [&] { bubble->OnLayerDown(); }},
         {"text", [&] { bubble->inputText->SetText("Hi there"); }},

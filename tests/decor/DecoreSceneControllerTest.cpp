@@ -45,15 +45,18 @@ TEST_F(DecoreSceneControllerTest, BackgroundZeroIsThePhotosColourAndOthersAreDra
     const auto& backgrounds = view->imageDecoreConfig->backgrounds;
     for (int id = 1; id < static_cast<int>(backgrounds.size()); ++id) {
         view->OnImageItemTapped(0, id);
-        bool special = DecoreSceneController::IsSpecialBackground(backgrounds[static_cast<std::size_t>(id)]);
+        bool special =
+            DecoreSceneController::IsSpecialBackground(backgrounds[static_cast<std::size_t>(id)]);
         EXPECT_EQ(bg.color, (engine::Color{1, 1, 1, 1})) << id;
         EXPECT_EQ(bg.type, special ? engine::ImageType::Simple : engine::ImageType::Tiled) << id;
-        EXPECT_FLOAT_EQ(DecoreSceneController::GetBackgroundPixelPerUnit(view->imageDecoreConfig.get(), id),
-                        special ? 1.25f : 1.0f);
+        EXPECT_FLOAT_EQ(
+            DecoreSceneController::GetBackgroundPixelPerUnit(view->imageDecoreConfig.get(), id),
+            special ? 1.25f : 1.0f);
     }
     EXPECT_EQ(view->selectedBackgroundId, static_cast<int>(backgrounds.size()) - 1);
     view->OnImageItemTapped(0, 0);
-    EXPECT_TRUE(view->popupColorPicker->activeSelf()) << "the plain background opens the colour choice";
+    EXPECT_TRUE(view->popupColorPicker->activeSelf())
+        << "the plain background opens the colour choice";
     view->ChangeBackgroundColor({0.5f, 0.9f, 1.0f, 1.0f});
     EXPECT_EQ(bg.color, (engine::Color{0.5f, 0.9f, 1.0f, 1.0f}));
     EXPECT_EQ(manager->selectedPhoto().bgColor, (DecoreColor{0.5f, 0.9f, 1.0f, 1.0f}));
@@ -175,8 +178,8 @@ TEST_F(DecoreSceneControllerTest, AHostilePhotoDocumentOpensDrawsWhatItCanAndLos
         d.scaleY = i % 3 == 1 ? -5.0f : 1e30f;
         photo.listImageDecoreItems.push_back(d);
     }
-    photo.listImageDecoreItems[0] = Item(9, 0);   // unknown category
-    photo.listImageDecoreItems[1] = Item(1, 500); // unknown item
+    photo.listImageDecoreItems[0] = Item(9, 0);    // unknown category
+    photo.listImageDecoreItems[1] = Item(1, 500);  // unknown item
     photo.listImageDecoreItems[2] = Item(2, 0);
     photo.listImageDecoreItems[2].messageText = std::string(100 * 1024, 'a');
     photo.listImageDecoreItems[3] = Item(1, 0, 4242);  // a doll that does not exist
@@ -185,7 +188,8 @@ TEST_F(DecoreSceneControllerTest, AHostilePhotoDocumentOpensDrawsWhatItCanAndLos
     OpenView();
     engine.StepFrames(2);
     auto placed = Placed();
-    EXPECT_EQ(placed.size(), static_cast<std::size_t>(DecoreSceneController::MAX_PLACED_OBJECTS - 3));
+    EXPECT_EQ(placed.size(),
+              static_cast<std::size_t>(DecoreSceneController::MAX_PLACED_OBJECTS - 3));
     for (DecoreObject* o : placed) {
         engine::Vec3 s = o->transform().localScale();
         EXPECT_LE(std::fabs(s.x), 10.0f);
@@ -196,11 +200,13 @@ TEST_F(DecoreSceneControllerTest, AHostilePhotoDocumentOpensDrawsWhatItCanAndLos
     DecoreObject* bubble = placed.back();
     ASSERT_EQ(bubble->decoreId, 2);
     EXPECT_EQ(bubble->messageText.size(), 100u * 1024u);
-    EXPECT_LE(bubble->inputText->text().size(), static_cast<std::size_t>(DecoreObject::MESSAGE_CHARACTER_LIMIT));
+    EXPECT_LE(bubble->inputText->text().size(),
+              static_cast<std::size_t>(DecoreObject::MESSAGE_CHARACTER_LIMIT));
     view->SaveData();
     EXPECT_EQ(manager->selectedPhoto().listImageDecoreItems.size(), 10000u - 3u)
         << "all but the three that cannot be drawn, in their order";
-    EXPECT_EQ(manager->selectedPhoto().listImageDecoreItems.back().itemId, photo.listImageDecoreItems.back().itemId);
+    EXPECT_EQ(manager->selectedPhoto().listImageDecoreItems.back().itemId,
+              photo.listImageDecoreItems.back().itemId);
 }
 
 TEST_F(DecoreSceneControllerTest, AnUnreadablePhotoDocumentLeavesTheDefaultPhotos) {

@@ -63,7 +63,8 @@ TEST_F(GalleryPopupTest, ALockedSlotOpensOnlyAfterTheVideoIsWatched) {
     EXPECT_FALSE(DecorKeys::IsPhotoLocked(4));
     EXPECT_EQ(UserData::selectedPhoto(), 4);
     EXPECT_EQ(manager->selectedPhoto().imageId, 4);
-    EXPECT_TRUE(DecoreSceneController::openOnLoad()) << "the home scene reloads into the decor view";
+    EXPECT_TRUE(DecoreSceneController::openOnLoad())
+        << "the home scene reloads into the decor view";
 }
 
 TEST_F(GalleryPopupTest, PhotosBeyondTheTenSlotsAreListedOpenWithTheirThumbnails) {
@@ -109,9 +110,11 @@ TEST_F(GalleryPopupTest, BackgroundSlotsAreNamedLockedAndEditableOnlyWhenOpen) {
     view->OnBackgroundSlotsTapped();
     ASSERT_EQ(popup.cards.size(), 10u);
     for (int i = 0; i < 10; ++i) {
-        auto* card = dynamic_cast<ButtonBackgroundPreview*>(popup.cards[static_cast<std::size_t>(i)].get());
+        auto* card =
+            dynamic_cast<ButtonBackgroundPreview*>(popup.cards[static_cast<std::size_t>(i)].get());
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ((card->isLocked ? card->textName : card->textNameStyled)->text, "Background " + std::to_string(i));
+        EXPECT_EQ((card->isLocked ? card->textName : card->textNameStyled)->text,
+                  "Background " + std::to_string(i));
         EXPECT_EQ(card->buttonEdit->activeSelf(), i == 0) << i;
     }
     popup.OnCardTapped(6);

@@ -5,8 +5,8 @@
 
 #include "DecorFixture.h"
 #include "decor/photo/PhotoCapture.h"
-#include "render/PngFile.h"
 #include "decor/photo/SharePopup.h"
+#include "render/PngFile.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -31,7 +31,8 @@ protected:
     int AlbumFiles() {
         std::error_code ec;
         if (!fs::is_directory(Album(), ec)) return 0;
-        return static_cast<int>(std::distance(fs::directory_iterator(Album()), fs::directory_iterator()));
+        return static_cast<int>(
+            std::distance(fs::directory_iterator(Album()), fs::directory_iterator()));
     }
 };
 
@@ -78,7 +79,8 @@ TEST_F(PhotoCaptureTest, TheSavedPictureHasTheScreensSizeWithoutTheInterface) {
     EXPECT_EQ(png->height, engine::Device::screenHeight());
     bool varied = false;
     for (int y = 0; y < png->height && !varied; y += 37) {
-        for (int x = 0; x < png->width && !varied; x += 29) varied = !(png->At(x, y) == png->At(0, 0));
+        for (int x = 0; x < png->width && !varied; x += 29)
+            varied = !(png->At(x, y) == png->At(0, 0));
     }
     EXPECT_TRUE(varied) << "not one flat colour";
     EXPECT_TRUE(view->mainUI->activeSelf());
@@ -112,7 +114,8 @@ TEST_F(PhotoCaptureTest, TwoSharesOverwriteOneFileInTheCache) {
     EXPECT_EQ(opened[0], shared.string());
     EXPECT_EQ(opened[1], shared.string());
     EXPECT_TRUE(engine::PngFile::Read(shared));
-    EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), fs::directory_iterator()),
+              1);
     EXPECT_TRUE(view->mainUI->activeSelf());
 }
 

@@ -22,7 +22,8 @@ protected:
     std::vector<int> OfferedUnlocks() {
         std::vector<int> parts;
         for (int p = 0; p < RoomDecorData::PART_COUNT; ++p) {
-            if (room->listUnlockButtons[static_cast<std::size_t>(p)]->activeSelf()) parts.push_back(p);
+            if (room->listUnlockButtons[static_cast<std::size_t>(p)]->activeSelf())
+                parts.push_back(p);
         }
         return parts;
     }
@@ -34,7 +35,8 @@ TEST_F(RoomDecorTest, AFreshRoomOffersOnlyTheDecorUnlockAndDrawsFloorAndWall) {
     EXPECT_EQ(r.decorData.listDecorIndex, (std::vector<int>{0, 0, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(OfferedUnlocks(), std::vector<int>{2});
     for (int p = 0; p < RoomDecorData::PART_COUNT; ++p) {
-        EXPECT_EQ(r.listDecorImages[static_cast<std::size_t>(p)]->gameObject()->activeSelf(), p < 2) << p;
+        EXPECT_EQ(r.listDecorImages[static_cast<std::size_t>(p)]->gameObject()->activeSelf(), p < 2)
+            << p;
     }
     EXPECT_GE(r.VariantCount(2), 3);
 }
@@ -48,7 +50,8 @@ TEST_F(RoomDecorTest, UnlockingEveryLockedPartCosts2100CoinsInOrder) {
         EXPECT_EQ(r.decorData.listDecorIndex[static_cast<std::size_t>(p)], 0) << p;
         EXPECT_EQ(r.roomDecorIndex, p) << "the new part opens in the selector";
         engine.Advance(RoomDecor::SELECTOR_SECONDS + 0.1f);
-        EXPECT_EQ(OfferedUnlocks(), p + 1 < RoomDecorData::PART_COUNT ? std::vector<int>{p + 1} : std::vector<int>{});
+        EXPECT_EQ(OfferedUnlocks(),
+                  p + 1 < RoomDecorData::PART_COUNT ? std::vector<int>{p + 1} : std::vector<int>{});
     }
     EXPECT_EQ(UserData::coin(), 0);
     EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex, std::vector<int>(9, 0));
@@ -73,12 +76,14 @@ TEST_F(RoomDecorTest, AChosenVariantIsDrawnMarkedAndStoredAtOnce) {
     EXPECT_EQ(r.listDecorImages[1]->sprite, r.roomDecorConfig->listParts[1].variants[2]);
     for (int j = 0; j < static_cast<int>(r.listItemButtons.size()); ++j) {
         engine::GameObject* button = r.listItemButtons[static_cast<std::size_t>(j)]->gameObject();
-        EXPECT_EQ(button->activeSelf(), j < r.VariantCount(1)) << "only buttons with a variant behind them";
+        EXPECT_EQ(button->activeSelf(), j < r.VariantCount(1))
+            << "only buttons with a variant behind them";
         EXPECT_EQ(button->GetChild(4)->activeSelf(), j == 2) << j;
     }
     sounds.clear();
     r.OnRoomTapped(1);
-    EXPECT_EQ(sounds, std::vector<int>{RoomDecor::SOUND_TAP}) << "the open part again: only the sound";
+    EXPECT_EQ(sounds, std::vector<int>{RoomDecor::SOUND_TAP})
+        << "the open part again: only the sound";
 }
 
 TEST_F(RoomDecorTest, VariantTapsWhileTheSelectorSlidesAwayAreIgnored) {
@@ -90,16 +95,20 @@ TEST_F(RoomDecorTest, VariantTapsWhileTheSelectorSlidesAwayAreIgnored) {
     EXPECT_TRUE(r.isHided);
     r.OnItemTapped(2);  // a button still on screen during the slide
     engine.Advance(RoomDecor::SELECTOR_SECONDS + 0.1f);
-    EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex, (std::vector<int>{1, 0, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex,
+              (std::vector<int>{1, 0, -1, -1, -1, -1, -1, -1, -1}));
     r.OnItemTapped(99);
     r.OnRoomTapped(42);
     EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex[0], 1);
 }
 
 TEST_F(RoomDecorTest, AnUnreadableOrMisshapenRoomDocumentFallsBackToTheFreshRoom) {
-    for (const char* text : {"not json", "{\"listDecorIndex\": [0, 0]}", "{\"listDecorIndex\": \"x\"}"}) {
+    for (const char* text :
+         {"not json", "{\"listDecorIndex\": [0, 0]}", "{\"listDecorIndex\": \"x\"}"}) {
         UserData::roomDecorDataJson(text);
-        EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex, (std::vector<int>{0, 0, -1, -1, -1, -1, -1, -1, -1})) << text;
+        EXPECT_EQ(RoomDecor::LoadRoom().listDecorIndex,
+                  (std::vector<int>{0, 0, -1, -1, -1, -1, -1, -1, -1}))
+            << text;
     }
     UserData::roomDecorDataJson("{\"listDecorIndex\": [2, 9, 0, -1, -1, -1, -1, -1, -1]}");
     RoomDecor& r = OpenRoom();

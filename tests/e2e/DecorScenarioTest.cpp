@@ -21,8 +21,9 @@ using Json = nlohmann::json;
 class DecorScenarioTest : public ::testing::Test {
 protected:
     DecorScenarioTest() {
-        root = fs::temp_directory_path() / ("ds-decor-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = fs::temp_directory_path() /
+               ("ds-decor-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "Pictures");
     }
@@ -35,9 +36,10 @@ protected:
             std::ofstream out(in);
             for (const Json& line : script) out << line.dump() << "\n";
         }
-        std::string cmd = "XDG_PICTURES_DIR='" + (root / "Pictures").string() + "' SDL_VIDEODRIVER=dummy " +
-                          std::string(DOLLSTUDIO_BINARY) + " --headless --seed 7 --data-dir '" +
-                          (root / "data").string() + "' --script '" + in.string() + "' 2>/dev/null";
+        std::string cmd = "XDG_PICTURES_DIR='" + (root / "Pictures").string() +
+                          "' SDL_VIDEODRIVER=dummy " + std::string(DOLLSTUDIO_BINARY) +
+                          " --headless --seed 7 --data-dir '" + (root / "data").string() +
+                          "' --script '" + in.string() + "' 2>/dev/null";
         std::string text;
         FILE* p = ::popen(cmd.c_str(), "r");
         std::array<char, 4096> buf{};
@@ -71,16 +73,26 @@ protected:
 };
 
 TEST_F(DecorScenarioTest, AComposedPhotoIsThereAfterARelaunchAndItsGalleryPictureIsReal) {
-    auto first = Run({Decor("open"), Decor("placeDoll"), Decor("place", {{"decoreId", 2}, {"itemId", 1}}),
-                      Decor("text", {{"index", 1}, {"text", "Best day!"}}), Decor("move", {{"index", 1}, {"x", 620}, {"y", 330}}),
-                      Decor("place", {{"decoreId", 1}, {"itemId", 0}}), Decor("move", {{"index", 2}, {"x", 200.7}, {"y", 520}}),
+    auto first = Run({Decor("open"),
+                      Decor("placeDoll"),
+                      Decor("place", {{"decoreId", 2}, {"itemId", 1}}),
+                      Decor("text", {{"index", 1}, {"text", "Best day!"}}),
+                      Decor("move", {{"index", 1}, {"x", 620}, {"y", 330}}),
+                      Decor("place", {{"decoreId", 1}, {"itemId", 0}}),
+                      Decor("move", {{"index", 2}, {"x", 200.7}, {"y", 520}}),
                       Decor("rotate", {{"index", 2}, {"degrees", 25}}),
-                      Decor("place", {{"decoreId", 3}, {"itemId", 0}}), Decor("scale", {{"index", 3}, {"value", 0.8}}),
+                      Decor("place", {{"decoreId", 3}, {"itemId", 0}}),
+                      Decor("scale", {{"index", 3}, {"value", 0.8}}),
                       Decor("move", {{"index", 3}, {"x", 700}, {"y", 1250}}),
-                      Decor("place", {{"decoreId", 4}, {"itemId", 0}}), Decor("flip", {{"index", 4}}),
+                      Decor("place", {{"decoreId", 4}, {"itemId", 0}}),
+                      Decor("flip", {{"index", 4}}),
                       Decor("move", {{"index", 4}, {"x", 880}, {"y", 760}}),
-                      Decor("place", {{"decoreId", 5}, {"itemId", 1}}), Decor("delete", {{"index", 5}}),
-                      Decor("objects"), Decor("save"), Decor("gallery"), Decor("share")});
+                      Decor("place", {{"decoreId", 5}, {"itemId", 1}}),
+                      Decor("delete", {{"index", 5}}),
+                      Decor("objects"),
+                      Decor("save"),
+                      Decor("gallery"),
+                      Decor("share")});
     ASSERT_EQ(first.size(), 20u);
     ExpectAllOk(first);
     Json composed = first[16]["objects"];
@@ -99,7 +111,8 @@ TEST_F(DecorScenarioTest, AComposedPhotoIsThereAfterARelaunchAndItsGalleryPictur
     EXPECT_EQ(png->height, 1920);
     bool varied = false;
     for (int y = 0; y < png->height && !varied; y += 41) {
-        for (int x = 0; x < png->width && !varied; x += 31) varied = !(png->At(x, y) == png->At(0, 0));
+        for (int x = 0; x < png->width && !varied; x += 31)
+            varied = !(png->At(x, y) == png->At(0, 0));
     }
     EXPECT_TRUE(varied) << "not one flat colour";
     EXPECT_EQ(fs::path(first[19]["file"].get<std::string>()).filename(), "sharedimg.png");
@@ -107,7 +120,8 @@ TEST_F(DecorScenarioTest, AComposedPhotoIsThereAfterARelaunchAndItsGalleryPictur
     auto second = Run({Decor("open"), Decor("objects")});
     ASSERT_EQ(second.size(), 2u);
     ExpectAllOk(second);
-    EXPECT_EQ(second[1]["objects"], composed) << "the same objects, positions, scales, rotations and flips";
+    EXPECT_EQ(second[1]["objects"], composed)
+        << "the same objects, positions, scales, rotations and flips";
 }
 
 TEST_F(DecorScenarioTest, AFurnishedRoomComesBackAfterARelaunch) {

@@ -17,7 +17,8 @@ ImageDecoreData* Slot(int imageId) {
     GameManagerData* m = GameManagerData::Instance();
     if (!m) return nullptr;
     auto& list = m->userBackgroundData().listBackgroundDatas;
-    auto it = std::find_if(list.begin(), list.end(), [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
     return it == list.end() ? nullptr : &*it;
 }
 
@@ -47,7 +48,8 @@ void BackgroundDecorePopup::Rebuild() {
     int count = std::min(static_cast<int>(list.size()), MAX_PHOTO_COUNT);
     for (int i = 0; i < count; ++i) {
         const ImageDecoreData& record = list[static_cast<std::size_t>(i)];
-        ButtonBackgroundPreview* card = ButtonBackgroundPreview::Build(cardHolder->gameObject(), record.imageId);
+        ButtonBackgroundPreview* card =
+            ButtonBackgroundPreview::Build(cardHolder->gameObject(), record.imageId);
         card->onTapped = [self](int id) {
             if (self) self->OnCardTapped(id);
         };

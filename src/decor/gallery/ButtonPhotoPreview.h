@@ -41,7 +41,8 @@ public:
     // The card under parent, named "card_<id>".
     static ButtonPhotoPreview* Build(engine::GameObject* parent, int imageId);
     virtual std::string NameText() const { return "Picture " + std::to_string(imageId); }
-    void Show(const ImageDecoreData& record, bool locked, bool selected, const DecoreItemConfigScriptable& config);
+    void Show(const ImageDecoreData& record, bool locked, bool selected,
+              const DecoreItemConfigScriptable& config);
 
 protected:
     static void BuildParts(ButtonPhotoPreview& card);

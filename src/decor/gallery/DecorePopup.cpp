@@ -20,9 +20,9 @@
 #include "json/RecordJson.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
+#include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "services/GameServiceController.h"
-#include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectMask.h"
@@ -37,12 +37,14 @@ constexpr float CARD_GAP = 20.0f;
 }  // namespace
 
 std::shared_ptr<DecoreItemConfigScriptable> DecorePopup::Config() {
-    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(DecoreItemConfigScriptable::RESOURCE_PATH);
+    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(
+        DecoreItemConfigScriptable::RESOURCE_PATH);
     return config ? config : std::make_shared<DecoreItemConfigScriptable>();
 }
 
-engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const char* name, const char* title,
-                                               DecorePopup*& popup, bool isBackground) {
+engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const char* name,
+                                               const char* title, DecorePopup*& popup,
+                                               bool isBackground) {
     PopupLayout::Parts parts = PopupLayout::Build(parent, name, title, POPUP_SIZE);
     if (isBackground) {
         popup = parts.root->AddComponent<BackgroundDecorePopup>();
@@ -50,14 +52,16 @@ engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const
         popup = parts.root->AddComponent<DecorePopup>();
     }
     popup->animator = engine::Ref<AnimationPopup>(parts.animator);
-    engine::RectTransform* viewport = engine::RectTransform::Create("cardViewport", parts.body->gameObject());
+    engine::RectTransform* viewport =
+        engine::RectTransform::Create("cardViewport", parts.body->gameObject());
     viewport->Stretch();
     viewport->SetOffsetMin({20.0f, 170.0f});
     viewport->SetOffsetMax({-20.0f, -10.0f});
     auto* hit = viewport->gameObject()->AddComponent<engine::Image>();
     hit->color = {1.0f, 1.0f, 1.0f, 0.0f};
     viewport->gameObject()->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = engine::RectTransform::Create("cardHolder", viewport->gameObject());
+    engine::RectTransform* content =
+        engine::RectTransform::Create("cardHolder", viewport->gameObject());
     content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     content->SetPivot({0.5f, 1.0f});
     content->SetSizeDelta({0.0f, 0.0f});
@@ -67,10 +71,11 @@ engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const
     scroll->horizontal = false;
     popup->cardHolder = engine::Ref<engine::RectTransform>(content);
 
-    DecoreUi::Prompt video = DecoreUi::BuildPrompt(parts.root, "popupWatchVideo",
-                                                   isBackground ? "Watch a video to unlock this background slot?"
-                                                                : "Watch a video to unlock this photo slot?",
-                                                   "Watch", "Later");
+    DecoreUi::Prompt video =
+        DecoreUi::BuildPrompt(parts.root, "popupWatchVideo",
+                              isBackground ? "Watch a video to unlock this background slot?"
+                                           : "Watch a video to unlock this photo slot?",
+                              "Watch", "Later");
     popup->popupWatchVideo = engine::Ref<engine::GameObject>(video.root);
     popup->buttonWatchVideoYes = engine::Ref<engine::Button>(video.yes);
     return parts.body;
@@ -80,8 +85,8 @@ engine::GameObject* DecorePopup::Build(engine::GameObject* parent) {
     DecorePopup* popup = nullptr;
     engine::RectTransform* body = BuildFrame(parent, NAME, "Gallery", popup, false);
     engine::Ref<DecorePopup> self(popup);
-    DecoreUi::SpriteButton(body->gameObject(), "buttonCreate", "UI/button_primary", "New photo", {0.5f, 0.0f},
-                           {0.0f, 85.0f}, {420.0f, 130.0f}, [self] {
+    DecoreUi::SpriteButton(body->gameObject(), "buttonCreate", "UI/button_primary", "New photo",
+                           {0.5f, 0.0f}, {0.0f, 85.0f}, {420.0f, 130.0f}, [self] {
                                if (self) self->OnCreateTapped();
                            });
     return popup->gameObject();
@@ -129,21 +134,24 @@ void DecorePopup::Rebuild() {
     engine::Ref<DecorePopup> self(this);
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const ImageDecoreData& record = list[static_cast<std::size_t>(i)];
-        ButtonPhotoPreview* card = ButtonPhotoPreview::Build(cardHolder->gameObject(), record.imageId);
+        ButtonPhotoPreview* card =
+            ButtonPhotoPreview::Build(cardHolder->gameObject(), record.imageId);
         card->onTapped = [self](int id) {
             if (self) self->OnCardTapped(id);
         };
         card->onPreview = [self](int id) {
             if (self) self->OnPreviewTapped(id);
         };
-        card->Show(record, DecorKeys::IsPhotoLocked(record.imageId), record.imageId == selected, *config);
+        card->Show(record, DecorKeys::IsPhotoLocked(record.imageId), record.imageId == selected,
+                   *config);
         PlaceCard(card->gameObject(), i);
         cards.emplace_back(card);
     }
     UserData::hasNewImageData(false);
 }
 
-void DecorePopup::AskVideo(const char* placement, const char* reward, std::function<void()> onReward) {
+void DecorePopup::AskVideo(const char* placement, const char* reward,
+                           std::function<void()> onReward) {
     if (!popupWatchVideo || !buttonWatchVideoYes) return;
     engine::Ref<engine::GameObject> prompt = popupWatchVideo;
     std::string where = placement, what = reward;
@@ -159,7 +167,8 @@ void DecorePopup::OnCardTapped(int imageId) {
     GameManagerData* m = GameManagerData::Instance();
     if (!m) return;
     auto& list = m->userDecoreData().listImageDatas;
-    auto found = std::find_if(list.begin(), list.end(), [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
     if (found == list.end()) return;
     if (imageId == UserData::selectedPhoto() && DecoreSceneController::Instance()) return;
     engine::Ref<DecorePopup> self(this);
@@ -167,7 +176,9 @@ void DecorePopup::OnCardTapped(int imageId) {
         GameManagerData* manager = GameManagerData::Instance();
         if (!manager) return;
         auto& photos = manager->userDecoreData().listImageDatas;
-        auto it = std::find_if(photos.begin(), photos.end(), [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
+        auto it = std::find_if(photos.begin(), photos.end(), [imageId](const ImageDecoreData& d) {
+            return d.imageId == imageId;
+        });
         if (it == photos.end()) return;
         UserData::selectedPhoto(imageId);
         manager->SetSelectedPhoto(*it);
@@ -190,7 +201,8 @@ void DecorePopup::OnPreviewTapped(int imageId) {
     GameManagerData* m = GameManagerData::Instance();
     if (!m) return;
     auto& list = m->userDecoreData().listImageDatas;
-    auto found = std::find_if(list.begin(), list.end(), [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
+    auto found = std::find_if(list.begin(), list.end(),
+                              [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
     if (found == list.end()) return;
     engine::Ref<DecorePopup> self(this);
     PreviewPhotoPopup::Open(
@@ -202,7 +214,9 @@ void DecorePopup::OnPreviewTapped(int imageId) {
             GameManagerData* manager = GameManagerData::Instance();
             if (!manager) return;
             auto& photos = manager->userDecoreData().listImageDatas;
-            auto it = std::find_if(photos.begin(), photos.end(), [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
+            auto it =
+                std::find_if(photos.begin(), photos.end(),
+                             [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
             if (it == photos.end()) return;
             // A slot stays, emptied; a photo of the player's own goes.
             if (imageId < MAX_PHOTO_COUNT) {

@@ -51,8 +51,9 @@ public:
 
 protected:
     // The popup frame, body and card grid; returns the body.
-    static engine::RectTransform* BuildFrame(engine::GameObject* parent, const char* name, const char* title,
-                                             DecorePopup*& popup, bool isBackground);
+    static engine::RectTransform* BuildFrame(engine::GameObject* parent, const char* name,
+                                             const char* title, DecorePopup*& popup,
+                                             bool isBackground);
     void PlaceCard(engine::GameObject* card, int index);
     void AskVideo(const char* placement, const char* reward, std::function<void()> onReward);
     static std::shared_ptr<DecoreItemConfigScriptable> Config();

@@ -16,7 +16,9 @@ void DecoreHandle::OnPointerUp(engine::PointerEventData&) {
     if (kind == Kind::Scale) target->OnScaleEnd();
 }
 
-void DecoreHandle::OnInitializePotentialDrag(engine::PointerEventData& event) { event.useDragThreshold = false; }
+void DecoreHandle::OnInitializePotentialDrag(engine::PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 void DecoreHandle::OnDrag(engine::PointerEventData& event) {
     if (!target) return;

@@ -26,19 +26,26 @@ engine::Vec3 WorldUnder(engine::Vec2 screenPixel) {
     return screen.CanvasToWorld(screen.ScreenToCanvas(screenPixel));
 }
 
-float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+float Sign(float v) {
+    return v < 0.0f ? -1.0f : 1.0f;
+}
 
 }  // namespace
 
-bool DecoreObject::IsControlPanelShown() const { return settingUI && settingUI->activeSelf(); }
+bool DecoreObject::IsControlPanelShown() const {
+    return settingUI && settingUI->activeSelf();
+}
 
-void DecoreObject::Awake() { SetInitTime(); }
+void DecoreObject::Awake() {
+    SetInitTime();
+}
 
 void DecoreObject::Start() {
     started_ = true;
     settingUI = isDoll() ? characterSettingUI : itemSettingUI;
     if (itemSettingUI && itemSettingUI.get() != settingUI.get()) itemSettingUI->SetActive(false);
-    if (characterSettingUI && characterSettingUI.get() != settingUI.get()) characterSettingUI->SetActive(false);
+    if (characterSettingUI && characterSettingUI.get() != settingUI.get())
+        characterSettingUI->SetActive(false);
     SetPanelShown(showControlPanelOnInit);
     if (characterControlImage) characterControlImage->SetActive(isDoll());
     if (isDoll()) {
@@ -89,7 +96,8 @@ void DecoreObject::OnTapped() {
     if (isScale) return;
     SetPanelShown(true);
     gameObject()->SetAsLastSibling();
-    if (!isDragged && inputText && inputText->gameObject()->activeInHierarchy()) inputText->ActivateInputField();
+    if (!isDragged && inputText && inputText->gameObject()->activeInHierarchy())
+        inputText->ActivateInputField();
 }
 
 void DecoreObject::OnBeginScale(engine::Vec2 pointer) {
@@ -110,7 +118,9 @@ void DecoreObject::OnScale(engine::Vec2 pointer) {
     MarkChanged();
 }
 
-void DecoreObject::OnScaleEnd() { isScale = false; }
+void DecoreObject::OnScaleEnd() {
+    isScale = false;
+}
 
 void DecoreObject::OnRotate(engine::Vec2 pointer) {
     engine::Vec3 v = WorldUnder(pointer) - transform().position();
@@ -152,9 +162,13 @@ void DecoreObject::OnLayerDown() {
     MarkChanged();
 }
 
-void DecoreObject::OnDeselect() { SetPanelShown(false); }
+void DecoreObject::OnDeselect() {
+    SetPanelShown(false);
+}
 
-void DecoreObject::SetInitTime() { initTime = engine::Time::time() + PANEL_GRACE_SECONDS; }
+void DecoreObject::SetInitTime() {
+    initTime = engine::Time::time() + PANEL_GRACE_SECONDS;
+}
 
 void DecoreObject::OnMessageChanged(const std::string& text) {
     if (text == messageText) return;
@@ -229,7 +243,8 @@ void DecoreObject::KeepPanelUpright() {
     float sx = std::max(std::fabs(s.x), 0.01f), sy = std::max(std::fabs(s.y), 0.01f);
     for (int i = 0; i < settingUI->childCount(); ++i) {
         engine::GameObject* child = settingUI->GetChild(i);
-        if (child->name().rfind("button", 0) == 0) child->transform().SetLocalScale({1.0f / sx, 1.0f / sy, 1.0f});
+        if (child->name().rfind("button", 0) == 0)
+            child->transform().SetLocalScale({1.0f / sx, 1.0f / sy, 1.0f});
     }
 }
 

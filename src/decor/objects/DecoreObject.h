@@ -67,7 +67,9 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-    void OnBeginDrag(engine::PointerEventData& event) override { OnStartDragging(event.screenPosition); }
+    void OnBeginDrag(engine::PointerEventData& event) override {
+        OnStartDragging(event.screenPosition);
+    }
     void OnDrag(engine::PointerEventData& event) override { OnDragged(event.screenPosition); }
     void OnPointerClick(engine::PointerEventData&) override { OnTapped(); }
 

@@ -20,7 +20,8 @@ engine::RectTransform* Child(engine::GameObject* parent, const char* name) {
 }
 
 // A round control at a corner (or edge middle) of the panel.
-engine::GameObject* Control(engine::GameObject* panel, const char* name, const char* sprite, engine::Vec2 anchor) {
+engine::GameObject* Control(engine::GameObject* panel, const char* name, const char* sprite,
+                            engine::Vec2 anchor) {
     engine::RectTransform* rt = Child(panel, name);
     rt->SetAnchors(anchor, anchor);
     rt->SetSizeDelta({BUTTON_SIDE, BUTTON_SIDE});
@@ -48,7 +49,8 @@ void Handle(engine::GameObject* go, engine::Ref<DecoreObject> target, DecoreHand
     handle->target = target;
 }
 
-engine::GameObject* Panel(engine::GameObject* root, const char* name, DecoreObject* object, bool withLayers) {
+engine::GameObject* Panel(engine::GameObject* root, const char* name, DecoreObject* object,
+                          bool withLayers) {
     engine::RectTransform* panel = Child(root, name);
     panel->Stretch();
     engine::Ref<DecoreObject> target(object);
@@ -59,19 +61,21 @@ engine::GameObject* Panel(engine::GameObject* root, const char* name, DecoreObje
     outline->type = engine::ImageType::Sliced;
     outline->border = {40, 40, 40, 40};
     outline->raycastTarget = false;
-    Handle(Control(panel->gameObject(), "buttonScale", "Decor/UI/handle_scale", {1.0f, 0.0f}), target,
-           DecoreHandle::Kind::Scale);
-    Handle(Control(panel->gameObject(), "buttonRotate", "Decor/UI/handle_rotate", {0.0f, 1.0f}), target,
-           DecoreHandle::Kind::Rotate);
-    Tappable(Control(panel->gameObject(), "buttonFlip", "Decor/UI/button_flip", {1.0f, 1.0f}), target,
-             &DecoreObject::OnFlip);
-    Tappable(Control(panel->gameObject(), "buttonDelete", "Decor/UI/button_delete", {0.0f, 0.0f}), target,
-             &DecoreObject::OnDeleteTapped);
+    Handle(Control(panel->gameObject(), "buttonScale", "Decor/UI/handle_scale", {1.0f, 0.0f}),
+           target, DecoreHandle::Kind::Scale);
+    Handle(Control(panel->gameObject(), "buttonRotate", "Decor/UI/handle_rotate", {0.0f, 1.0f}),
+           target, DecoreHandle::Kind::Rotate);
+    Tappable(Control(panel->gameObject(), "buttonFlip", "Decor/UI/button_flip", {1.0f, 1.0f}),
+             target, &DecoreObject::OnFlip);
+    Tappable(Control(panel->gameObject(), "buttonDelete", "Decor/UI/button_delete", {0.0f, 0.0f}),
+             target, &DecoreObject::OnDeleteTapped);
     if (withLayers) {
-        Tappable(Control(panel->gameObject(), "buttonLayerUp", "Decor/UI/button_layer_up", {1.0f, 0.5f}), target,
-                 &DecoreObject::OnLayerUp);
-        Tappable(Control(panel->gameObject(), "buttonLayerDown", "Decor/UI/button_layer_down", {0.0f, 0.5f}), target,
-                 &DecoreObject::OnLayerDown);
+        Tappable(
+            Control(panel->gameObject(), "buttonLayerUp", "Decor/UI/button_layer_up", {1.0f, 0.5f}),
+            target, &DecoreObject::OnLayerUp);
+        Tappable(Control(panel->gameObject(), "buttonLayerDown", "Decor/UI/button_layer_down",
+                         {0.0f, 0.5f}),
+                 target, &DecoreObject::OnLayerDown);
     }
     panel->gameObject()->SetActive(false);
     return panel->gameObject();
@@ -80,7 +84,8 @@ engine::GameObject* Panel(engine::GameObject* root, const char* name, DecoreObje
 }  // namespace
 
 void DecoreObjectPrefab::Register() {
-    engine::Resources::RegisterPrefab(PATH, [](engine::GameObject* parent) { return Build(parent)->gameObject(); });
+    engine::Resources::RegisterPrefab(
+        PATH, [](engine::GameObject* parent) { return Build(parent)->gameObject(); });
 }
 
 DecoreObject* DecoreObjectPrefab::Build(engine::GameObject* parent) {
@@ -116,19 +121,24 @@ DecoreObject* DecoreObjectPrefab::Build(engine::GameObject* parent) {
     field->gameObject()->SetActive(false);
     object->inputText = engine::Ref<engine::InputField>(input);
 
-    object->itemSettingUI = engine::Ref<engine::GameObject>(Panel(go, "itemSettingUI", object, true));
-    object->characterSettingUI = engine::Ref<engine::GameObject>(Panel(go, "characterSettingUI", object, true));
+    object->itemSettingUI =
+        engine::Ref<engine::GameObject>(Panel(go, "itemSettingUI", object, true));
+    object->characterSettingUI =
+        engine::Ref<engine::GameObject>(Panel(go, "characterSettingUI", object, true));
     return object;
 }
 
 void DecoreObjectPrefab::FitToDoll(DecoreObject& object) {
     // The doll picture is 600 x 1000 at 0.9, its centre 100 below the object's.
     const engine::Vec2 size{600.0f * DOLL_SCALE, 1000.0f * DOLL_SCALE};
-    for (engine::GameObject* go : {object.characterSettingUI.get(), object.characterControlImage.get()}) {
+    for (engine::GameObject* go :
+         {object.characterSettingUI.get(), object.characterControlImage.get()}) {
         if (!go) continue;
         auto& rt = engine::RectTransform::Of(*go);
         rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-        rt.SetSizeDelta(go == object.characterControlImage.get() ? engine::Vec2{size.x * 0.8f, size.y * 0.95f} : size);
+        rt.SetSizeDelta(go == object.characterControlImage.get()
+                            ? engine::Vec2{size.x * 0.8f, size.y * 0.95f}
+                            : size);
         rt.SetAnchoredPosition({0.0f, DOLL_OFFSET_Y});
     }
 }

@@ -10,12 +10,12 @@
 #include "device/Device.h"
 #include "dolls/DollUtilities.h"
 #include "log/Debug.h"
-#include "ui/FrameCapture.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/FrameCapture.h"
 #include "ui/RectTransform.h"
 
 namespace {
@@ -32,9 +32,11 @@ void HideInto(engine::GameObject* go, std::vector<engine::Ref<engine::GameObject
 
 PhotoCapture::HiddenForCapture::HiddenForCapture(std::vector<engine::GameObject*> objects) {
     for (engine::GameObject* go : objects) HideInto(go, hidden_);
-    if (GameManagerData* m = GameManagerData::Instance()) HideInto(m->GetCurrentBannerBackground(), hidden_);
+    if (GameManagerData* m = GameManagerData::Instance())
+        HideInto(m->GetCurrentBannerBackground(), hidden_);
     std::vector<TapFX*> taps;
-    for (engine::Scene* scene : {&engine::Scenes().GetActiveScene(), &engine::Scenes().keptScene()}) {
+    for (engine::Scene* scene :
+         {&engine::Scenes().GetActiveScene(), &engine::Scenes().keptScene()}) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             for (TapFX* t : root->GetComponentsInChildren<TapFX>(true)) taps.push_back(t);
         }
@@ -62,7 +64,8 @@ std::shared_ptr<engine::PixelImage> PhotoCapture::CameraCapture() {
     return std::make_shared<engine::PixelImage>(std::move(*image));
 }
 
-bool PhotoCapture::WritePng(const engine::PixelImage& image, const std::filesystem::path& file, std::string* error) {
+bool PhotoCapture::WritePng(const engine::PixelImage& image, const std::filesystem::path& file,
+                            std::string* error) {
     engine::FrameCapture* capture = engine::FrameCapture::Current();
     if (!capture) {
         if (error) *error = "nothing can write pictures in this run";
@@ -71,7 +74,9 @@ bool PhotoCapture::WritePng(const engine::PixelImage& image, const std::filesyst
     return capture->WritePng(image, file, error);
 }
 
-std::string PhotoCapture::GetFileName() { return DollUtilities::GetFileName(); }
+std::string PhotoCapture::GetFileName() {
+    return DollUtilities::GetFileName();
+}
 
 std::string PhotoCapture::AlbumPath(std::string* error) {
     return engine::Device::PicturesAlbumPath(engine::Device::State().productName, error);
@@ -101,7 +106,8 @@ PhotoCapture::Result PhotoCapture::ShareScreenshot() {
         result.error = "the screen could not be captured";
         return result;
     }
-    std::filesystem::path file = std::filesystem::path(engine::Device::TemporaryCachePath()) / SHARED_FILE;
+    std::filesystem::path file =
+        std::filesystem::path(engine::Device::TemporaryCachePath()) / SHARED_FILE;
     bool written = WritePng(*picture, file, &result.error);
     picture.reset();  // the capture is not kept once written
     if (!written) return result;
@@ -123,9 +129,9 @@ void PhotoCapture::RequestAccess(std::function<void(bool granted)> onCompleted) 
     engine::RectTransform* canvas = engine::RectTransform::Create(ACCESS_POPUP);
     canvas->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = ACCESS_SORTING_ORDER;
     std::string product = engine::Device::State().productName;
-    DecoreUi::Prompt prompt = DecoreUi::BuildPrompt(canvas->gameObject(), "PhotoAccessPrompt",
-                                                    "Allow " + product + " to save photos in your Pictures folder?",
-                                                    "Allow", "Don't allow");
+    DecoreUi::Prompt prompt = DecoreUi::BuildPrompt(
+        canvas->gameObject(), "PhotoAccessPrompt",
+        "Allow " + product + " to save photos in your Pictures folder?", "Allow", "Don't allow");
     engine::Ref<engine::GameObject> root(canvas->gameObject());
     auto close = [root] {
         if (root) engine::Engine::Get().Destroy(root.get());

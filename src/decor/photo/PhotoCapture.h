@@ -57,9 +57,12 @@ public:
     // prompt stands in for the phone's permission request); the answer is
     // kept in "keyPhotoAccepted", stored after onCompleted runs.
     static void RequestAccess(std::function<void(bool granted)> onCompleted);
-    static float CaptureDelay(bool wasAccepted) { return wasAccepted ? NEXT_CAPTURE_DELAY : FIRST_CAPTURE_DELAY; }
+    static float CaptureDelay(bool wasAccepted) {
+        return wasAccepted ? NEXT_CAPTURE_DELAY : FIRST_CAPTURE_DELAY;
+    }
     // A PNG file through the installed capture's writer.
-    static bool WritePng(const engine::PixelImage& image, const std::filesystem::path& file, std::string* error);
+    static bool WritePng(const engine::PixelImage& image, const std::filesystem::path& file,
+                         std::string* error);
     // "decore_" + local now as yyyyMMddHHmmss.
     static std::string GetFileName();
     // The album folder; "" (and the reason) when it cannot be made.

@@ -23,8 +23,8 @@ engine::GameObject* PreviewPhotoPopup::Build(engine::GameObject* parent) {
     PopupLayout::Parts parts = PopupLayout::Build(parent, NAME, "Photo", {1000.0f, 1700.0f});
     auto* popup = parts.root->AddComponent<PreviewPhotoPopup>();
     const float w = 1080.0f * PREVIEW_SCALE, h = 1920.0f * PREVIEW_SCALE;
-    engine::RectTransform* frame = DecoreUi::Rect(parts.body->gameObject(), "photoFrame", {0.5f, 1.0f},
-                                                  {0.0f, -20.0f - h / 2}, {w, h});
+    engine::RectTransform* frame = DecoreUi::Rect(parts.body->gameObject(), "photoFrame",
+                                                  {0.5f, 1.0f}, {0.0f, -20.0f - h / 2}, {w, h});
     frame->gameObject()->AddComponent<engine::RectMask>();
     frame->gameObject()->AddComponent<engine::Image>()->color = {1.0f, 1.0f, 1.0f, 0.0f};
     engine::RectTransform* bg = engine::RectTransform::Create("imgBackground", frame->gameObject());
@@ -32,8 +32,8 @@ engine::GameObject* PreviewPhotoPopup::Build(engine::GameObject* parent) {
     auto* bgImage = bg->gameObject()->AddComponent<engine::Image>();
     bgImage->raycastTarget = false;
     popup->imgBackground = engine::Ref<engine::Image>(bgImage);
-    engine::RectTransform* holder = DecoreUi::Rect(frame->gameObject(), "previewImage", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                   {1080.0f, 1920.0f});
+    engine::RectTransform* holder = DecoreUi::Rect(frame->gameObject(), "previewImage",
+                                                   {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     holder->transform().SetLocalScale({PREVIEW_SCALE, PREVIEW_SCALE, 1.0f});
     popup->previewImage = engine::Ref<engine::RectTransform>(holder);
     engine::RectTransform* ui = engine::RectTransform::Create("objUI", parts.body->gameObject());
@@ -41,20 +41,25 @@ engine::GameObject* PreviewPhotoPopup::Build(engine::GameObject* parent) {
     popup->objUI = engine::Ref<engine::GameObject>(ui->gameObject());
     engine::Ref<PreviewPhotoPopup> self(popup);
     using Action = void (PreviewPhotoPopup::*)();
-    auto button = [&](const char* name, const char* sprite, const char* text, float x, Action action) {
-        DecoreUi::SpriteButton(ui->gameObject(), name, sprite, text, {0.5f, 0.0f}, {x, 80.0f}, {220.0f, 110.0f},
-                               [self, action] {
+    auto button = [&](const char* name, const char* sprite, const char* text, float x,
+                      Action action) {
+        DecoreUi::SpriteButton(ui->gameObject(), name, sprite, text, {0.5f, 0.0f}, {x, 80.0f},
+                               {220.0f, 110.0f}, [self, action] {
                                    if (self) (self.get()->*action)();
                                });
     };
     button("buttonEdit", "UI/button_primary", "Edit", -345.0f, &PreviewPhotoPopup::OnEditTapped);
-    button("buttonRemove", "UI/button_secondary", "Remove", -115.0f, &PreviewPhotoPopup::OnRemoveTapped);
-    button("buttonShare", "UI/button_secondary", "Share", 115.0f, &PreviewPhotoPopup::OnShareTapped);
-    button("buttonDownload", "UI/button_secondary", "Save", 345.0f, &PreviewPhotoPopup::OnDownloadTapped);
+    button("buttonRemove", "UI/button_secondary", "Remove", -115.0f,
+           &PreviewPhotoPopup::OnRemoveTapped);
+    button("buttonShare", "UI/button_secondary", "Share", 115.0f,
+           &PreviewPhotoPopup::OnShareTapped);
+    button("buttonDownload", "UI/button_secondary", "Save", 345.0f,
+           &PreviewPhotoPopup::OnDownloadTapped);
     return parts.root;
 }
 
-PreviewPhotoPopup* PreviewPhotoPopup::Open(const ImageDecoreData& record, std::function<void()> edit,
+PreviewPhotoPopup* PreviewPhotoPopup::Open(const ImageDecoreData& record,
+                                           std::function<void()> edit,
                                            std::function<void()> remove) {
     MainPopupBridge* bridge = MainPopupBridge::Instance();
     if (!bridge || !bridge->popupPreviewPhoto) return nullptr;
@@ -72,18 +77,21 @@ PreviewPhotoPopup* PreviewPhotoPopup::Open(const ImageDecoreData& record, std::f
 
 void PreviewPhotoPopup::SpawnPhoto(const ImageDecoreData& record) {
     data = record;
-    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(DecoreItemConfigScriptable::RESOURCE_PATH);
+    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(
+        DecoreItemConfigScriptable::RESOURCE_PATH);
     if (!previewImage || !config) return;
     DecoreThumbnail::Fill(*previewImage, record, *config);
     // The preview's own background image draws the background instead.
-    if (engine::GameObject* own = previewImage->gameObject()->Find("thumbnailBackground")) own->SetActive(false);
+    if (engine::GameObject* own = previewImage->gameObject()->Find("thumbnailBackground"))
+        own->SetActive(false);
 }
 
 void PreviewPhotoPopup::SetBackground(const ImageDecoreData& record) {
-    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(DecoreItemConfigScriptable::RESOURCE_PATH);
+    auto config = engine::Resources::Load<DecoreItemConfigScriptable>(
+        DecoreItemConfigScriptable::RESOURCE_PATH);
     if (!imgBackground) return;
-    DecoreSceneController::DrawBackground(*imgBackground, config.get(), record.idBackground, record.bgColor,
-                                          PREVIEW_SCALE);
+    DecoreSceneController::DrawBackground(*imgBackground, config.get(), record.idBackground,
+                                          record.bgColor, PREVIEW_SCALE);
     // An absolute place, so opening the preview again never moves it further.
     GameManagerData* m = GameManagerData::Instance();
     float offset = m && m->isBannerBottom ? BOTTOM_BANNER_OFFSET : 0.0f;
@@ -135,7 +143,8 @@ void PreviewPhotoPopup::OnDownloadTapped() {
     PhotoCapture::RequestAccess([self, wasAccepted, ticket](bool granted) {
         if (!self) return;
         if (!granted) {
-            if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowPhotoPermission();
+            if (MainPopupBridge* bridge = MainPopupBridge::Instance())
+                bridge->ShowPhotoPermission();
             return;
         }
         self->InvokeRealtime(

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "core/popups/MainPopupBridge.h"
+#include "decor/photo/PhotoCapture.h"
 #include "decor/view/DecoreUi.h"
 #include "device/Device.h"
-#include "decor/photo/PhotoCapture.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "tween/Tweens.h"
@@ -19,8 +19,8 @@ engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent) {
     flash->color = {1.0f, 1.0f, 1.0f, 0.55f};
     flash->raycastTarget = false;
     auto* fx = root->gameObject()->AddComponent<ScreenshotFX>();
-    engine::RectTransform* picture = DecoreUi::Rect(root->gameObject(), "targetImage", {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                    {720.0f, 1280.0f});
+    engine::RectTransform* picture = DecoreUi::Rect(root->gameObject(), "targetImage", {0.5f, 0.5f},
+                                                    {0.0f, 0.0f}, {720.0f, 1280.0f});
     auto* image = picture->gameObject()->AddComponent<engine::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;

@@ -5,11 +5,11 @@
 #include "core/UserData.h"
 #include "core/popups/GameSound.h"
 #include "json/RecordJson.h"
-#include "storage/PlayerPrefs.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "services/GameServiceController.h"
+#include "storage/PlayerPrefs.h"
 #include "tween/Tweens.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -35,15 +35,18 @@ int RoomDecor::FirstLockedPart() const {
 }
 
 int RoomDecor::VariantCount(int part) const {
-    if (!roomDecorConfig || part < 0 || part >= static_cast<int>(roomDecorConfig->listParts.size())) return 0;
-    return static_cast<int>(roomDecorConfig->listParts[static_cast<std::size_t>(part)].variants.size());
+    if (!roomDecorConfig || part < 0 || part >= static_cast<int>(roomDecorConfig->listParts.size()))
+        return 0;
+    return static_cast<int>(
+        roomDecorConfig->listParts[static_cast<std::size_t>(part)].variants.size());
 }
 
 void RoomDecor::Start() {
     decorData = LoadRoom();
     ShowRoom();
     // The remote flag's stored copy.
-    if (engine::PlayerPrefs::GetInt(COLLAPSIBLE_BANNER_KEY, 0) == 1) GameServiceController::ShowBanner();
+    if (engine::PlayerPrefs::GetInt(COLLAPSIBLE_BANNER_KEY, 0) == 1)
+        GameServiceController::ShowBanner();
 }
 
 void RoomDecor::ShowRoom() {
@@ -52,8 +55,12 @@ void RoomDecor::ShowRoom() {
     bool offered = false;
     for (int p = 0; p < RoomDecorData::PART_COUNT; ++p) {
         int variant = decorData.listDecorIndex[static_cast<std::size_t>(p)];
-        engine::Image* image = p < static_cast<int>(listDecorImages.size()) ? listDecorImages[static_cast<std::size_t>(p)].get() : nullptr;
-        engine::GameObject* unlock = p < static_cast<int>(listUnlockButtons.size()) ? listUnlockButtons[static_cast<std::size_t>(p)].get() : nullptr;
+        engine::Image* image = p < static_cast<int>(listDecorImages.size())
+                                   ? listDecorImages[static_cast<std::size_t>(p)].get()
+                                   : nullptr;
+        engine::GameObject* unlock = p < static_cast<int>(listUnlockButtons.size())
+                                         ? listUnlockButtons[static_cast<std::size_t>(p)].get()
+                                         : nullptr;
         if (unlock) unlock->SetActive(false);
         if (!image) continue;
         if (variant < 0) {
@@ -71,7 +78,8 @@ void RoomDecor::ShowRoom() {
         }
         // A stored variant the room no longer has draws as the first one.
         if (variant >= count) variant = 0;
-        image->sprite = roomDecorConfig->listParts[static_cast<std::size_t>(p)].variants[static_cast<std::size_t>(variant)];
+        image->sprite = roomDecorConfig->listParts[static_cast<std::size_t>(p)]
+                            .variants[static_cast<std::size_t>(variant)];
         image->gameObject()->SetActive(true);
     }
 }
@@ -83,7 +91,8 @@ void RoomDecor::ShowUnlockButton(int part) {
     button->SetActive(true);
     auto& rt = engine::RectTransform::Of(*button);
     float y = rt.anchoredPosition().y;
-    engine::Tween& bob = engine::DOAnchorPosY(rt, y + BOB_HEIGHT, BOB_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Tween& bob =
+        engine::DOAnchorPosY(rt, y + BOB_HEIGHT, BOB_SECONDS).SetLoops(-1, engine::LoopType::Yoyo);
     bobs_.emplace_back(bob);
 }
 
@@ -115,8 +124,10 @@ void RoomDecor::UnlockDecor(int part) {
     OnRoomTapped(part);
     FillSelector();
     Store();
-    if (part < static_cast<int>(listUnlockButtons.size()) && listUnlockButtons[static_cast<std::size_t>(part)]) {
-        engine::KillTweensOf(&engine::RectTransform::Of(*listUnlockButtons[static_cast<std::size_t>(part)]));
+    if (part < static_cast<int>(listUnlockButtons.size()) &&
+        listUnlockButtons[static_cast<std::size_t>(part)]) {
+        engine::KillTweensOf(
+            &engine::RectTransform::Of(*listUnlockButtons[static_cast<std::size_t>(part)]));
         listUnlockButtons[static_cast<std::size_t>(part)]->SetActive(false);
     }
     ShowUnlockButton(FirstLockedPart());
@@ -155,9 +166,11 @@ void RoomDecor::OnItemTapped(int variant) {
     // While no part is open (the selector sliding away) a tap has no part to change.
     if (roomDecorIndex < 0 || roomDecorIndex >= RoomDecorData::PART_COUNT) return;
     if (variant < 0 || variant >= VariantCount(roomDecorIndex)) return;
-    const RoomPartConfig& part = roomDecorConfig->listParts[static_cast<std::size_t>(roomDecorIndex)];
+    const RoomPartConfig& part =
+        roomDecorConfig->listParts[static_cast<std::size_t>(roomDecorIndex)];
     if (roomDecorIndex < static_cast<int>(listDecorImages.size())) {
-        if (engine::Image* image = listDecorImages[static_cast<std::size_t>(roomDecorIndex)].get()) {
+        if (engine::Image* image =
+                listDecorImages[static_cast<std::size_t>(roomDecorIndex)].get()) {
             image->sprite = part.variants[static_cast<std::size_t>(variant)];
             image->gameObject()->SetActive(true);
         }
@@ -165,7 +178,8 @@ void RoomDecor::OnItemTapped(int variant) {
     for (int j = 0; j < static_cast<int>(listItemButtons.size()); ++j) {
         engine::Button* button = listItemButtons[static_cast<std::size_t>(j)].get();
         if (!button) continue;
-        if (engine::GameObject* mark = button->gameObject()->GetChild(4)) mark->SetActive(j == variant);
+        if (engine::GameObject* mark = button->gameObject()->GetChild(4))
+            mark->SetActive(j == variant);
     }
     decorData.listDecorIndex[static_cast<std::size_t>(roomDecorIndex)] = variant;
     Store();
@@ -187,7 +201,9 @@ void RoomDecor::BackToHome() {
     if (GameManagerData* m = GameManagerData::Instance()) m->ShowLoadingPopup(1.0f, nullptr, 0.0f);
 }
 
-void RoomDecor::Store() { UserData::roomDecorDataJson(engine::ToJson(decorData)); }
+void RoomDecor::Store() {
+    UserData::roomDecorDataJson(engine::ToJson(decorData));
+}
 
 void RoomDecor::MoveSelector(float y, std::function<void()> arrived) {
     if (!selectorView) {

@@ -6,7 +6,17 @@
 #include <string>
 #include <vector>
 
-enum class RoomDecorEnum { floor = 0, wall, decor, chair, rightWing, loveSeat, leftWing, table, tree };
+enum class RoomDecorEnum {
+    floor = 0,
+    wall,
+    decor,
+    chair,
+    rightWing,
+    loveSeat,
+    leftWing,
+    table,
+    tree
+};
 
 struct RoomDecorData {
     static constexpr int PART_COUNT = 9;

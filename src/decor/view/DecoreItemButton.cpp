@@ -49,5 +49,6 @@ void DecoreItemButton::UseItem() {
         UserData::SetImageItemUnlockState(decoreId, decoreItemIndex, 1);
         newTag->SetActive(false);
     }
-    if (auto* view = DecoreSceneController::Instance()) view->OnImageItemTapped(decoreId, decoreItemIndex);
+    if (auto* view = DecoreSceneController::Instance())
+        view->OnImageItemTapped(decoreId, decoreItemIndex);
 }

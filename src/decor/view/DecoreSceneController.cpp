@@ -25,7 +25,9 @@
 
 namespace {
 
-GameManagerData* Manager() { return GameManagerData::Instance(); }
+GameManagerData* Manager() {
+    return GameManagerData::Instance();
+}
 
 // A record used while no game-wide manager exists (tests of the view alone).
 ImageDecoreData& Scratch() {
@@ -36,8 +38,9 @@ ImageDecoreData& Scratch() {
 }  // namespace
 
 const std::vector<std::string>& DecoreSceneController::listDefaultBackgroundName() {
-    static const std::vector<std::string> names{"bg1",       "bg2",       "bg3",       "bg4",       "bg5",      "bg6",
-                                                "bg_house1", "bg_house2", "bg_house3", "bg_house4", "bg_house5"};
+    static const std::vector<std::string> names{"bg1",       "bg2",       "bg3",       "bg4",
+                                                "bg5",       "bg6",       "bg_house1", "bg_house2",
+                                                "bg_house3", "bg_house4", "bg_house5"};
     return names;
 }
 
@@ -59,10 +62,13 @@ engine::Ref<DecoreSceneController>& DecoreSceneController::Built() {
 void DecoreSceneController::Awake() {
     if (!ClaimInstance(false)) return;
     if (!imageDecoreConfig) {
-        imageDecoreConfig = engine::Resources::Load<DecoreItemConfigScriptable>(DecoreItemConfigScriptable::RESOURCE_PATH);
+        imageDecoreConfig = engine::Resources::Load<DecoreItemConfigScriptable>(
+            DecoreItemConfigScriptable::RESOURCE_PATH);
     }
     if (!imageDecoreConfig) imageDecoreConfig = std::make_shared<DecoreItemConfigScriptable>();
-    if (!itemCells) itemCells = engine::Resources::Load<DecoreItemCellsScriptable>(DecoreItemCellsScriptable::RESOURCE_PATH);
+    if (!itemCells)
+        itemCells = engine::Resources::Load<DecoreItemCellsScriptable>(
+            DecoreItemCellsScriptable::RESOURCE_PATH);
     if (!itemCells) itemCells = std::make_shared<DecoreItemCellsScriptable>();
     ConnectCollections();
 }
@@ -75,7 +81,8 @@ void DecoreSceneController::ConnectCollections() {
     DecorViewHooks& hooks = m->decorView();
     hooks.placedObjects.Set(this, [this] {
         std::vector<DecorViewHooks::PlacedObject> out;
-        for (auto it = unseenItems_.rbegin(); it != unseenItems_.rend(); ++it) out.push_back({*it, it->characterId != -1});
+        for (auto it = unseenItems_.rbegin(); it != unseenItems_.rend(); ++it)
+            out.push_back({*it, it->characterId != -1});
         for (DecoreObject* o : PlacedObjects()) out.push_back({o->ToData(), o->isDoll()});
         return out;
     });
@@ -103,7 +110,9 @@ void DecoreSceneController::Open() {
         int selected = UserData::selectedPhoto();
         isNewPhoto = selected == -1;
         auto& list = m->userDecoreData().listImageDatas;
-        auto found = std::find_if(list.begin(), list.end(), [selected](const ImageDecoreData& d) { return d.imageId == selected; });
+        auto found = std::find_if(list.begin(), list.end(), [selected](const ImageDecoreData& d) {
+            return d.imageId == selected;
+        });
         if (found != list.end()) {
             m->SetSelectedPhoto(*found);
         } else {
@@ -135,8 +144,9 @@ void DecoreSceneController::LoadDecoreFromData(const ImageDecoreData& data) {
     const int shown = std::min(static_cast<int>(items.size()), MAX_PLACED_OBJECTS);
     unseenItems_.assign(items.begin() + shown, items.end());
     if (!unseenItems_.empty()) {
-        engine::Debug::LogWarning("Decor: the record holds " + std::to_string(items.size()) + " objects; the first " +
-                                  std::to_string(shown) + " are shown and the rest are kept as they are");
+        engine::Debug::LogWarning("Decor: the record holds " + std::to_string(items.size()) +
+                                  " objects; the first " + std::to_string(shown) +
+                                  " are shown and the rest are kept as they are");
     }
     for (int i = shown - 1; i >= 0; --i) {
         const ImageDecoreItemData& item = items[static_cast<std::size_t>(i)];
@@ -150,13 +160,18 @@ void DecoreSceneController::LoadDecoreFromData(const ImageDecoreData& data) {
         }
     }
     selectedBackgroundId = data.idBackground;
-    if (backgroundImage) DrawBackground(*backgroundImage, imageDecoreConfig.get(), data.idBackground, data.bgColor, 1.0f);
+    if (backgroundImage)
+        DrawBackground(*backgroundImage, imageDecoreConfig.get(), data.idBackground, data.bgColor,
+                       1.0f);
 }
 
-float DecoreSceneController::GetBackgroundPixelPerUnit(const DecoreItemConfigScriptable* config, int id) {
+float DecoreSceneController::GetBackgroundPixelPerUnit(const DecoreItemConfigScriptable* config,
+                                                       int id) {
     if (id == 0) return defaultBackgroundPixelPerUnit;
-    std::string sprite = config ? config->Sprite(DecoreItemConfigScriptable::BACKGROUND, id) : std::string();
-    return IsSpecialBackground(sprite) ? defaultBackgroundPixelPerUnit : normalBackgroundPixelPerUnit;
+    std::string sprite =
+        config ? config->Sprite(DecoreItemConfigScriptable::BACKGROUND, id) : std::string();
+    return IsSpecialBackground(sprite) ? defaultBackgroundPixelPerUnit
+                                       : normalBackgroundPixelPerUnit;
 }
 
 bool DecoreSceneController::IsSpecialBackground(const std::string& picture) {
@@ -165,12 +180,16 @@ bool DecoreSceneController::IsSpecialBackground(const std::string& picture) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-void DecoreSceneController::DrawBackground(engine::Image& image, const DecoreItemConfigScriptable* config, int id,
+void DecoreSceneController::DrawBackground(engine::Image& image,
+                                           const DecoreItemConfigScriptable* config, int id,
                                            const DecoreColor& bgColor, float tileMultiplier) {
-    std::string sprite = config ? config->Sprite(DecoreItemConfigScriptable::BACKGROUND, id) : std::string();
+    std::string sprite =
+        config ? config->Sprite(DecoreItemConfigScriptable::BACKGROUND, id) : std::string();
     if (sprite.empty() && config) {
         // A background the catalogue no longer has: the plain one.
-        if (id != 0) engine::Debug::LogWarning("Decor: no background " + std::to_string(id) + "; drawing the plain one");
+        if (id != 0)
+            engine::Debug::LogWarning("Decor: no background " + std::to_string(id) +
+                                      "; drawing the plain one");
         sprite = config->Sprite(DecoreItemConfigScriptable::BACKGROUND, 0);
         id = 0;
     }
@@ -182,7 +201,8 @@ void DecoreSceneController::DrawBackground(engine::Image& image, const DecoreIte
         image.type = engine::ImageType::Tiled;
         image.pixelsPerUnitMultiplier = unit * tileMultiplier;
     }
-    image.color = id == 0 ? engine::Color{bgColor.r, bgColor.g, bgColor.b, bgColor.a} : engine::Color{1, 1, 1, 1};
+    image.color = id == 0 ? engine::Color{bgColor.r, bgColor.g, bgColor.b, bgColor.a}
+                          : engine::Color{1, 1, 1, 1};
 }
 
 void DecoreSceneController::OnImageItemTapped(int decoreId, int itemId) {
@@ -195,20 +215,23 @@ void DecoreSceneController::OnImageItemTapped(int decoreId, int itemId) {
     if (imageDecoreConfig->Sprite(DecoreItemConfigScriptable::BACKGROUND, itemId).empty()) return;
     selectedBackgroundId = itemId;
     ImageDecoreData& record = EditedRecord();
-    if (backgroundImage) DrawBackground(*backgroundImage, imageDecoreConfig.get(), itemId, record.bgColor, 1.0f);
+    if (backgroundImage)
+        DrawBackground(*backgroundImage, imageDecoreConfig.get(), itemId, record.bgColor, 1.0f);
     if (itemId == 0) {
         bool opened = openColorPicker() && openColorPicker()(record.bgColor);
         if (!opened && popupColorPicker) popupColorPicker->SetActive(true);
     }
 }
 
-DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId, engine::Vec3 position, engine::Vec3 scale,
-                                               float rotation, const std::string& messageText, bool showControlPanel) {
+DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId, engine::Vec3 position,
+                                               engine::Vec3 scale, float rotation,
+                                               const std::string& messageText,
+                                               bool showControlPanel) {
     if (!decoreView) return nullptr;
     std::string sprite = imageDecoreConfig->Sprite(decoreId, itemId);
     if (sprite.empty()) {
-        engine::Debug::LogWarning("Decor: no item " + std::to_string(itemId) + " in category " + std::to_string(decoreId) +
-                                  "; it is left out");
+        engine::Debug::LogWarning("Decor: no item " + std::to_string(itemId) + " in category " +
+                                  std::to_string(decoreId) + "; it is left out");
         return nullptr;
     }
     DecoreObject* object = DecoreObjectPrefab::Build(decoreView.get());
@@ -231,9 +254,11 @@ DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId, engine:
     return object;
 }
 
-DecoreObject* DecoreSceneController::SpawnCharacter(const ImageDecoreItemData& itemData, engine::Vec3 localPosition,
-                                                    engine::Vec3 scale, float rotation,
-                                                    const DollDecoreData* characterImage, bool showControlPanel) {
+DecoreObject* DecoreSceneController::SpawnCharacter(const ImageDecoreItemData& itemData,
+                                                    engine::Vec3 localPosition, engine::Vec3 scale,
+                                                    float rotation,
+                                                    const DollDecoreData* characterImage,
+                                                    bool showControlPanel) {
     if (!decoreView) return nullptr;
     const DollDecoreData* doll = characterImage;
     if (!doll) {
@@ -248,11 +273,13 @@ DecoreObject* DecoreSceneController::SpawnCharacter(const ImageDecoreItemData& i
     object->itemId = itemData.itemId;
     object->showControlPanelOnInit = showControlPanel;
     object->imageDecore = engine::Ref<DecoreSceneController>(this);
-    engine::GameObject* picture = DollPicture::Build(object->gameObject(), doll->listSelectedItemId);
+    engine::GameObject* picture =
+        DollPicture::Build(object->gameObject(), doll->listSelectedItemId);
     picture->SetSiblingIndex(0);
     auto& pictureRect = engine::RectTransform::Of(*picture);
     pictureRect.SetAnchoredPosition({0.0f, DecoreObjectPrefab::DOLL_OFFSET_Y});
-    picture->transform().SetLocalScale({DecoreObjectPrefab::DOLL_SCALE, DecoreObjectPrefab::DOLL_SCALE, 1.0f});
+    picture->transform().SetLocalScale(
+        {DecoreObjectPrefab::DOLL_SCALE, DecoreObjectPrefab::DOLL_SCALE, 1.0f});
     auto* own = object->gameObject()->GetComponent<engine::Image>();
     own->color = {0.0f, 0.0f, 0.0f, 0.0001f};
     auto& rt = engine::RectTransform::Of(*object->gameObject());
@@ -272,7 +299,8 @@ DecoreObject* DecoreSceneController::OnCharacterTapped(const DollDecoreData& dol
     data.characterId = doll.characterId;
     data.paintImagePath = doll.paintImagePath;
     data.iconImageName = doll.iconImageName;
-    DecoreObject* object = SpawnCharacter(data, {0.0f, SPAWN_Y, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, &doll, true);
+    DecoreObject* object =
+        SpawnCharacter(data, {0.0f, SPAWN_Y, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, &doll, true);
     if (object) {
         SetChanged();
         DecorAnalytics::Log("character_spawned");
@@ -354,7 +382,8 @@ void DecoreSceneController::SaveData() {
     UserData::hasNewImageData(true);
     m->SaveDataWithImageDecore();
     isNewPhoto = false;
-    if (itemList && itemList->currentTab() == PhotoDecoreController::DOLL_TAB) itemList->RefreshCurrentPage();
+    if (itemList && itemList->currentTab() == PhotoDecoreController::DOLL_TAB)
+        itemList->RefreshCurrentPage();
 }
 
 void DecoreSceneController::OnGalleryTapped() {
@@ -363,14 +392,16 @@ void DecoreSceneController::OnGalleryTapped() {
         popupGallerySave->SetActive(true);
         return;
     }
-    if (m && m->mainPopupController) m->mainPopupController->ShowGallery(UserData::hasNewImageData());
+    if (m && m->mainPopupController)
+        m->mainPopupController->ShowGallery(UserData::hasNewImageData());
 }
 
 void DecoreSceneController::OnCreateNewPhoto() {
     UserData::selectedPhoto(-1);
     DecorAnalytics::Log("create_new_photo");
     openOnLoad() = true;
-    if (GameManagerData* m = Manager()) m->LoadToScene(GameScenes::HOME_SCENE, BACK_LOADING_SECONDS);
+    if (GameManagerData* m = Manager())
+        m->LoadToScene(GameScenes::HOME_SCENE, BACK_LOADING_SECONDS);
 }
 
 void DecoreSceneController::SaveBackgroundDecore() {
@@ -394,7 +425,8 @@ void DecoreSceneController::CancelBackgroundDecore() {
 
 void DecoreSceneController::LoadCharacterDecoreScreen(bool saveData) {
     if (saveData) SaveData();
-    if (GameManagerData* m = Manager()) m->LoadToScene(GameScenes::CHARACTER_SCENE, BACK_LOADING_SECONDS);
+    if (GameManagerData* m = Manager())
+        m->LoadToScene(GameScenes::CHARACTER_SCENE, BACK_LOADING_SECONDS);
 }
 
 void DecoreSceneController::ForceChangeBackgroundDecore() {

@@ -94,10 +94,11 @@ public:
     void LoadDecoreFromData(const ImageDecoreData& data);
 
     void OnImageItemTapped(int decoreId, int itemId);
-    DecoreObject* SpawnItem(int decoreId, int itemId, engine::Vec3 position, engine::Vec3 scale, float rotation,
-                            const std::string& messageText, bool showControlPanel);
-    DecoreObject* SpawnCharacter(const ImageDecoreItemData& itemData, engine::Vec3 localPosition, engine::Vec3 scale,
-                                 float rotation, const DollDecoreData* characterImage, bool showControlPanel);
+    DecoreObject* SpawnItem(int decoreId, int itemId, engine::Vec3 position, engine::Vec3 scale,
+                            float rotation, const std::string& messageText, bool showControlPanel);
+    DecoreObject* SpawnCharacter(const ImageDecoreItemData& itemData, engine::Vec3 localPosition,
+                                 engine::Vec3 scale, float rotation,
+                                 const DollDecoreData* characterImage, bool showControlPanel);
     // The saved-doll list's tap: a new doll at (0, 390), scale 1, panel shown.
     DecoreObject* OnCharacterTapped(const DollDecoreData& doll);
     void ChangeBackgroundColor(engine::Color color);
@@ -124,8 +125,8 @@ public:
     static bool IsSpecialBackground(const std::string& picture);
     // Draws background id of the catalogue into image (stretched or tiled
     // at multiplier × its pixel-per-unit), in bgColor for background 0.
-    static void DrawBackground(engine::Image& image, const DecoreItemConfigScriptable* config, int id,
-                               const DecoreColor& bgColor, float tileMultiplier);
+    static void DrawBackground(engine::Image& image, const DecoreItemConfigScriptable* config,
+                               int id, const DecoreColor& bgColor, float tileMultiplier);
 
     // What a capture leaves out: the interface, the notices and every
     // object's panel.
@@ -149,7 +150,8 @@ public:
 
 private:
     void ConnectCollections();
-    void RunUnlockVideo(const std::string& placement, const std::string& reward, std::function<void()> onReward);
+    void RunUnlockVideo(const std::string& placement, const std::string& reward,
+                        std::function<void()> onReward);
 
     // Records of a big document beyond MAX_PLACED_OBJECTS, bottom-most last.
     std::vector<ImageDecoreItemData> unseenItems_;

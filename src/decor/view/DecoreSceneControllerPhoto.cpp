@@ -9,15 +9,16 @@
 #include "decor/photo/SharePopup.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
+#include "log/Debug.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
-#include "log/Debug.h"
 #include "runtime/Scheduler.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
 
 std::vector<engine::GameObject*> DecoreSceneController::CaptureHiddenParts() const {
-    std::vector<engine::GameObject*> parts{mainUI.get(), notiSaved.get(), notiSaveFailed.get(), notiPhoto.get()};
+    std::vector<engine::GameObject*> parts{mainUI.get(), notiSaved.get(), notiSaveFailed.get(),
+                                           notiPhoto.get()};
     for (DecoreObject* o : PlacedObjects()) {
         if (o->settingUI) parts.push_back(o->settingUI.get());
     }
@@ -48,7 +49,8 @@ void DecoreSceneController::OnSaveScreenshotTapped() {
             self->lastGalleryError = "saving photos was not allowed";
             self->pendingCompletion_ = nullptr;
             if (self->mainUI) self->mainUI->SetActive(true);
-            if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowPhotoPermission();
+            if (MainPopupBridge* bridge = MainPopupBridge::Instance())
+                bridge->ShowPhotoPermission();
             return;
         }
         self->InvokeRealtime(
@@ -113,7 +115,8 @@ void DecoreSceneController::ShowPhotoNotice(const std::string& text, bool ok) {
     if (!notiPhoto) return;
     if (notiPhotoText) notiPhotoText->text = text;
     if (auto* back = notiPhoto->GetComponent<engine::Image>()) {
-        back->color = ok ? engine::Color{0.83f, 0.96f, 0.86f, 1.0f} : engine::Color{1.0f, 0.85f, 0.88f, 1.0f};
+        back->color =
+            ok ? engine::Color{0.83f, 0.96f, 0.86f, 1.0f} : engine::Color{1.0f, 0.85f, 0.88f, 1.0f};
     }
     DecoreUi::Flash(notiPhoto.get(), 2.0f);
 }

@@ -15,6 +15,6 @@ class DecoreThumbnail {
 public:
     // Fills view (a rect of the decor view's 1080 x 1920 size; scale it to
     // the size wanted) with the record; what it held before is removed.
-    static void Fill(engine::RectTransform& view, const ImageDecoreData& data, const DecoreItemConfigScriptable& config,
-                     float tileMultiplier = 1.0f);
+    static void Fill(engine::RectTransform& view, const ImageDecoreData& data,
+                     const DecoreItemConfigScriptable& config, float tileMultiplier = 1.0f);
 };

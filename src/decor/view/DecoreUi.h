@@ -20,18 +20,21 @@ class DecoreUi {
 public:
     static constexpr engine::Color TEXT_COLOR{0.42f, 0.27f, 0.31f, 1.0f};
 
-    static engine::RectTransform* Rect(engine::GameObject* parent, const std::string& name, engine::Vec2 anchor,
-                                       engine::Vec2 pos, engine::Vec2 size);
+    static engine::RectTransform* Rect(engine::GameObject* parent, const std::string& name,
+                                       engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
     static engine::Image* AddImage(engine::RectTransform* rt, const std::string& sprite);
-    static engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
-                               int fontSize, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
+    static engine::Text* Label(engine::GameObject* parent, const std::string& name,
+                               const std::string& text, int fontSize, engine::Vec2 anchor,
+                               engine::Vec2 pos, engine::Vec2 size);
     // A sprite button; with a label when text is not empty.
-    static engine::Button* SpriteButton(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                                        const std::string& text, engine::Vec2 anchor, engine::Vec2 pos,
-                                        engine::Vec2 size, std::function<void()> onClick);
+    static engine::Button* SpriteButton(engine::GameObject* parent, const std::string& name,
+                                        const std::string& sprite, const std::string& text,
+                                        engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size,
+                                        std::function<void()> onClick);
     // A round icon button with a small caption under it.
-    static engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const std::string& icon,
-                                      const std::string& caption, engine::Vec2 anchor, engine::Vec2 pos,
+    static engine::Button* IconButton(engine::GameObject* parent, const std::string& name,
+                                      const std::string& icon, const std::string& caption,
+                                      engine::Vec2 anchor, engine::Vec2 pos,
                                       std::function<void()> onClick);
 
     // A Yes/No prompt over a dim sheet, built inactive. Its buttons are
@@ -42,8 +45,9 @@ public:
         engine::Button* yes = nullptr;
         engine::Button* no = nullptr;
     };
-    static Prompt BuildPrompt(engine::GameObject* parent, const std::string& name, const std::string& message,
-                              const std::string& yesText = "Yes", const std::string& noText = "No");
+    static Prompt BuildPrompt(engine::GameObject* parent, const std::string& name,
+                              const std::string& message, const std::string& yesText = "Yes",
+                              const std::string& noText = "No");
     // A notice strip that shows for a moment, built inactive.
     static engine::GameObject* BuildNotice(engine::GameObject* parent, const std::string& name,
                                            const std::string& text, engine::Color tint);

@@ -10,7 +10,8 @@ std::optional<PixelImage> BackendFrameCapture::Capture(int width, int height) {
     return backend_.RenderToPixels(frame_(), width, height);
 }
 
-bool BackendFrameCapture::WritePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
+bool BackendFrameCapture::WritePng(const PixelImage& image, const std::filesystem::path& file,
+                                   std::string* error) {
     return PngFile::Write(image, file, error);
 }
 

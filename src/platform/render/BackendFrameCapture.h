@@ -20,7 +20,8 @@ public:
         : backend_(backend), frame_(std::move(frame)) {}
 
     std::optional<PixelImage> Capture(int width, int height) override;
-    bool WritePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) override;
+    bool WritePng(const PixelImage& image, const std::filesystem::path& file,
+                  std::string* error) override;
 
 private:
     SdlRenderBackend& backend_;

@@ -43,14 +43,16 @@ bool Encode(const PixelImage& image, std::FILE* out, std::string* error) {
         return false;
     }
     png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, COMPRESSION_LEVEL);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
-        png_write_row(png, const_cast<png_bytep>(image.rgba.data() + static_cast<std::size_t>(y) * stride));
+        png_write_row(
+            png, const_cast<png_bytep>(image.rgba.data() + static_cast<std::size_t>(y) * stride));
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
@@ -59,8 +61,10 @@ bool Encode(const PixelImage& image, std::FILE* out, std::string* error) {
 
 }  // namespace
 
-bool PngFile::Write(const PixelImage& image, const std::filesystem::path& file, std::string* error) {
-    const std::size_t expected = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+bool PngFile::Write(const PixelImage& image, const std::filesystem::path& file,
+                    std::string* error) {
+    const std::size_t expected =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
         Fail(error, "the picture is empty");
         return false;
@@ -105,8 +109,8 @@ std::optional<PixelImage> PngFile::Read(const std::filesystem::path& file) {
     if (SDL_MUSTLOCK(rgba)) SDL_LockSurface(rgba);
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4, src + y * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                    src + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
     }
     if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

@@ -15,7 +15,8 @@ namespace engine {
 class PngFile {
 public:
     // False, with the reason in *error when given, if it cannot be written.
-    static bool Write(const PixelImage& image, const std::filesystem::path& file, std::string* error = nullptr);
+    static bool Write(const PixelImage& image, const std::filesystem::path& file,
+                      std::string* error = nullptr);
     // The picture as RGBA; nullopt when the file is missing or not a picture.
     static std::optional<PixelImage> Read(const std::filesystem::path& file);
 };

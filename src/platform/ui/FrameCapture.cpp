@@ -11,8 +11,12 @@ std::shared_ptr<FrameCapture>& Installed() {
 
 }  // namespace
 
-FrameCapture* FrameCapture::Current() { return Installed().get(); }
+FrameCapture* FrameCapture::Current() {
+    return Installed().get();
+}
 
-void FrameCapture::Install(std::shared_ptr<FrameCapture> capture) { Installed() = std::move(capture); }
+void FrameCapture::Install(std::shared_ptr<FrameCapture> capture) {
+    Installed() = std::move(capture);
+}
 
 }  // namespace engine

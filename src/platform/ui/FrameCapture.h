@@ -21,7 +21,8 @@ public:
     // The current frame at width x height; nullopt when it cannot be drawn.
     virtual std::optional<PixelImage> Capture(int width, int height) = 0;
     // False, with the reason in *error when given, when it cannot be written.
-    virtual bool WritePng(const PixelImage& image, const std::filesystem::path& file, std::string* error) = 0;
+    virtual bool WritePng(const PixelImage& image, const std::filesystem::path& file,
+                          std::string* error) = 0;
 
     // The capture in use; null when none is installed.
     static FrameCapture* Current();
