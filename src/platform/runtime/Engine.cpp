@@ -150,7 +150,7 @@ void Engine::Step(float realDeltaSeconds) {
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
-    if (store_->HasPendingWrites()) FlushStore();
+    store_->EndFrame();
 }
 
 bool Engine::FlushStore() {
@@ -164,6 +164,7 @@ void Engine::SetPaused(bool paused) {
     ForEachComponent([paused](Component& c) {
         if (c.awoken_) c.OnApplicationPause(paused);
     });
+    store_->SetWriteThrough(paused);
     if (paused) {
         FlushStore();
     } else {
