@@ -268,7 +268,10 @@ SqliteStore::Opening SqliteStore::TryOpen(const fs::path& file, std::int64_t now
     if (access == Access::ReadOnly) {
         writeProblem = "opened for reading only";
     } else if (sqlite3_db_readonly(db, "main") == 1) {
-        writeProblem = StoreProblem::Describe(db, SQLITE_READONLY, file);
+        // Read in place, SQLite would leave a log index beside the file with
+        // the file's read-only mode, and that index would refuse writes even
+        // once the file is writable again; Open reads a copy instead.
+        return fail(OpenStatus::Failed, StoreProblem::Describe(db, SQLITE_READONLY, file));
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Nothing may fold the log into the file before it has been inspected;
@@ -455,6 +458,11 @@ SqliteStore::Opening SqliteStore::ReadFromCopy(const fs::path& file, std::int64_
     fs::copy_file(file, copy, ec);
     const fs::path wal = Suffixed(file, "-wal");
     if (!ec && fs::exists(wal)) fs::copy_file(wal, Suffixed(copy, "-wal"), ec);
+    // The copies keep the original's mode, which may be the read-only one.
+    for (const fs::path& copied : {copy, Suffixed(copy, "-wal")}) {
+        if (!ec && fs::exists(copied))
+            fs::permissions(copied, fs::perms::owner_read | fs::perms::owner_write, ec);
+    }
     if (ec) {
         result.reason = "cannot copy it: " + ec.message();
     } else {
