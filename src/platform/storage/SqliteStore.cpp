@@ -170,7 +170,8 @@ void SqliteStore::WarnNotSaving(const std::string& problem) {
 bool SqliteStore::CommitDirty(std::string& error) {
     auto run = [&](sqlite3_stmt* statement, const char* what) {
         const int rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE) error = std::string(what) + ": " + StoreProblem::Describe(db_, rc, file_);
+        if (rc != SQLITE_DONE)
+            error = std::string(what) + ": " + StoreProblem::Describe(db_, rc, file_);
         sqlite3_reset(statement);
         return rc == SQLITE_DONE;
     };
@@ -204,7 +205,8 @@ bool SqliteStore::WriteKey(const std::string& key, std::string& error) {
     if (rc == SQLITE_OK) rc = sqlite3_step(statement);
     const bool written = rc == SQLITE_DONE;
     if (!written) {
-        error = (entry ? "write '" : "delete '") + key + "': " + StoreProblem::Describe(db_, rc, file_);
+        error =
+            (entry ? "write '" : "delete '") + key + "': " + StoreProblem::Describe(db_, rc, file_);
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);

@@ -53,10 +53,4 @@ std::string StoreProblem::Describe(sqlite3* db, int rc, const std::filesystem::p
     return text;
 }
 
-bool StoreProblem::IsPlaceProblem(int rc) {
-    const int primary = rc & 0xff;
-    return primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT && primary != SQLITE_ERROR &&
-           primary != SQLITE_OK && primary != SQLITE_ROW && primary != SQLITE_DONE;
-}
-
 }  // namespace engine

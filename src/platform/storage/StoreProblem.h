@@ -14,10 +14,6 @@ class StoreProblem {
 public:
     // `rc` is the (extended) result code of the call that failed on `db`.
     static std::string Describe(sqlite3* db, int rc, const std::filesystem::path& file);
-
-    // True when the place is at fault rather than the file's content: no
-    // permission, no space, a lock, an I/O error.
-    static bool IsPlaceProblem(int rc);
 };
 
 }  // namespace engine
