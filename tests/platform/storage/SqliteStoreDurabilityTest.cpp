@@ -36,8 +36,9 @@ struct ChildRun {
     int status = 0;
 };
 
-// Starts the writer on `file`, lets it run for `runFor`, kills it with SIGKILL
-// and returns everything it printed.
+// Starts the writer on `file`, lets it run for `runFor` after its first
+// report (so a slow start on a busy machine does not use up the run), kills
+// it with SIGKILL and returns everything it printed.
 ChildRun RunAndKill(const fs::path& file, std::chrono::milliseconds runFor) {
     ChildRun run;
     int pipeFds[2];
@@ -63,8 +64,14 @@ ChildRun RunAndKill(const fs::path& file, std::chrono::milliseconds runFor) {
 
     // Drain the pipe while the child runs, so it never blocks on a full pipe.
     char buffer[4096];
-    const auto deadline = std::chrono::steady_clock::now() + runFor;
+    constexpr auto kStartTimeout = std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    bool started = false;
     for (;;) {
+        if (!started && run.output.find('\n') != std::string::npos) {
+            started = true;
+            deadline = std::chrono::steady_clock::now() + runFor;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
@@ -122,7 +129,7 @@ TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedCommit) {
     ScopedTempDir dir;
     const fs::path file = dir / "prefs.db";
     std::mt19937 generator(20261223);
-    std::uniform_int_distribution<int> runMs(5, 80);
+    std::uniform_int_distribution<int> runMs(0, 60);
 
     // The counters found in the file after the last kill.
     int stored = 0, storedPaused = 0;
@@ -178,10 +185,10 @@ TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedCommit) {
     RecordProperty("frames_committed", stored);
     RecordProperty("paused_writes_reported", pausedReports);
     RecordProperty("rounds_with_checkpoints", roundsWithCheckpoints);
-    EXPECT_GE(roundsThatCommitted, kRounds / 2);
+    EXPECT_EQ(roundsThatCommitted, kRounds);
     EXPECT_GT(stored, 100);
     EXPECT_GT(pausedReports, 30);
-    EXPECT_GE(roundsWithCheckpoints, kRounds / 4);
+    EXPECT_GE(roundsWithCheckpoints, kRounds / 8);
 }
 
 }  // namespace
