@@ -45,8 +45,8 @@ public:
     // Every entry, sorted by key.
     virtual std::vector<Entry> Entries() const = 0;
 
-    // Makes every write so far durable. The engine calls it at the end of
-    // each frame that wrote something, and at pause and quit. Returns false
+    // Makes every write so far durable. The engine calls it at pause and quit
+    // (and, through EndFrame(), at the end of each frame that wrote). Returns false
     // when the write could not be committed (the values stay in memory and
     // are retried at the next flush).
     virtual bool Flush() = 0;
