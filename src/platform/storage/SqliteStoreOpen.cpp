@@ -165,8 +165,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& file, std::int64_
 
     Opening first = TryOpen(file, nowUnixSeconds, options, Access::ReadWrite);
     if (first.status == OpenStatus::Failed && existed && fs::is_regular_file(found)) {
-        // A folder without write access may refuse even readers their shared
-        // index; a private copy still reads, log and all.
+        // A read-only file is not read in place (see TryOpen), and a folder
+        // without write access refuses even readers the log's shared index;
+        // a private copy still reads, log and all.
         Opening copy = ReadFromCopy(file, nowUnixSeconds, options);
         if (copy.status == OpenStatus::ReadOnly) {
             copy.reason = first.reason;
