@@ -152,13 +152,15 @@ void BM_SaveThousandDollsAndCommit(benchmark::State& state) {
     auto store = OpenProfile(state, dir, keys, 400);
     if (!store) return;
     UserDollData dolls = ThousandDolls();
+    std::vector<DollDecoreData*> edited;
+    for (DollDecoreData& doll : dolls.listCharacters) edited.push_back(&doll);
     using Clock = std::chrono::steady_clock;
     std::vector<double> commitMs, frameMs;
     std::size_t documentBytes = 0;
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        dolls.listCharacters[static_cast<std::size_t>(frame % 1000)].listSelectedItemId[3] = frame % 160;
+        edited[static_cast<std::size_t>(frame) % edited.size()]->listSelectedItemId[3] = frame % 160;
         const auto start = Clock::now();
         const std::string document = engine::ToJson(dolls);
         store->SetString("keyUserData", document);
