@@ -52,7 +52,7 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     sink_ = std::make_unique<EventSink>();
     input_->SetSink(sink_.get());
     input_->SetCanvasSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-    backend_->Attach(engine, [] { return engine::UiRenderer::Get().Build(); });
+    backend_->Attach(engine, []() -> const engine::DisplayList& { return engine::UiRenderer::Get().Build(); });
     // Text typed on the keyboard goes to a focused field, not to the back key.
     editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
         input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
@@ -85,7 +85,7 @@ void Frontend::ShowTestAds() {
 bool Frontend::hasWindow() const { return backend_->hasWindow(); }
 
 std::string Frontend::Screenshot(const std::string& path) {
-    engine::DisplayList frame = engine::UiRenderer::Get().Build();
+    const engine::DisplayList& frame = engine::UiRenderer::Get().Build();
     if (!backend_->SaveScreenshot(frame, path, static_cast<int>(CANVAS_WIDTH) / 2, static_cast<int>(CANVAS_HEIGHT) / 2)) {
         return "could not write the screenshot to \"" + path + "\"";
     }

@@ -285,7 +285,7 @@ void DisplayListPainter::DrawText(const DrawCommand& cmd) {
     // change with the window; they are drawn with the font at target pixels.
     TTF_Font* layoutFont = fonts_.Get(cmd.font, cmd.bold, cmd.fontSize);
     if (!layoutFont) return;
-    TextLines laid = FontCache::LayOut(layoutFont, cmd.text, cmd.wrap ? cmd.rect.w : 0.0f);
+    const TextLines& laid = fonts_.Lines(layoutFont, cmd.text, cmd.wrap ? cmd.rect.w : 0.0f);
     if (laid.lines.empty()) return;
 
     int anchor = static_cast<int>(cmd.alignment);

@@ -58,7 +58,7 @@ std::optional<Vec2> SdlRenderBackend::WindowToCanvas(float x, float y) const {
     return window_->WindowToCanvas(x, y);
 }
 
-void SdlRenderBackend::Attach(Engine& engine, std::function<DisplayList()> frame) {
+void SdlRenderBackend::Attach(Engine& engine, std::function<const DisplayList&()> frame) {
     Detach();
     engine_ = &engine;
     hook_ = engine.AddPhaseHook(FramePhase::Render, [this, &engine, frame = std::move(frame)] {

@@ -49,7 +49,7 @@ public:
 
     // Presents frame() in each of the engine's render phases, at the
     // engine's target frame rate. Headless, frame() is not even built.
-    void Attach(Engine& engine, std::function<DisplayList()> frame);
+    void Attach(Engine& engine, std::function<const DisplayList&()> frame);
     void Detach();
 
 private:

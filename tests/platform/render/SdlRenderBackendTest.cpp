@@ -327,9 +327,10 @@ TEST_F(SdlRenderBackendTest, HeadlessBackendNeverBuildsFrames) {
     engine.scenes().Register(0, "boot", [] {});
     engine.Boot(0);
     int built = 0;
-    backend.Attach(engine, [&] {
+    DisplayList list = List();
+    backend.Attach(engine, [&]() -> const DisplayList& {
         ++built;
-        return List();
+        return list;
     });
     engine.StepFrames(3);
     EXPECT_FALSE(backend.hasWindow());
