@@ -4,6 +4,8 @@
 #include "admob/SandboxAdMob.h"
 #include "applovin/AppLovin.h"
 #include "applovin/SandboxMax.h"
+#include "framestats/FrameStats.h"
+#include "framestats/FrameStatsOverlay.h"
 #include "log/Debug.h"
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
@@ -34,6 +36,7 @@ public:
     void TextInput(std::string_view utf8) override { engine::EventSystem::Get().TypeText(utf8); }
     void Backspace() override { engine::EventSystem::Get().KeyBackspace(); }
     void Submit() override { engine::EventSystem::Get().Submit(); }
+    void ToggleFrameStats() override { engine::FrameStatsOverlay::Toggle(); }
 };
 
 Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int windowHeight)
@@ -56,7 +59,12 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     // Text typed on the keyboard goes to a focused field, not to the back key.
     editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
         input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
+        engine::FrameStats& stats = engine::FrameStats::Get();
+        stats.SetDrawCalls(backend_->drawCalls());
+        stats.AddWaiting(backend_->lastHold());
     });
+    // Made after the hook above, so its own end-of-frame hook runs after it.
+    engine::FrameStats::Get();
     ShowTestAds();
 }
 

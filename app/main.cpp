@@ -21,6 +21,7 @@
 #include "automation/UiCommands.h"
 #include "device/Device.h"
 #include "firebase/FirebaseCommands.h"
+#include "framestats/FrameStatsCommand.h"
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
 #include "dolls/ContentCheck.h"
@@ -51,8 +52,8 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
     return std::make_unique<engine::MemoryStore>();
 }
 
-// Real-time loop: one frame per target interval until quit. With a window
-// the backend keeps the pace (vsync); the sleep only paces headless runs.
+// Real-time loop: one frame per target interval until quit. The pace is
+// measured, never left to vsync: a renderer may claim vsync and not wait.
 void RunRealTime(engine::Engine& engine, Frontend& frontend) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -73,7 +74,7 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
         last = frameStart;
         engine.Step(dt);
         auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(engine.frameInterval()));
-        if (!frontend.hasWindow()) std::this_thread::sleep_until(next);
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         engine::firebase::RegisterFirebaseCommands(driver);
         engine::admob::RegisterAdMobDriverCommands(driver);
         engine::applovin::RegisterMaxDriverCommands(driver);
+        engine::RegisterFrameStatsCommand(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
         } else {

@@ -22,6 +22,14 @@ void SdlRenderBackend::CloseWindow() {
     window_.reset();
 }
 
+int SdlRenderBackend::drawCalls() const {
+    return window_ ? window_->drawCalls() : 0;
+}
+
+double SdlRenderBackend::lastHold() const {
+    return window_ ? window_->lastHold() : 0.0;
+}
+
 void SdlRenderBackend::Present(const DisplayList& list, int frameRate) {
     if (window_) window_->Present(list, frameRate);
 }
