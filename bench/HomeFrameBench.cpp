@@ -11,9 +11,8 @@
 #include <memory>
 #include <new>
 
-#include "adjust/Attribution.h"
 #include "core/GameScenes.h"
-#include "firebase/FirebaseServices.h"
+#include "home/GameSetup.h"
 #include "log/Debug.h"
 #include "render/FontCache.h"
 #include "render/SdlRenderServices.h"
@@ -54,12 +53,9 @@ struct HomeScreen {
         engine::EngineOptions options;
         options.seed = 1;
         engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::firebase::FirebaseServices::Configure({});
-        engine::adjust::Attribution::Configure({});
         engine::RenderServices::Install(std::make_shared<engine::SdlRenderServices>());
         engine::UiScreen::Get().SetScreenSize(1080.0f, 1920.0f);
-        GameScenes::RegisterAll(engine->scenes());
-        engine->Boot(GameScenes::START_SCENE);
+        installed = GameSetup::Install(*engine).empty();
         for (int i = 0; i < 60 * 60 &&
                         engine->scenes().GetActiveScene().buildIndex() != GameScenes::HOME_SCENE;
              ++i) {
@@ -72,8 +68,9 @@ struct HomeScreen {
         engine::RenderServices::Install(nullptr);
         engine::Debug::SetSink(previousSink);
     }
+    bool installed = false;
     bool atHome() const {
-        return engine->scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
+        return installed && engine->scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
     }
 
     std::unique_ptr<engine::Engine> engine;

@@ -1,8 +1,8 @@
-#include "FakeAdManager.h"
+#include "services/FakeAdManager.h"
 #include "StartUpFixture.h"
 
 #include "core/DataManager.h"
-#include "core/MainController.h"
+#include "services/MainController.h"
 #include "core/UserData.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// StartUpFixture: launches of the whole game on a headless engine, as the
-// binary boots it: the five scenes registered, scene 0 booted, the services'
+// StartUpFixture: launches of the whole game on a headless engine, installed
+// by the binary's own set-up (GameSetup) with scene 0 booted, the services'
 // stand-ins configured from `sandbox` and a server file of remote values in a
 // temporary directory (the authored remote values unless a test writes its
 // own). Each Launch is a new process as far as the game can tell: a new
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "adjust/Attribution.h"
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
+#include "home/GameSetup.h"
 #include "firebase/FirebaseServices.h"
 #include "firebase/SandboxAnalytics.h"
 #include "log/Debug.h"
@@ -69,15 +69,15 @@ protected:
         options.store = std::move(store);
         engine_ = std::make_unique<engine::Engine>(std::move(options));
         EXPECT_TRUE(engine_->clock().SetLocalIso("2026-03-05T09:00:00"));
-        engine::firebase::FirebaseSettings settings;
-        settings.dataDirectory = dir.path();
-        settings.remoteConfigSource = (dir / "remote.json").string();
-        settings.sandbox = sandbox;
-        engine::firebase::FirebaseServices::Configure(settings);
-        engine::adjust::Attribution::Configure({});
+        GameSetupOptions setup;
+        setup.services.firebase.dataDirectory = dir.path();
+        setup.services.firebase.remoteConfigSource = (dir / "remote.json").string();
+        setup.services.firebase.sandbox = sandbox;
+        setup.ads = ads;
+        setup.boot = false;
+        EXPECT_EQ(GameSetup::Install(*engine_, setup), "");
         if (beforeBoot) beforeBoot();
-        GameScenes::RegisterAll(engine_->scenes());
-        engine_->Boot(GameScenes::START_SCENE);
+        GameSetup::Boot(*engine_);
     }
 
     // Steps frames until the home scene is active; false on a time-out.
@@ -128,6 +128,10 @@ protected:
     // The next Launch starts on an empty store, as a new install does.
     bool reinstall = false;
     engine::firebase::SandboxSettings sandbox;
+    // The ad layer of the next launch. These tests watch the start-up chain
+    // itself, so by default no network fills an ad (the binary's sandbox ads
+    // would add their load events and show ads between the scenes).
+    GameSetupOptions::Ads ads = GameSetupOptions::Ads::NoNetwork;
 
 private:
     std::unique_ptr<engine::Engine> engine_;

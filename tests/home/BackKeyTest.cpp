@@ -85,7 +85,8 @@ TEST_F(BackKeyTest, TheMakeupToolsKeepTheBackKeyButItStillCounts) {
     bool makeup = true;
     int cameraSwitches = 0;
     manager().startUpHooks().isMakeupModeOpen = [&makeup] { return makeup; };
-    manager().startUpHooks().changeMainCanvasToCamera = [&cameraSwitches] { ++cameraSwitches; };
+    manager().startUpHooks().changeMainCanvasToCamera.Subscribe(
+        [&cameraSwitches] { ++cameraSwitches; });
     PressBack();
     EXPECT_EQ(UserData::countTapExit(), 1);
     EXPECT_FALSE(manager().IsQuitOrRatePopupShowing());

@@ -1,4 +1,4 @@
-#include "core/MainController.h"
+#include "services/MainController.h"
 
 #include <charconv>
 

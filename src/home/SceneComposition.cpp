@@ -1,17 +1,20 @@
-#include "core/GameScenes.h"
+#include "home/SceneComposition.h"
 
 #include "core/popups/MainPopupBridge.h"
 
 #include "core/GameManagerData.h"
-#include "core/MainController.h"
+#include "core/GameRegistry.h"
+#include "core/GameScenes.h"
 #include "core/OpponentNames.h"
 #include "core/PlaceholderScreen.h"
 #include "core/StartUpCanvas.h"
 #include "core/StartUpSettings.h"
+#include "log/Debug.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "services/GameServiceController.h"
+#include "services/MainController.h"
 #include "services/NorvAdjust.h"
 #include "services/consent/GDPRScript.h"
 #include "services/native/NativeAdPrefabs.h"
@@ -95,10 +98,24 @@ void BuildRoomDecorScene() {
 
 }  // namespace
 
-void GameScenes::RegisterAll(engine::SceneManager& scenes) {
-    scenes.Register(START_SCENE, "start_scene", BuildStartScene);
-    scenes.Register(CHARACTER_SCENE, "character_scene", BuildCharacterScene);
-    scenes.Register(HOME_SCENE, "home_scene", BuildHomeScene);
-    scenes.Register(MODEL_SCENE, "model_scene", BuildModelScene);
-    scenes.Register(ROOM_DECOR_SCENE, "room_decor_scene", BuildRoomDecorScene);
+void SceneComposition::Register(GameRegistry& registry) {
+    using Priority = GameRegistry::Priority;
+    registry.AddScene(GameScenes::ALL[GameScenes::START_SCENE].path, BuildStartScene);
+    // Placeholders until each real screen registers its scene's path.
+    registry.AddScene(GameScenes::ALL[GameScenes::CHARACTER_SCENE].path, BuildCharacterScene, Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, BuildHomeScene, Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::MODEL_SCENE].path, BuildModelScene, Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path, BuildRoomDecorScene, Priority::Fallback);
+}
+
+void SceneComposition::InstallScenes(engine::SceneManager& scenes, const GameRegistry& registry) {
+    for (const GameScenes::Scene& scene : GameScenes::ALL) {
+        GameRegistry::SceneBuilder builder = registry.FindScene(scene.path);
+        if (!builder) {
+            // The scene still loads, empty, and says why.
+            std::string path = scene.path;
+            builder = [path] { engine::Debug::LogError("No scene builder is registered under \"" + path + "\""); };
+        }
+        scenes.Register(scene.buildIndex, scene.name, std::move(builder));
+    }
 }

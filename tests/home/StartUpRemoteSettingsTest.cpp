@@ -1,7 +1,7 @@
 #include "StartUpFixture.h"
 
 #include "core/DataManager.h"
-#include "core/MainController.h"
+#include "services/MainController.h"
 #include "core/UserData.h"
 
 namespace {
