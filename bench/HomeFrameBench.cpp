@@ -70,7 +70,8 @@ struct HomeScreen {
     }
     bool installed = false;
     bool atHome() const {
-        return installed && engine->scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
+        return installed &&
+               engine->scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
     }
 
     std::unique_ptr<engine::Engine> engine;
