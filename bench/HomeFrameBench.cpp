@@ -3,7 +3,7 @@
 // from the object tree — with real fonts measuring the texts. Reports the
 // median time, the heap allocations per frame, and, with the list also
 // painted off-screen, the text-measuring calls per frame (goal: none when
-// nothing changed).
+// nothing changed) and the allocations of the painted frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -115,12 +115,15 @@ void BM_HomeFramePaintedTextMeasures(benchmark::State& state) {
         target.Draw(engine::UiRenderer::Get().Build());
     }
     const long long before = engine::FontCache::measureCalls();
+    const long long allocsBefore = allocations.load();
     long long frames = 0;
     for (auto _ : state) {
         home.engine->Step(frame);
         target.Draw(engine::UiRenderer::Get().Build());
         ++frames;
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - allocsBefore) / static_cast<double>(frames);
     state.counters["measures/frame"] =
         static_cast<double>(engine::FontCache::measureCalls() - before) /
         static_cast<double>(frames);
