@@ -3,6 +3,9 @@
 #include "core/GameRegistry.h"
 #include "dolls/DollsContentCheck.h"
 #include "dolls/DollPrefab.h"
+#include "dolls/gift/DollRewardPopup.h"
+#include "dolls/gift/GiftRandomController.h"
+#include "dolls/gift/GiftRandomSkin.h"
 #include "dolls/premium/WardrobeContentCheck.h"
 #include "dolls/wardrobe/WardrobePopup.h"
 
@@ -10,6 +13,9 @@ void DollsFeature::Register(GameRegistry& registry) {
     registry.AddPrefab(DollPrefab::PATH, &DollPrefab::Build);
     // Wardrobe, saved dolls, model choice, premium dolls and the gift.
     registry.AddPopup(WardrobePopup::POPUP_FILE, &WardrobePopup::Build);
+    registry.AddPopup(GiftRandomController::POPUP_FILE, &GiftRandomSkin::Build, GameRegistry::Priority::Regular, false);
+    registry.AddPopup("PopupDollReward", &DollRewardPopup::Build, GameRegistry::Priority::Regular, false);
+    registry.AddInstallStep(&GiftRandomController::Install);
     registry.AddContentCheck("premium dolls and wardrobe art", [](std::vector<ContentProblem>& out) {
         std::vector<ContentProblem> found = WardrobeContentCheck::Run();
         out.insert(out.end(), found.begin(), found.end());
