@@ -7,6 +7,8 @@
 #include "dolls/gift/GiftRandomController.h"
 #include "dolls/gift/GiftRandomSkin.h"
 #include "dolls/premium/WardrobeContentCheck.h"
+#include "dolls/saved/SavedDollsPopup.h"
+#include "dolls/saved/TabScrollDoll.h"
 #include "dolls/wardrobe/WardrobePopup.h"
 
 void DollsFeature::Register(GameRegistry& registry) {
@@ -16,6 +18,8 @@ void DollsFeature::Register(GameRegistry& registry) {
     registry.AddPopup(GiftRandomController::POPUP_FILE, &GiftRandomSkin::Build, GameRegistry::Priority::Regular, false);
     registry.AddPopup("PopupDollReward", &DollRewardPopup::Build, GameRegistry::Priority::Regular, false);
     registry.AddInstallStep(&GiftRandomController::Install);
+    registry.AddPopup(SavedDollsPopup::POPUP_FILE, &SavedDollsPopup::Build);
+    registry.AddPrefab(TabScrollDoll::PREFAB, &TabScrollDoll::BuildPrefab);
     registry.AddContentCheck("premium dolls and wardrobe art", [](std::vector<ContentProblem>& out) {
         std::vector<ContentProblem> found = WardrobeContentCheck::Run();
         out.insert(out.end(), found.begin(), found.end());
