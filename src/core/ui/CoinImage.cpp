@@ -9,7 +9,8 @@
 
 namespace {
 
-CoinImage* g_instance = nullptr;
+// Reads as none once the instance is gone (a scene change, a new engine).
+engine::Ref<CoinImage> g_instance;
 
 }  // namespace
 
@@ -29,15 +30,15 @@ CoinImage* CoinImage::Build(engine::RectTransform* parent, const std::string& na
 }
 
 CoinImage* CoinImage::Instance() {
-    return g_instance;
+    return g_instance.get();
 }
 
 void CoinImage::Awake() {
-    g_instance = this;
+    g_instance = engine::Ref<CoinImage>(this);
 }
 
 void CoinImage::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void CoinImage::RefreshCoinView() {

@@ -5,7 +5,8 @@
 
 namespace {
 
-TicketImage* g_instance = nullptr;
+// Reads as none once the instance is gone (a scene change, a new engine).
+engine::Ref<TicketImage> g_instance;
 
 }  // namespace
 
@@ -19,15 +20,15 @@ TicketImage* TicketImage::Build(engine::RectTransform* parent, const std::string
 }
 
 TicketImage* TicketImage::Instance() {
-    return g_instance;
+    return g_instance.get();
 }
 
 void TicketImage::Awake() {
-    g_instance = this;
+    g_instance = engine::Ref<TicketImage>(this);
 }
 
 void TicketImage::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void TicketImage::RefreshView() {

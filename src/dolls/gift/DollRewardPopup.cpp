@@ -51,10 +51,11 @@ engine::GameObject* DollRewardPopup::Build(engine::GameObject* parent) {
     popup->characterImage =
         PremiumDollView::Add(parts.body, "characterImage",
                              UiPlace::At({0.0f, 80.0f}, {500.0f, 760.0f}), {440.0f, 740.0f});
+    engine::RectTransform* iconsHolder = UiRect::Create("itemImages", parts.body, UiPlace::Fill());
     for (int i = 0; i < ICON_COUNT; ++i) {
         const float x = i % 2 == 0 ? -360.0f : 360.0f;
         const float y = 360.0f - 250.0f * static_cast<float>(i / 2);
-        engine::RectTransform* icon = UiRect::Create("itemImages/" + std::to_string(i), parts.body,
+        engine::RectTransform* icon = UiRect::Create(std::to_string(i), iconsHolder,
                                                      UiPlace::At({x, y}, {170.0f, 170.0f}));
         engine::Image* image = UiImage::Add(icon, "", false);
         image->preserveAspect = true;

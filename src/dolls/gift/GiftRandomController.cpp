@@ -27,7 +27,8 @@
 
 namespace {
 
-GiftRandomController* g_instance = nullptr;
+// Reads as none once the instance is gone (a scene change, a new engine).
+engine::Ref<GiftRandomController> g_instance;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ void GiftRandomController::Install(engine::Engine& engine) {
 }
 
 GiftRandomController* GiftRandomController::Instance() {
-    return g_instance;
+    return g_instance.get();
 }
 
 GiftRandomController* GiftRandomController::Create() {
@@ -46,7 +47,7 @@ GiftRandomController* GiftRandomController::Create() {
     root->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = SortingLayers::GIFT;
     engine::DontDestroyOnLoad(root->gameObject());
     auto* controller = root->gameObject()->AddComponent<GiftRandomController>();
-    g_instance = controller;
+    g_instance = engine::Ref<GiftRandomController>(controller);
     controller->catalogue_ = PremiumDollCatalogue::Load();
     controller->listLockedSkins = controller->catalogue_->List(controller->catalogue_->giftDolls);
 
@@ -72,7 +73,7 @@ GiftRandomController* GiftRandomController::Create() {
 }
 
 void GiftRandomController::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void GiftRandomController::Start() {

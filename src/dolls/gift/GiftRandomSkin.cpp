@@ -39,9 +39,10 @@ engine::GameObject* GiftRandomSkin::Build(engine::GameObject* parent) {
                  "Gift/reward_glow", false);
     popup->characterImage = PremiumDollView::Add(
         skin, "characterImage", UiPlace::At({0.0f, 120.0f}, {420.0f, 700.0f}), {400.0f, 680.0f});
+    engine::RectTransform* iconsHolder = UiRect::Create("listItemImages", skin, UiPlace::Fill());
     for (int i = 0; i < 4; ++i) {
         engine::RectTransform* icon = UiRect::Create(
-            "listItemImages/" + std::to_string(i), skin,
+            std::to_string(i), iconsHolder,
             UiPlace::At({-340.0f + (i % 2) * 680.0f, 330.0f - (i / 2) * 220.0f}, {150.0f, 150.0f}));
         engine::Image* image = UiImage::Add(icon, "", false);
         image->preserveAspect = true;

@@ -59,6 +59,7 @@ DollCell* DollCell::Build(engine::RectTransform* parent, bool isAddButton) {
 
 void DollCell::SetData(const DollDecoreData& character) {
     data = character;
+    gameObject()->SetName("DollCell" + std::to_string(data.characterId));
     if (engine::Text* name = textName.get()) name->text = data.characterName;
     // Renaming is for the home scene only.
     if (engine::GameObject* rename = objButtonRename.get())

@@ -11,7 +11,8 @@
 
 namespace {
 
-TabScrollDoll* g_instance = nullptr;
+// Reads as none once the instance is gone (a scene change, a new engine).
+engine::Ref<TabScrollDoll> g_instance;
 
 }  // namespace
 
@@ -34,11 +35,11 @@ engine::GameObject* TabScrollDoll::BuildPrefab(engine::GameObject* parent) {
 }
 
 TabScrollDoll* TabScrollDoll::Instance() {
-    return g_instance;
+    return g_instance.get();
 }
 
 void TabScrollDoll::Awake() {
-    g_instance = this;
+    g_instance = engine::Ref<TabScrollDoll>(this);
 }
 
 void TabScrollDoll::Start() {
@@ -46,7 +47,7 @@ void TabScrollDoll::Start() {
 }
 
 void TabScrollDoll::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void TabScrollDoll::LoadListCharacters() {

@@ -43,11 +43,12 @@ DailyDealShop* DailyDealShop::Build(engine::RectTransform* parent, float width) 
         {.fontSize = 36,
          .color = UiPalette::TEXT_SOFT,
          .alignment = engine::TextAnchor::MiddleRight});
+    engine::RectTransform* cards = UiRect::Create("dailyDealCards", root, UiPlace::Fill());
     for (int i = 0; i < DailyDealItemInfo::CARD_COUNT; ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 300.0f;
         const float y = -300.0f - 410.0f * static_cast<float>(i / 3);
         engine::RectTransform* card =
-            UiRect::Create("dailyDealCards/" + std::to_string(i), root,
+            UiRect::Create(std::to_string(i), cards,
                            UiPlace::At({x, y}, {280.0f, 380.0f}).Anchor({0.5f, 1.0f}));
         shop->backgroundItemImgs.emplace_back(UiImage::Add(card, "Shop/card_common", false));
         engine::RectTransform* tag = UiRect::Create(

@@ -21,7 +21,8 @@
 
 namespace {
 
-StorePopup* g_instance = nullptr;
+// Reads as none once the instance is gone (a scene change, a new engine).
+engine::Ref<StorePopup> g_instance;
 constexpr float PAGE_WIDTH = 900.0f;
 
 }  // namespace
@@ -32,7 +33,7 @@ engine::Signal<>& StorePopup::refreshShopDot() {
 }
 
 StorePopup* StorePopup::Instance() {
-    return g_instance;
+    return g_instance.get();
 }
 
 engine::GameObject* StorePopup::Build(engine::GameObject* parent) {
@@ -87,12 +88,12 @@ engine::GameObject* StorePopup::Build(engine::GameObject* parent) {
 }
 
 void StorePopup::Awake() {
-    g_instance = this;
+    g_instance = engine::Ref<StorePopup>(this);
     refreshShopDot().Invoke();
 }
 
 void StorePopup::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (g_instance.get() == this) g_instance = nullptr;
 }
 
 void StorePopup::OnEnable() {
