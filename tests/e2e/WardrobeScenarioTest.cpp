@@ -2,6 +2,7 @@
 // the real binary, day by day with --clock, over several launches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -35,6 +36,8 @@ protected:
             std::ofstream script(in);
             script << Json{{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 30}}.dump()
                    << "\n";
+            // The start-up ad's overlay goes first.
+            script << Json{{"cmd", "advance"}, {"seconds", 4}}.dump() << "\n";
             for (const Json& c : commands) script << c.dump() << "\n";
         }
         std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --seed " +
@@ -52,8 +55,8 @@ protected:
             answers.push_back(Json::parse(out.substr(start, end - start)));
             start = end == std::string::npos ? out.size() : end + 1;
         }
-        EXPECT_EQ(answers.size(), commands.size() + 1) << out;
-        answers.erase(answers.begin());  // the wait for home
+        EXPECT_EQ(answers.size(), commands.size() + 2) << out;
+        answers.erase(answers.begin(), answers.begin() + std::min<std::size_t>(2, answers.size()));
         for (std::size_t i = 0; i < answers.size() && i < commands.size(); ++i)
             EXPECT_EQ(answers[i].value("ok", false), true)
                 << commands[i].dump() << " -> " << answers[i].dump();
@@ -81,6 +84,8 @@ TEST_F(WardrobeScenarioTest, SevenClaimsOnSevenDaysUnlockTheFirstCycleDollInTheW
         claims.push_back(Advance(1.0));
         claims.push_back(Tap("buttonSign"));
         claims.push_back(Advance(1.0));
+        claims.push_back(Tap("ButtonReceiveItemOk"));  // the day's item, shown
+        claims.push_back(Advance(1.0));
     }
     claims.push_back(Pref("keyDaySignIn"));
     claims.push_back(Pref("keyDataUnlockedPremiumCharacter100"));
@@ -88,18 +93,18 @@ TEST_F(WardrobeScenarioTest, SevenClaimsOnSevenDaysUnlockTheFirstCycleDollInTheW
     claims.push_back(Advance(1.0));
     claims.push_back(Get("WardrobeDollCell100"));
     auto a = Run("2026-03-01T09:00:00", claims);
-    ASSERT_GE(a.size(), 40u);
-    EXPECT_EQ(a[35]["value"], 7);
-    EXPECT_EQ(a[36]["value"], 1);
-    const std::string cell = a[39]["path"].get<std::string>();
+    ASSERT_GE(a.size(), 54u);
+    EXPECT_EQ(a[49]["value"], 7);
+    EXPECT_EQ(a[50]["value"], 1);
+    const std::string cell = a[53]["object"]["path"].get<std::string>();
 
     // Next launch: the doll is unlocked in the wardrobe, Try opens the dress-up scene.
     auto b = Run("2026-03-08T10:00:00", {Popup("PopupWardrobe"), Advance(1.0),
                                          GetPath(cell + "/tryButton"), GetPath(cell + "/adButton"),
                                          TapPath(cell + "/tryButton"), Advance(2.5), Cmd("scene")});
     ASSERT_EQ(b.size(), 7u);
-    EXPECT_EQ(b[2]["active"], true);
-    EXPECT_EQ(b[3]["active"], false);
+    EXPECT_EQ(b[2]["object"]["active"], true);
+    EXPECT_EQ(b[3]["object"]["active"], false);
     EXPECT_EQ(b[6]["index"], 1);
 }
 
@@ -143,7 +148,7 @@ TEST_F(WardrobeScenarioTest, TwoNamedDollsOneRenamedOneDeletedAndTheRightOneIsTh
     script.push_back(Pref("keyUserData"));
     auto a = Run("2026-05-01T09:00:00", script);
     ASSERT_EQ(a.size(), script.size());
-    const std::string list = a[a.size() - 2]["path"].get<std::string>();
+    const std::string list = a[a.size() - 2]["object"]["path"].get<std::string>();
     Json dolls = Json::parse(a.back()["value"].get<std::string>())["listCharacters"];
     int ann = -1, bea = -1;
     for (const Json& d : dolls) {
@@ -177,7 +182,7 @@ TEST_F(WardrobeScenarioTest, TheDealsRefreshAtSevenWithoutBuyingAnything) {
                       Pref("keynameLastDailyItem"), Get("dailyDealCards")});
     EXPECT_EQ(first[2]["value"], "202661");
     const std::string before = first[3]["value"];
-    const std::string cards = first[4]["path"];
+    const std::string cards = first[4]["object"]["path"];
     auto early = Run("2026-06-02T06:59:00",
                      {Popup("PopupStore"), Advance(1.0), Pref("keynameLastDayDailyDeal"),
                       Pref("keynameLastDailyItem"), GetPath(cards + "/1/tagItemImgs/tagItemTxts")},
@@ -193,8 +198,8 @@ TEST_F(WardrobeScenarioTest, TheDealsRefreshAtSevenWithoutBuyingAnything) {
     Json deal = Json::parse(seven[3]["value"].get<std::string>());
     ASSERT_EQ(deal["itemTypes"].size(), 6u);
     const std::vector<std::string> names{"Common", "Rare", "Epic", "Legendary"};
-    EXPECT_EQ(seven[4]["text"], names[deal["itemTypes"][1].get<std::size_t>()]);
-    EXPECT_EQ(seven[5]["text"], "Refresh in: 00h00m");
+    EXPECT_EQ(seven[4]["object"]["text"], names[deal["itemTypes"][1].get<std::size_t>()]);
+    EXPECT_EQ(seven[5]["object"]["text"], "Refresh in: 00h00m");
 }
 
 }  // namespace
