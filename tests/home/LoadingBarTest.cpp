@@ -81,10 +81,11 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         const char* open;
         int scene;
         const char* screen;
+        const char* back = "HomeButton";
     };
     const Case cases[] = {
         {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen"},
-        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen"},
+        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "ButtonSave"},  // the model choice's own
         {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecorScreen"},
     };
     for (const auto& c : cases) {
@@ -97,7 +98,7 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         Advance(1.5f);
         EXPECT_EQ(activeScene(), c.scene);
         EXPECT_NE(engine::UiAutomation::FindByName(engine(), c.screen), nullptr);
-        ASSERT_TRUE(tap("HomeButton"));
+        ASSERT_TRUE(tap(c.back));
         Advance(1.5f);
         EXPECT_EQ(activeScene(), GameScenes::HOME_SCENE);
     }

@@ -32,25 +32,25 @@ WardrobeDollCell* WardrobeDollCell::Build(engine::RectTransform* parent,
         root, "characterImage", UiPlace::At({0.0f, 40.0f}, {380.0f, 440.0f}), {300.0f, 440.0f});
     PremiumDollView::Draw(*cell->characterImage.get(), doll.itemIds, doll.characterTopicId);
     UiLabel::Add(root, "textName", doll.skinName,
-                 UiPlace::At({0.0f, -34.0f}, {400.0f, 52.0f}).Anchor({0.5f, 1.0f}),
+                 UiPlace::At({0.0f, -34.0f}, {300.0f, 52.0f}).Anchor({0.5f, 1.0f}),
                  {.fontSize = 36, .bold = true});
     engine::RectTransform* lock = UiRect::Create(
         "lockBadge", root, UiPlace::At({-40.0f, -40.0f}, {84.0f, 84.0f}).Anchor({1.0f, 1.0f}));
     UiImage::Add(lock, "Wardrobe/badge_lock", false);
     cell->lockBadge = lock->gameObject();
     cell->adText = UiLabel::Add(root, "adText", "",
-                                UiPlace::At({0.0f, 150.0f}, {400.0f, 70.0f}).Anchor({0.5f, 0.0f}),
-                                {.fontSize = 26, .color = UiPalette::TEXT_SOFT});
+                                UiPlace::At({0.0f, 135.0f}, {370.0f, 40.0f}).Anchor({0.5f, 0.0f}),
+                                {.fontSize = 22, .color = UiPalette::TEXT_SOFT, .wrap = false});
     engine::Ref<WardrobeDollCell> self(cell);
     cell->adButton = UiButton::Add(
-        root, "adButton", "AD", UiPlace::At({0.0f, 66.0f}, {300.0f, 100.0f}).Anchor({0.5f, 0.0f}),
+        root, "adButton", "AD", UiPlace::At({0.0f, 62.0f}, {280.0f, 90.0f}).Anchor({0.5f, 0.0f}),
         {.sprite = "UI/button_video", .fontSize = 38}, [self] {
             if (self) self->OnAdTapped();
         });
     if (engine::GameObject* label = cell->adButton->gameObject()->FindInChildren("Text"))
         cell->adButtonText = label->GetComponent<engine::Text>();
     cell->tryButton = UiButton::Add(
-        root, "tryButton", "Try", UiPlace::At({0.0f, 66.0f}, {300.0f, 100.0f}).Anchor({0.5f, 0.0f}),
+        root, "tryButton", "Try", UiPlace::At({0.0f, 62.0f}, {280.0f, 90.0f}).Anchor({0.5f, 0.0f}),
         {.fontSize = 40}, [self] {
             if (self) self->OnTryTapped();
         });

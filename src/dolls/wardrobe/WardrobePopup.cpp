@@ -36,7 +36,7 @@ engine::GameObject* WardrobePopup::Build(engine::GameObject* parent, std::shared
     });
     DollCellGrid::Parts grid = DollCellGrid::Build(
         parts.body, "rectListCells", UiPlace::Fill().Inset(20.0f, 30.0f, 20.0f, 130.0f), 2,
-        {420.0f, 620.0f});
+        {390.0f, 590.0f});
     popup->rectListCells = grid.scroll;
     for (const PremiumDollScriptable* doll :
          popup->catalogue_->List(popup->catalogue_->wardrobeCells)) {

@@ -30,29 +30,29 @@ std::string DailyDealShop::CountdownText(int resetHour, int hour, int minute) {
 DailyDealShop* DailyDealShop::Build(engine::RectTransform* parent, float width) {
     engine::RectTransform* root =
         engine::RectTransform::Create("DailyDealShop", parent->gameObject());
-    root->SetSizeDelta({width, 960.0f});
+    root->SetSizeDelta({width, 900.0f});
     auto* shop = root->gameObject()->AddComponent<DailyDealShop>();
     UiImage::Add(root, "Shop/section", false);
     UiLabel::Add(
         root, "TextTitle", "Daily deals",
-        UiPlace::At({40.0f, -50.0f}, {500.0f, 70.0f}).Anchor({0.0f, 1.0f}).Pivot({0.0f, 0.5f}),
+        UiPlace::At({30.0f, -50.0f}, {400.0f, 70.0f}).Anchor({0.0f, 1.0f}).Pivot({0.0f, 0.5f}),
         {.fontSize = 50, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
     shop->txtRefreshTime = UiLabel::Add(
         root, "txtRefreshTime", "",
-        UiPlace::At({-40.0f, -50.0f}, {420.0f, 60.0f}).Anchor({1.0f, 1.0f}).Pivot({1.0f, 0.5f}),
+        UiPlace::At({-30.0f, -50.0f}, {400.0f, 60.0f}).Anchor({1.0f, 1.0f}).Pivot({1.0f, 0.5f}),
         {.fontSize = 36,
          .color = UiPalette::TEXT_SOFT,
          .alignment = engine::TextAnchor::MiddleRight});
     engine::RectTransform* cards = UiRect::Create("dailyDealCards", root, UiPlace::Fill());
     for (int i = 0; i < DailyDealItemInfo::CARD_COUNT; ++i) {
-        const float x = (static_cast<float>(i % 3) - 1.0f) * 300.0f;
-        const float y = -300.0f - 410.0f * static_cast<float>(i / 3);
+        const float x = (static_cast<float>(i % 3) - 1.0f) * 262.0f;
+        const float y = -290.0f - 380.0f * static_cast<float>(i / 3);
         engine::RectTransform* card =
             UiRect::Create(std::to_string(i), cards,
-                           UiPlace::At({x, y}, {280.0f, 380.0f}).Anchor({0.5f, 1.0f}));
+                           UiPlace::At({x, y}, {245.0f, 350.0f}).Anchor({0.5f, 1.0f}));
         shop->backgroundItemImgs.emplace_back(UiImage::Add(card, "Shop/card_common", false));
         engine::RectTransform* tag = UiRect::Create(
-            "tagItemImgs", card, UiPlace::At({0.0f, -40.0f}, {220.0f, 70.0f}).Anchor({0.5f, 1.0f}));
+            "tagItemImgs", card, UiPlace::At({0.0f, -40.0f}, {200.0f, 64.0f}).Anchor({0.5f, 1.0f}));
         shop->tagItemImgs.emplace_back(UiImage::Add(tag, "Shop/tag_common", false));
         shop->tagItemTxts.emplace_back(
             UiLabel::Fill(tag, "tagItemTxts", "Common", {.fontSize = 32, .bold = true}));

@@ -23,7 +23,7 @@ namespace {
 
 // Reads as none once the instance is gone (a scene change, a new engine).
 engine::Ref<StorePopup> g_instance;
-constexpr float PAGE_WIDTH = 900.0f;
+constexpr float PAGE_WIDTH = 800.0f;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ engine::GameObject* StorePopup::Build(engine::GameObject* parent) {
     free->SetSizeDelta({PAGE_WIDTH, 300.0f});
     UiImage::Add(free, "Shop/free_coins", false);
     UiImage::Add(UiRect::Create("Icon", free,
-                                UiPlace::At({150.0f, 0.0f}, {220.0f, 180.0f}).Anchor({0.0f, 0.5f})),
+                                UiPlace::At({130.0f, 0.0f}, {200.0f, 170.0f}).Anchor({0.0f, 0.5f})),
                  "Gift/coin_pile", false);
     UiLabel::Add(free, "TextFreeCoins", "Free coins", UiPlace::At({40.0f, 50.0f}, {400.0f, 80.0f}),
                  {.fontSize = 54, .bold = true});

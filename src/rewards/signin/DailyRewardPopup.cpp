@@ -50,22 +50,22 @@ engine::GameObject* DailyRewardPopup::Build(engine::GameObject* parent) {
     engine::RectTransform* body = parts.body;
     UiImage::Add(
         UiRect::Create("DollStage", body,
-                       UiPlace::At({0.0f, -300.0f}, {520.0f, 520.0f}).Anchor({0.5f, 1.0f})),
+                       UiPlace::At({0.0f, -250.0f}, {440.0f, 440.0f}).Anchor({0.5f, 1.0f})),
         "Signin/doll_stage", false);
     popup->characterImage = PremiumDollView::Add(
-        body, "characterImage", UiPlace::At({0.0f, -300.0f}, {520.0f, 560.0f}).Anchor({0.5f, 1.0f}),
-        {360.0f, 560.0f});
+        body, "characterImage", UiPlace::At({0.0f, -250.0f}, {440.0f, 460.0f}).Anchor({0.5f, 1.0f}),
+        {280.0f, 460.0f});
     popup->textSkinName =
         UiLabel::Add(body, "textSkinName", "",
-                     UiPlace::At({0.0f, -610.0f}, {800.0f, 70.0f}).Anchor({0.5f, 1.0f}),
+                     UiPlace::At({0.0f, -515.0f}, {800.0f, 70.0f}).Anchor({0.5f, 1.0f}),
                      {.fontSize = 50, .bold = true});
     popup->textCountDay =
         UiLabel::Add(body, "textCountDay", "",
-                     UiPlace::At({0.0f, -675.0f}, {800.0f, 60.0f}).Anchor({0.5f, 1.0f}),
+                     UiPlace::At({0.0f, -575.0f}, {800.0f, 60.0f}).Anchor({0.5f, 1.0f}),
                      {.fontSize = 38, .color = UiPalette::TEXT_SOFT});
     engine::RectTransform* cells =
         UiRect::Create("dailyRewardItems", body,
-                       UiPlace::At({0.0f, 330.0f}, {900.0f, 490.0f}).Anchor({0.5f, 0.0f}));
+                       UiPlace::At({0.0f, 435.0f}, {900.0f, 490.0f}).Anchor({0.5f, 0.0f}));
     engine::Ref<DailyRewardPopup> self(popup);
     for (int i = 0; i < DAYS; ++i) {
         ItemDailyReward* cell = ItemDailyReward::Build(cells, i);
@@ -83,7 +83,7 @@ engine::GameObject* DailyRewardPopup::Build(engine::GameObject* parent) {
     }
     popup->buttonSign = UiButton::Add(
         body, "buttonSign", "Claim",
-        UiPlace::At({0.0f, 130.0f}, {420.0f, 140.0f}).Anchor({0.5f, 0.0f}), {}, [self] {
+        UiPlace::At({0.0f, 95.0f}, {420.0f, 130.0f}).Anchor({0.5f, 0.0f}), {}, [self] {
             if (self) self->OnSignTapped();
         });
     return parts.root;
