@@ -29,11 +29,11 @@ WardrobeDollCell* WardrobeDollCell::Build(engine::RectTransform* parent,
     cell->isHalloweenCell = doll.isHalloween;
     UiImage::Add(root, doll.isHalloween ? "Wardrobe/cell_halloween" : "Wardrobe/cell");
     cell->characterImage = PremiumDollView::Add(
-        root, "characterImage", UiPlace::At({0.0f, 40.0f}, {380.0f, 440.0f}), {300.0f, 440.0f});
+        root, "characterImage", UiPlace::At({0.0f, 72.0f}, {360.0f, 350.0f}), {240.0f, 350.0f});
     PremiumDollView::Draw(*cell->characterImage.get(), doll.itemIds, doll.characterTopicId);
     UiLabel::Add(root, "textName", doll.skinName,
                  UiPlace::At({0.0f, -34.0f}, {300.0f, 52.0f}).Anchor({0.5f, 1.0f}),
-                 {.fontSize = 36, .bold = true});
+                 {.fontSize = 32, .bold = true, .wrap = false});
     engine::RectTransform* lock = UiRect::Create(
         "lockBadge", root, UiPlace::At({-40.0f, -40.0f}, {84.0f, 84.0f}).Anchor({1.0f, 1.0f}));
     UiImage::Add(lock, "Wardrobe/badge_lock", false);
@@ -42,11 +42,11 @@ WardrobeDollCell* WardrobeDollCell::Build(engine::RectTransform* parent,
                                 UiPlace::At({0.0f, 135.0f}, {370.0f, 40.0f}).Anchor({0.5f, 0.0f}),
                                 {.fontSize = 22, .color = UiPalette::TEXT_SOFT, .wrap = false});
     engine::Ref<WardrobeDollCell> self(cell);
-    cell->adButton = UiButton::Add(
-        root, "adButton", "AD", UiPlace::At({0.0f, 62.0f}, {280.0f, 90.0f}).Anchor({0.5f, 0.0f}),
-        {.sprite = "UI/button_video", .fontSize = 38}, [self] {
-            if (self) self->OnAdTapped();
-        });
+    cell->adButton = UiButton::Add(root, "adButton", "AD",
+                                   UiPlace::At({0.0f, 62.0f}, {280.0f, 90.0f}).Anchor({0.5f, 0.0f}),
+                                   {.sprite = "UI/button_video", .fontSize = 38}, [self] {
+                                       if (self) self->OnAdTapped();
+                                   });
     if (engine::GameObject* label = cell->adButton->gameObject()->FindInChildren("Text"))
         cell->adButtonText = label->GetComponent<engine::Text>();
     cell->tryButton = UiButton::Add(

@@ -19,9 +19,12 @@
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
 
-engine::GameObject* WardrobePopup::Build(engine::GameObject* parent) { return Build(parent, PremiumDollCatalogue::Load()); }
+engine::GameObject* WardrobePopup::Build(engine::GameObject* parent) {
+    return Build(parent, PremiumDollCatalogue::Load());
+}
 
-engine::GameObject* WardrobePopup::Build(engine::GameObject* parent, std::shared_ptr<const PremiumDollCatalogue> catalogue) {
+engine::GameObject* WardrobePopup::Build(engine::GameObject* parent,
+                                         std::shared_ptr<const PremiumDollCatalogue> catalogue) {
     UiPopupFrame::Parts parts =
         UiPopupFrame::Build(parent, NAME, TEXT_TITLE_WARDROBE, {1000.0f, 1640.0f});
     auto* popup = parts.root->AddComponent<WardrobePopup>();

@@ -47,9 +47,8 @@ DailyDealShop* DailyDealShop::Build(engine::RectTransform* parent, float width) 
     for (int i = 0; i < DailyDealItemInfo::CARD_COUNT; ++i) {
         const float x = (static_cast<float>(i % 3) - 1.0f) * 262.0f;
         const float y = -290.0f - 380.0f * static_cast<float>(i / 3);
-        engine::RectTransform* card =
-            UiRect::Create(std::to_string(i), cards,
-                           UiPlace::At({x, y}, {245.0f, 350.0f}).Anchor({0.5f, 1.0f}));
+        engine::RectTransform* card = UiRect::Create(
+            std::to_string(i), cards, UiPlace::At({x, y}, {245.0f, 350.0f}).Anchor({0.5f, 1.0f}));
         shop->backgroundItemImgs.emplace_back(UiImage::Add(card, "Shop/card_common", false));
         engine::RectTransform* tag = UiRect::Create(
             "tagItemImgs", card, UiPlace::At({0.0f, -40.0f}, {200.0f, 64.0f}).Anchor({0.5f, 1.0f}));

@@ -57,15 +57,15 @@ engine::GameObject* DailyRewardPopup::Build(engine::GameObject* parent) {
         {280.0f, 460.0f});
     popup->textSkinName =
         UiLabel::Add(body, "textSkinName", "",
-                     UiPlace::At({0.0f, -515.0f}, {800.0f, 70.0f}).Anchor({0.5f, 1.0f}),
+                     UiPlace::At({0.0f, -495.0f}, {800.0f, 66.0f}).Anchor({0.5f, 1.0f}),
                      {.fontSize = 50, .bold = true});
     popup->textCountDay =
         UiLabel::Add(body, "textCountDay", "",
-                     UiPlace::At({0.0f, -575.0f}, {800.0f, 60.0f}).Anchor({0.5f, 1.0f}),
+                     UiPlace::At({0.0f, -550.0f}, {800.0f, 50.0f}).Anchor({0.5f, 1.0f}),
                      {.fontSize = 38, .color = UiPalette::TEXT_SOFT});
     engine::RectTransform* cells =
         UiRect::Create("dailyRewardItems", body,
-                       UiPlace::At({0.0f, 435.0f}, {900.0f, 490.0f}).Anchor({0.5f, 0.0f}));
+                       UiPlace::At({0.0f, 395.0f}, {900.0f, 440.0f}).Anchor({0.5f, 0.0f}));
     engine::Ref<DailyRewardPopup> self(popup);
     for (int i = 0; i < DAYS; ++i) {
         ItemDailyReward* cell = ItemDailyReward::Build(cells, i);
@@ -75,7 +75,7 @@ engine::GameObject* DailyRewardPopup::Build(engine::GameObject* parent) {
         const float x = row == 0 ? -315.0f + 210.0f * static_cast<float>(col)
                                  : -210.0f + 210.0f * static_cast<float>(col);
         engine::RectTransform::Of(*cell->gameObject())
-            .SetAnchoredPosition({x, row == 0 ? 125.0f : -125.0f});
+            .SetAnchoredPosition({x, row == 0 ? 112.0f : -112.0f});
         cell->onTapped = [self](int index) {
             if (self) self->OnItemSign(index);
         };

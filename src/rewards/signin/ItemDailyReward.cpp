@@ -11,7 +11,7 @@
 ItemDailyReward* ItemDailyReward::Build(engine::RectTransform* parent, int index) {
     engine::RectTransform* cell =
         engine::RectTransform::Create(std::to_string(index), parent->gameObject());
-    cell->SetSizeDelta({190.0f, 230.0f});
+    cell->SetSizeDelta({185.0f, 212.0f});
     auto* item = cell->gameObject()->AddComponent<ItemDailyReward>();
     item->index = index;
     item->imageBG = UiImage::Add(cell, DEFAULT_BG);
@@ -19,11 +19,11 @@ ItemDailyReward* ItemDailyReward::Build(engine::RectTransform* parent, int index
                  UiPlace::At({0.0f, -30.0f}, {180.0f, 50.0f}).Anchor({0.5f, 1.0f}),
                  {.fontSize = 34, .bold = true});
     engine::RectTransform* picture =
-        UiRect::Create("imageItem", cell, UiPlace::At({0.0f, -18.0f}, {130.0f, 130.0f}));
+        UiRect::Create("imageItem", cell, UiPlace::At({0.0f, -16.0f}, {120.0f, 120.0f}));
     item->imageItem = UiImage::Add(picture, "", false);
     item->imageItem->preserveAspect = true;
     engine::RectTransform* mark =
-        UiRect::Create("objClaim", cell, UiPlace::At({0.0f, -18.0f}, {120.0f, 120.0f}));
+        UiRect::Create("objClaim", cell, UiPlace::At({0.0f, -16.0f}, {110.0f, 110.0f}));
     UiImage::Add(mark, CLAIMED_MARK, false)->preserveAspect = true;
     item->objClaim = mark->gameObject();
     mark->gameObject()->SetActive(false);
