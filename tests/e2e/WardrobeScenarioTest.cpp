@@ -162,9 +162,9 @@ TEST_F(WardrobeScenarioTest, TwoNamedDollsOneRenamedOneDeletedAndTheRightOneIsTh
     // Rename Bea to Beatrice (typing adds to her name), delete Ann.
     Run("2026-05-01T12:00:00",
         {Popup("PopupSavedDolls"), Advance(1.0),
-         TapPath(cells + "DollCell" + std::to_string(bea) + "/objButtonRename"), Advance(1.0),
+         TapPath(cells + "DollCell" + std::to_string(bea) + "/View/objButtonRename"), Advance(1.0),
          Json{{"cmd", "type"}, {"name", "inputName"}, {"text", "trice"}}, Tap("btnSave"),
-         Advance(1.0), TapPath(cells + "DollCell" + std::to_string(ann) + "/ButtonDelete"),
+         Advance(1.0), TapPath(cells + "DollCell" + std::to_string(ann) + "/View/ButtonDelete"),
          Advance(0.5), Tap("ButtonYes"), Advance(1.0)});
 
     auto c = Run("2026-05-01T13:00:00", {Pref("keyUserData")});

@@ -26,30 +26,33 @@ DollCell* DollCell::Build(engine::RectTransform* parent, bool isAddButton) {
     root->gameObject()->AddComponent<engine::Button>()->onClick.Connect(cell, [self] {
         if (self) self->OnClick();
     });
+    // Everything but the frame, switched off while the cell is scrolled out of view.
+    engine::RectTransform* view = UiRect::Create("View", root, UiPlace::Fill());
+    cell->view = view->gameObject();
     if (isAddButton) {
-        UiLabel::Add(root, "textName", "New doll",
+        UiLabel::Add(view, "textName", "New doll",
                      UiPlace::At({0.0f, 50.0f}, {280.0f, 50.0f}).Anchor({0.5f, 0.0f}),
                      {.fontSize = 32, .bold = true});
         return cell;
     }
     cell->characterImage = PremiumDollView::Add(
-        root, "characterImage", UiPlace::At({0.0f, 20.0f}, {260.0f, 320.0f}), {200.0f, 320.0f});
-    cell->textName = UiLabel::Add(root, "textName", "",
+        view, "characterImage", UiPlace::At({0.0f, 20.0f}, {260.0f, 320.0f}), {200.0f, 320.0f});
+    cell->textName = UiLabel::Add(view, "textName", "",
                                   UiPlace::At({0.0f, 40.0f}, {280.0f, 50.0f}).Anchor({0.5f, 0.0f}),
                                   {.fontSize = 30, .bold = true});
     engine::Button* rename =
-        UiButton::Add(root, "objButtonRename", "",
+        UiButton::Add(view, "objButtonRename", "",
                       UiPlace::At({40.0f, -40.0f}, {64.0f, 64.0f}).Anchor({0.0f, 1.0f}),
                       {.sprite = "UI/button_settings"}, [self] {
                           if (self) self->OnEdit();
                       });
     cell->objButtonRename = rename->gameObject();
-    UiButton::Add(root, "ButtonDelete", "",
+    UiButton::Add(view, "ButtonDelete", "",
                   UiPlace::At({-40.0f, -40.0f}, {64.0f, 64.0f}).Anchor({1.0f, 1.0f}),
                   {.sprite = "UI/button_close"}, [self] {
                       if (self) self->OnDelete();
                   });
-    UiButton::Add(root, "ButtonEditSkin", "",
+    UiButton::Add(view, "ButtonEditSkin", "",
                   UiPlace::At({-40.0f, 110.0f}, {64.0f, 64.0f}).Anchor({1.0f, 0.0f}),
                   {.sprite = "UI/palette"}, [self] {
                       if (self) self->OnEditSkin();

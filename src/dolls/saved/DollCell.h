@@ -26,6 +26,7 @@ public:
     engine::Ref<DollImage> characterImage;
     engine::Ref<engine::Text> textName;
     engine::Ref<engine::GameObject> objButtonRename;
+    engine::Ref<engine::GameObject> view;  // the cell's content
     engine::Ref<TabScrollDoll> list;
 
     static DollCell* Build(engine::RectTransform* parent, bool isAddButton);

@@ -6,6 +6,7 @@
 #include "dolls/saved/DollCell.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
+#include "ui/GridLayoutGroup.h"
 #include "ui/RectTransform.h"
 #include "ui/ScrollRect.h"
 
@@ -18,7 +19,7 @@ engine::Ref<TabScrollDoll> g_instance;
 
 TabScrollDoll* TabScrollDoll::Build(engine::RectTransform* parent, const std::string& name,
                                     const UiPlace& place) {
-    DollCellGrid::Parts grid = DollCellGrid::Build(parent, name, place, 3, {280.0f, 400.0f});
+    DollCellGrid::Parts grid = DollCellGrid::Build(parent, name, place, COLUMNS, CELL_SIZE);
     auto* list = grid.scroll->gameObject()->AddComponent<TabScrollDoll>();
     list->scroll = grid.scroll;
     list->cellHolder = grid.content;
@@ -95,4 +96,28 @@ void TabScrollDoll::DeleteCharacter(int characterId) {
         manager->SaveData();
     }
     LoadListCharacters();
+}
+
+void TabScrollDoll::LateUpdate() {
+    engine::RectTransform* holder = cellHolder.get();
+    engine::ScrollRect* view = scroll.get();
+    if (!holder || !view) return;
+    auto* layout = holder->gameObject()->GetComponent<engine::GridLayoutGroup>();
+    const float rowHeight = CELL_SIZE.y + (layout ? layout->spacing.y : 0.0f);
+    const float top = layout ? layout->padding.top : 0.0f;
+    engine::RectTransform* viewport = view->viewport.get();
+    const float height = viewport ? viewport->rect().height : 1920.0f;
+    const float scrolled = holder->anchoredPosition().y;
+    int index = 0;
+    for (int i = 0; i < holder->gameObject()->childCount(); ++i) {
+        auto* cell = holder->gameObject()->GetChild(i)->GetComponent<DollCell>();
+        if (!cell || !cell->gameObject()->activeSelf()) continue;
+        const float cellTop = top + static_cast<float>(index / COLUMNS) * rowHeight;
+        ++index;
+        const bool near =
+            cellTop + rowHeight >= scrolled - rowHeight && cellTop <= scrolled + height + rowHeight;
+        if (engine::GameObject* content = cell->view.get();
+            content && content->activeSelf() != near)
+            content->SetActive(near);
+    }
 }

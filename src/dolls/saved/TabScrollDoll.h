@@ -28,6 +28,8 @@ public:
     static constexpr const char* NAME = "TabScrollDoll";
     static constexpr const char* PREFAB = "Prefabs/TabScrollDoll";
     static constexpr float DEFAULT_POSITION_Y = 390.0f;
+    static constexpr int COLUMNS = 3;
+    static constexpr engine::Vec2 CELL_SIZE{280.0f, 400.0f};
 
     engine::Ref<engine::RectTransform> cellHolder;
     engine::Ref<engine::ScrollRect> scroll;
@@ -52,6 +54,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Only cells within (or a row from) the view keep their content on.
+    void LateUpdate() override;
 
     void LoadListCharacters();
     DollImage* GetSpriteCharacterWithId(int id) const;

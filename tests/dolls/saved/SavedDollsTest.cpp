@@ -152,4 +152,20 @@ TEST_F(SavedDollsTest, EditSelectsTheSavedRecordItself) {
     EXPECT_EQ(&selected, manager->GetCharacterDataWithId(5));
 }
 
+TEST_F(SavedDollsTest, CellsFarOutOfViewKeepOnlyTheirFrame) {
+    for (int i = 1; i <= 30; ++i) Save(i, "Doll" + std::to_string(i));
+    Open();
+    engine.StepFrames(2);
+    auto& cells = popup->tabScrollDoll->listCharacters;
+    ASSERT_EQ(cells.size(), 30u);
+    EXPECT_TRUE(cells.front()->view->activeSelf());
+    EXPECT_FALSE(cells.back()->view->activeSelf());
+    EXPECT_TRUE(cells.back()->gameObject()->activeSelf());  // its place in the grid stays
+    // Scrolled to the end, the last ones come on and the first go.
+    popup->tabScrollDoll->cellHolder->SetAnchoredPosition({0.0f, 10 * 420.0f});
+    engine.StepFrames(1);
+    EXPECT_TRUE(cells.back()->view->activeSelf());
+    EXPECT_FALSE(cells.front()->view->activeSelf());
+}
+
 }  // namespace
