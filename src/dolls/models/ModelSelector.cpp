@@ -17,6 +17,7 @@
 #include "storage/PlayerPrefs.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
+#include "ui/RectMask.h"
 #include "ui/RectTransform.h"
 
 namespace {
@@ -60,16 +61,18 @@ void ModelSelector::BuildScene() {
         UiImage::Add(mark, "Models/button_selected", false);
         UiImage::Add(
             UiRect::Create("Check", mark,
-                           UiPlace::At({-22.0f, -22.0f}, {60.0f, 60.0f}).Anchor({1.0f, 1.0f})),
+                           UiPlace::At({-34.0f, -34.0f}, {56.0f, 56.0f}).Anchor({1.0f, 1.0f})),
             "Models/selected_mark", false);
         mark->gameObject()->SetSiblingIndex(0);
+        // The button shows the model's head and shoulders only.
+        rt->gameObject()->AddComponent<engine::RectMask>();
         mark->gameObject()->SetActive(false);
         std::vector<int> look =
             selector->defaultModelDecore->listDefaultModelDecore[static_cast<std::size_t>(m)]
                 .listSelectedItems;
         if (look.size() > SKIN) look[SKIN] = m;
         DollImage* face = PremiumDollView::Add(
-            rt, "Face", UiPlace::At({0.0f, -140.0f}, {180.0f, 180.0f}), {300.0f, 500.0f});
+            rt, "Face", UiPlace::At({0.0f, -120.0f}, {180.0f, 180.0f}), {360.0f, 600.0f});
         PremiumDollView::Draw(*face, look);
         selector->listButtonItems.emplace_back(button);
     }
