@@ -562,7 +562,11 @@ int UserData::IncreaseAdCountWardrobe(int id) {
 }
 
 void UserData::UnlockPremiumCharacter(int id) {
-    PlayerPrefs::SetInt(IdKey(K::KEY_AD_COUNT_WARDROBE, id), WARDROBE_AD_UNLOCK_COUNT);
+    // A halloween doll needs three videos: the count alone would leave it
+    // locked at 2/3, so the unlocked key is what makes it the player's.
+    if (GetAdCountWardrobeCell(id) < WARDROBE_AD_UNLOCK_COUNT)
+        PlayerPrefs::SetInt(IdKey(K::KEY_AD_COUNT_WARDROBE, id), WARDROBE_AD_UNLOCK_COUNT);
+    SetPremiumUnlocked(id);
     isGotNewSkin(true);
     RunHook(hooks().refreshWardrobeDot, Guards().refreshWardrobeDot);
 }

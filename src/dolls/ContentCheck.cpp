@@ -2,12 +2,14 @@
 
 #include "core/CoreContentCheck.h"
 #include "dolls/DollsContentCheck.h"
+#include "dolls/premium/WardrobeContentCheck.h"
 #include "services/ServicesContentCheck.h"
 
 void ContentCheck::Run(engine::ContentCheckRun& run) {
     CoreContentCheck::Run(run);
     ServicesContentCheck::Run(run);
     DollsContentCheck::Run(run);
+    WardrobeContentCheck::Run(run);
 }
 
 std::vector<ContentProblem> ContentCheck::Run() {

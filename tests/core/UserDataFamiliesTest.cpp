@@ -111,4 +111,9 @@ TEST_F(UserDataFamiliesTest, UnlockPremiumCharacterFillsTheVideoCountAndLightsTh
     EXPECT_EQ(store.GetInt("keyAdCountWardrobe5", -99), 2);
     EXPECT_EQ(store.GetInt("keyWardrobeGotNewSkin", -99), 1);
     EXPECT_TRUE(UserData::isGotNewSkin());
+    EXPECT_TRUE(UserData::IsPremiumUnlocked(5));
+    // A count already past 2 (a halloween doll at 3) is not lowered.
+    store.SetInt("keyAdCountWardrobe6", 3);
+    UserData::UnlockPremiumCharacter(6);
+    EXPECT_EQ(store.GetInt("keyAdCountWardrobe6", -99), 3);
 }

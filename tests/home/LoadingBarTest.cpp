@@ -85,7 +85,7 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
     };
     const Case cases[] = {
         {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen", "HomeButton"},
-        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "HomeButton"},
+        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "ButtonSave"},  // the model choice's own
         {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecor", "buttonBack"},
     };
     for (const auto& c : cases) {

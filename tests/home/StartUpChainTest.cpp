@@ -39,7 +39,7 @@ TEST_F(StartUpChainTest, AFirstLaunchReachesHomeBehindTheLoadingBarWithTheLaunch
     const std::vector<std::string> launchEvents{"loading_start",        "campaign_first_open",
                                                 "campaign_session_1",   "general_user_active",
                                                 "campaign_first_open",  "remote_config_load_success",
-                                                "remote_config_success"};
+                                                "remote_config_success", "user_active", "user_session"};
     EXPECT_EQ(EventNames(), launchEvents);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("keyPlayedGame"), 1);
 
@@ -60,7 +60,8 @@ TEST_F(StartUpChainTest, ASecondLaunchLogsNoSecondFirstOpen) {
     ASSERT_TRUE(LaunchToHome());
     ASSERT_TRUE(LaunchToHome());
     EXPECT_EQ(EventNames(), (std::vector<std::string>{"loading_start", "campaign_session_2", "general_user_active",
-                                                      "remote_config_load_success", "remote_config_success"}));
+                                                      "remote_config_load_success", "remote_config_success",
+                                                      "user_session"}));
 }
 
 TEST_F(StartUpChainTest, EveryServiceOutcomeStillReachesHome) {

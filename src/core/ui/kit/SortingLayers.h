@@ -8,6 +8,7 @@ struct SortingLayers {
     // The main UI layer while it follows the camera (the back-key popups).
     static constexpr int MAIN_CAMERA = 20;
     // The popup bridge's canvas: popups opened by resource path.
+    static constexpr int GIFT = 25;  // the drifting gift: over the screens, under the popups
     static constexpr int POPUPS = 30;
     // The start-up canvas: loading screen, notices, quit and rate popups.
     static constexpr int START_UP = 100;
