@@ -23,6 +23,8 @@
 #include "firebase/FirebaseCommands.h"
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
+#include "dolls/dressup/DressUpFeature.h"
+#include "rewards/RewardsFeature.h"
 #include "dolls/ContentCheck.h"
 #include "services/AdManager.h"
 #include "services/MRecAdView.h"
@@ -150,6 +152,8 @@ int main(int argc, char** argv) {
     MRecAdView::Install(std::make_unique<MaxMRecAdView>());
     DollPrefab::Register();
     GameScenes::RegisterAll(engine.scenes());
+    DressUpFeature::Register(engine.scenes());
+    RewardsFeature::Register(engine.scenes());
     engine.Boot(GameScenes::START_SCENE);
 
     if (!options.script.empty()) {

@@ -1,0 +1,76 @@
+#include "rewards/RewardsFeature.h"
+
+#include "core/GameManagerData.h"
+#include "core/popups/CachePopup.h"
+#include "core/popups/MainPopupBridge.h"
+#include "core/ui/UiBuild.h"
+#include "dolls/dressup/ItemButton.h"
+#include "rewards/tasks/DailyQuestPopup.h"
+#include "rewards/tasks/PopupTask.h"
+#include "rewards/tasks/PopupTaskPrefab.h"
+#include "rewards/tasks/TaskCell.h"
+#include "rewards/tasks/TaskDailyRefresh.h"
+#include "runtime/GameObject.h"
+#include "runtime/SceneManager.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr int HOME_SCENE = 2;
+
+// The home screen's task and quest buttons. The placeholder home has none
+// of its own; they go in the top corners of its screen.
+void AddHomeButtons(engine::Scene& scene) {
+    engine::GameObject* canvas = scene.FindRoot("HomeScene");
+    engine::GameObject* screen = canvas ? canvas->Find("HomeScreen") : nullptr;
+    if (!screen || screen->Find("buttonTask")) return;
+    engine::RectTransform* holderRt = engine::RectTransform::Create("PopupTaskHolder", canvas);
+    holderRt->Stretch();
+    holderRt->gameObject()->SetActive(false);
+    auto* holder = holderRt->gameObject()->AddComponent<CachePopup>();
+    holder->popupFileName = PopupTask::PREFAB_NAME;
+    engine::Ref<CachePopup> holderRef(holder);
+    struct Entry {
+        const char* name;
+        const char* sprite;
+        const char* caption;
+        float x;
+        std::function<void()> open;
+    };
+    for (const Entry& e : {Entry{"buttonTask", "UI/tasks", "Tasks", 110.0f,
+                                 [holderRef] {
+                                     if (holderRef) MainPopupBridge::Open(holderRef.get());
+                                 }},
+                           Entry{"buttonQuest", "UI/calendar", "Quests", 290.0f, [] {
+                                     if (MainPopupBridge* bridge = MainPopupBridge::Instance())
+                                         bridge->ShowQuest();
+                                 }}}) {
+        engine::Button* b = UiBuild::Button(e.name, screen, e.sprite, {140.0f, 140.0f},
+                                            {e.x, -200.0f}, e.open, {}, {0.0f, 1.0f});
+        UiBuild::Label(UiBuild::Rect("Caption", b->gameObject(), {200.0f, 44.0f}, {0.0f, -95.0f}),
+                       e.caption, 32, UiBuild::TEXT_COLOR, true);
+    }
+}
+
+}  // namespace
+
+void RewardsFeature::Register(engine::SceneManager& scenes) {
+    PopupTaskPrefab::Register();
+    DailyQuestPopup::Register();
+    // Connected once per run: the dress-up screen raises it for every unlock.
+    static const int unlockCounter = ItemButton::onItemUnlocked().Subscribe(
+        [] { TaskCell::IncreaseTaskCount(TaskType::unlockItem, 1); });
+    (void)unlockCounter;
+    // The manager is made with scene 0; the check runs later, at the home
+    // scene's release, so the hook is in place by then.
+    scenes.sceneLoaded.push_back([](engine::Scene& scene) {
+        if (scene.buildIndex() == HOME_SCENE) AddHomeButtons(scene);
+        GameManagerData* manager = GameManagerData::Instance();
+        if (manager && !manager->startUpHooks().checkTaskRefreshDaily)
+            manager->startUpHooks().checkTaskRefreshDaily = [] {
+                TaskDailyRefresh::CheckTaskRefreshDaily();
+            };
+    });
+}
