@@ -17,9 +17,10 @@
 
 class AdHubFixture : public ::testing::Test {
 protected:
-    AdHubFixture() : engine(Options()) {
-        engine.scenes().Register(0, "test", [] {});
-        engine.Boot(0);
+    // The test runs in scene `sceneIndex` (some screens behave by scene).
+    explicit AdHubFixture(int sceneIndex = 0) : engine(Options()) {
+        engine.scenes().Register(sceneIndex, "test", [] {});
+        engine.Boot(sceneIndex);
         EXPECT_TRUE(engine.clock().SetLocalIso("2026-03-05T09:00:00"));
         hub = engine::GameObject::Create("GameServiceController")
                   ->AddComponent<GameServiceController>();

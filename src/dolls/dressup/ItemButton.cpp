@@ -262,6 +262,8 @@ void ItemButton::OnAdTapped() {
                 });
         };
         if (offer->imageItem) offer->imageItem->sprite = icon;
+        // Off first: an offer still closing from the last tap opens afresh.
+        offer->gameObject()->SetActive(false);
         offer->gameObject()->SetActive(true);
         offer->UpdateView();
     }
