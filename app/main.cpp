@@ -23,6 +23,7 @@
 #include "firebase/FirebaseCommands.h"
 #include "firebase/FirebaseServices.h"
 #include "core/GameScenes.h"
+#include "dolls/dressup/DressUpCommand.h"
 #include "dolls/dressup/DressUpFeature.h"
 #include "rewards/RewardsFeature.h"
 #include "dolls/ContentCheck.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
         engine::firebase::RegisterFirebaseCommands(driver);
         engine::admob::RegisterAdMobDriverCommands(driver);
         engine::applovin::RegisterMaxDriverCommands(driver);
+        DressUpCommand::Register(driver);
         if (options.script == "-") {
             driver.Run(std::cin, std::cout);
         } else {

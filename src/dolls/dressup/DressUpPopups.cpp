@@ -258,6 +258,9 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
             {});
         icon->preserveAspect = true;
         icon->raycastTarget = false;
+        // A notice, not a question: taps go through it to the screen.
+        for (engine::Image* image : parts.root->GetComponentsInChildren<engine::Image>(true))
+            image->raycastTarget = false;
         skin.objPopupReceiveItem = engine::Ref<engine::GameObject>(parts.root);
         skin.imageIconPopupReceiveItem = engine::Ref<engine::Image>(icon);
     }

@@ -18,13 +18,20 @@ constexpr float DOLL_HEIGHT = 1000.0f;
 }  // namespace
 
 void PaintCard::Awake() {
-    auto& rt = engine::RectTransform::Of(*gameObject());
-    rt.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    rt.SetPivot({0.0f, 1.0f});
-    if (!gameObject()->GetComponent<engine::Image>()) {
-        auto* image = gameObject()->AddComponent<engine::Image>();
+    Picture();
+}
+
+engine::Image& PaintCard::Picture() {
+    // Made on first need: a card is given its surface before it first wakes.
+    auto* image = gameObject()->GetComponent<engine::Image>();
+    if (!image) {
+        image = gameObject()->AddComponent<engine::Image>();
         image->raycastTarget = false;
     }
+    // Without a surface there is nothing to draw (an empty sprite would be a white box).
+    image->SetEnabled(surface_ != nullptr);
+    if (surface_) image->sprite = surface_->path();
+    return *image;
 }
 
 void PaintCard::Place(float x, float y, float w, float h) {
@@ -102,8 +109,7 @@ void PaintCard::SetSurface(const std::string& sprite) {
     for (std::size_t i = 3; i < cover_.size(); i += 4) counted_ += cover_[i] >= COUNT_ALPHA ? 1 : 0;
     surface_ = engine::PixelSurface::Create(width, height);
     Place(unitsX, unitsY, unitsW, unitsH);
-    if (auto* image = gameObject()->GetComponent<engine::Image>())
-        image->sprite = surface_ ? surface_->path() : std::string();
+    Picture().sprite = surface_ ? surface_->path() : std::string();
     Clear();
 }
 

@@ -58,6 +58,7 @@ private:
     void Wipe(float cx, float cy);
     void BuildFallback(int width, int height);
     void Place(float x, float y, float w, float h);
+    engine::Image& Picture();
 
     std::string surfaceSprite_;
     std::shared_ptr<engine::PixelSurface> surface_;
