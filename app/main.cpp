@@ -1,5 +1,5 @@
 // dollstudio: the game's binary. Parses the command line, opens the profile
-// store in the data directory, registers the scenes, boots scene 0 and runs
+// store in the data directory, installs the game (GameSetup), boots scene 0 and runs
 // the frame loop — driven by the automation driver when a script is given,
 // else in real time until the game quits or the process is told to stop.
 #include <atomic>
@@ -10,49 +10,20 @@
 #include <thread>
 
 #include "CommandLine.h"
-#include "render/SdlRenderBackend.h"
 #include "Frontend.h"
 #include "automation/Driver.h"
-#include "adjust/Attribution.h"
-#include "admob/AdMob.h"
-#include "admob/AdMobDriverCommand.h"
-#include "applovin/AppLovin.h"
-#include "applovin/MaxDriverCommand.h"
-#include "automation/UiCommands.h"
-#include "device/Device.h"
-#include "firebase/FirebaseCommands.h"
-#include "firebase/FirebaseServices.h"
-#include "core/GameScenes.h"
-#include "dolls/dressup/DressUpCommand.h"
-#include "dolls/dressup/DressUpFeature.h"
-#include "rewards/RewardsFeature.h"
-#include "dolls/ContentCheck.h"
-#include "services/AdManager.h"
-#include "services/MRecAdView.h"
-#include "services/ads/AdvertisementsAdManager.h"
-#include "services/ads/MaxMRecAdView.h"
-#include "services/ads/NorvCommon.h"
-#include "dolls/DollPrefab.h"
+#include "core/GameRegistry.h"
 #include "dolls/DollScreenshots.h"
-#include "log/Debug.h"
+#include "home/GameSetup.h"
+#include "render/SdlRenderBackend.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
-#include "storage/MemoryStore.h"
-#include "storage/SqliteStore.h"
 
 namespace {
 
 std::atomic<bool> stopRequested{false};
 
 void OnStopSignal(int) { stopRequested = true; }
-
-std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& dataDir) {
-    engine::DeviceClock wallClock(engine::DeviceClock::Mode::Real);
-    auto store = engine::SqliteStore::Open(std::filesystem::path(dataDir) / "profile.sqlite", wallClock.UnixSeconds());
-    if (store) return store;
-    engine::Debug::LogWarning("Playing with a profile kept in memory only: nothing will be saved this run");
-    return std::make_unique<engine::MemoryStore>();
-}
 
 // Real-time loop: one frame per target interval until quit. With a window
 // the backend keeps the pace (vsync); the sleep only paces headless runs.
@@ -83,7 +54,9 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
 // --check-content: every problem on its own line; exit 1 when there is any.
 int CheckContent() {
     engine::Engine engine;
-    auto problems = ContentCheck::Run();
+    GameRegistry registry;
+    GameSetup::RegisterFeatures(registry);
+    auto problems = registry.RunContentChecks();
     for (const auto& p : problems) {
         std::cout << p.file << (p.field.empty() ? "" : ": " + p.field) << ": " << p.message << "\n";
     }
@@ -124,7 +97,7 @@ int main(int argc, char** argv) {
     engineOptions.seed = options.seed.value_or(0);
     engineOptions.clockMode = options.headless && !options.script.empty() ? engine::DeviceClock::Mode::Virtual
                                                                           : engine::DeviceClock::Mode::Real;
-    engineOptions.store = OpenStore(dataDir);
+    engineOptions.store = GameSetup::OpenProfileStore(dataDir);
     engine::Engine engine(std::move(engineOptions));
     if (!options.clock.empty() && !engine.clock().SetLocalIso(options.clock)) {
         std::cerr << "dollstudio: --clock needs a local time such as 2026-03-05T09:00:00, got \"" << options.clock
@@ -132,50 +105,44 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    engine::Device::State().dataDirectory = dataDir;
-    engine::firebase::FirebaseServices::Configure({dataDir, options.remoteConfig, std::nullopt});
-    engine::adjust::Attribution::Configure({dataDir});
-    if (!options.adsSandbox.empty()) {
-        if (!engine::admob::AdMob::UseSettingsFile(options.adsSandbox) ||
-            !engine::applovin::AppLovin::UseSettingsFile(options.adsSandbox)) {
-            std::cerr << "dollstudio: cannot use the ad sandbox settings \"" << options.adsSandbox << "\"\n";
-            return 2;
-        }
+    std::unique_ptr<engine::Driver> driver;
+    if (!options.script.empty()) driver = std::make_unique<engine::Driver>(engine);
+    std::unique_ptr<Frontend> frontend;
+    GameSetupOptions setup;
+    setup.dataDir = dataDir;
+    setup.services.firebase = {dataDir, options.remoteConfig, std::nullopt};
+    setup.services.attribution = {dataDir};
+    setup.services.adsSandboxFile = options.adsSandbox;
+    setup.driver = driver.get();
+    setup.screenshot = [&frontend](const std::string& path) {
+        return frontend ? frontend->Screenshot(path) : std::string("no frontend to take a screenshot with");
+    };
+    // The window opens before scene 0 is built, so it is measured with real text.
+    setup.boot = false;
+    if (std::string error = GameSetup::Install(engine, setup); !error.empty()) {
+        std::cerr << "dollstudio: " << error << "\n";
+        return 2;
     }
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    Frontend frontend(engine, options.headless, options.windowWidth, options.windowHeight);
-    // The real ad layer over the sandbox networks replaces the no-network one.
-    NorvCommon::InstallHooks();
-    AdManager::Install(std::make_unique<AdvertisementsAdManager>());
-    MRecAdView::Install(std::make_unique<MaxMRecAdView>());
-    DollPrefab::Register();
-    GameScenes::RegisterAll(engine.scenes());
-    DressUpFeature::Register(engine.scenes());
-    RewardsFeature::Register(engine.scenes());
-    engine.Boot(GameScenes::START_SCENE);
+    frontend = std::make_unique<Frontend>(engine, options.headless, options.windowWidth, options.windowHeight);
+    GameSetup::Boot(engine);
 
-    if (!options.script.empty()) {
-        engine::Driver driver(engine);
-        engine::RegisterUiCommands(driver, engine, [&frontend](const std::string& path) { return frontend.Screenshot(path); });
-        engine::firebase::RegisterFirebaseCommands(driver);
-        engine::admob::RegisterAdMobDriverCommands(driver);
-        engine::applovin::RegisterMaxDriverCommands(driver);
-        DressUpCommand::Register(driver);
+    if (driver) {
         if (options.script == "-") {
-            driver.Run(std::cin, std::cout);
+            driver->Run(std::cin, std::cout);
         } else {
             std::ifstream file(options.script);
             if (!file) {
                 std::cerr << "dollstudio: cannot read the script \"" << options.script << "\"\n";
                 return 2;
             }
-            driver.Run(file, std::cout);
+            driver->Run(file, std::cout);
         }
         return 0;
     }
-    RunRealTime(engine, frontend);
+    RunRealTime(engine, *frontend);
     return 0;
 }

@@ -7,10 +7,8 @@
 
 #include <memory>
 
-#include "adjust/Attribution.h"
 #include "core/GameManagerData.h"
-#include "core/GameScenes.h"
-#include "firebase/FirebaseServices.h"
+#include "home/GameSetup.h"
 #include "log/Debug.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -29,10 +27,7 @@ void BM_BootToLoadingBar(benchmark::State& state) {
         engine::EngineOptions options;
         options.seed = 1;
         auto engine = std::make_unique<engine::Engine>(std::move(options));
-        engine::firebase::FirebaseServices::Configure({});
-        engine::adjust::Attribution::Configure({});
-        GameScenes::RegisterAll(engine->scenes());
-        engine->Boot(GameScenes::START_SCENE);
+        if (!GameSetup::Install(*engine).empty()) state.SkipWithError("the game did not install");
         frames = 0;
         while (!LoadingBarShown() && frames < 10000) {
             engine->StepFrames(1);

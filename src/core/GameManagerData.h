@@ -16,6 +16,8 @@
 #include "core/FashionEventConfig.h"
 #include "core/SavedCollections.h"
 #include "core/StartUpHooks.h"
+#include "runtime/Query.h"
+#include "runtime/Signal.h"
 #include "runtime/Singleton.h"
 #include "tween/TweenHandle.h"
 
@@ -30,19 +32,20 @@ class AnimationPopup;
 
 class MainPopupBridge;
 
-// What the photo saves need from the decor view; the view fills it in while
-// it exists. With no view up, nothing is collected and no notice shows.
+// What the photo saves need from the decor view; the view answers and
+// connects with itself as the owner while it exists. With no view up,
+// nothing is collected and no notice shows.
 struct DecorViewHooks {
     struct PlacedObject {
         ImageDecoreItemData data;
         bool isDoll = false;
     };
     // The placed objects in view order (first drawn first).
-    std::function<std::vector<PlacedObject>()> placedObjects;
-    std::function<int()> selectedBackgroundId;
-    std::function<void()> showSavedNoti;
-    std::function<void()> showSaveFailedNoti;
-    std::function<void()> clearUnsavedChanges;
+    engine::Query<std::vector<PlacedObject>()> placedObjects;
+    engine::Query<int()> selectedBackgroundId;
+    engine::Signal<> showSavedNoti;
+    engine::Signal<> showSaveFailedNoti;
+    engine::Signal<> clearUnsavedChanges;
 };
 
 class GameManagerData : public engine::SingleInstance<GameManagerData> {

@@ -139,9 +139,7 @@ void GameManagerData::SaveImageDecoreData(bool isAddNew) {
     ImageDecoreData& photo = selectedPhoto();
     int id = photo.imageId;
     bool found = std::any_of(list.begin(), list.end(), [id](const ImageDecoreData& d) { return d.imageId == id; });
-    auto notify = [](const std::function<void()>& notice) {
-        if (notice) notice();
-    };
+    auto notify = [](const engine::Signal<>& notice) { notice.Invoke(); };
     if (!found && isAddNew) {
         if (photo.listImageDecoreItems.empty()) {
             notify(decorView_.showSaveFailedNoti);

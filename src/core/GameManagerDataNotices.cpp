@@ -69,9 +69,9 @@ void GameManagerData::OnBackKey() {
     const bool offerRate =
         std::find(rateCounts.begin(), rateCounts.end(), count) != rateCounts.end() && !UserData::isRated();
     // The makeup tools use the back key themselves; the count still rises.
-    if (startUpHooks_.isMakeupModeOpen && startUpHooks_.isMakeupModeOpen()) return;
+    if (startUpHooks_.isMakeupModeOpen()) return;
     ShowPopup(offerRate ? popupRate.get() : popupQuit.get());
-    if (startUpHooks_.changeMainCanvasToCamera) startUpHooks_.changeMainCanvasToCamera();
+    startUpHooks_.changeMainCanvasToCamera.Invoke();
 }
 
 void GameManagerData::GetListEnemyName() {

@@ -5,22 +5,18 @@
 #include "core/DataManager.h"
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
+#include "core/StartUpAds.h"
 #include "core/UserData.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
 #include "runtime/Random.h"
-#include "services/AdManager.h"
-#include "services/GameServiceController.h"
 #include "tween/Tweens.h"
 #include "ui/Image.h"
 #include "ui/UiTween.h"
 
 namespace {
 
-void ShowBanner() {
-    GameServiceController* hub = GameServiceController::Instance();
-    if (hub && hub->adsController) hub->adsController->ShowBanner();
-}
+void ShowBanner() { StartUpAds::Get().ShowBanner(); }
 
 }  // namespace
 
@@ -112,7 +108,7 @@ void GameManagerData::StartGame() {
 
 void GameManagerData::ShowAppOpenAndInterFlash() {
     DataManager& data = DataManager::Instance();
-    AdManager& ads = AdManager::Get();
+    StartUpAds& ads = StartUpAds::Get();
     if (!data.SaveGameData_.IsPlayFirstTime) {
         // The first-launch branch lasts until an app-open ad was really shown.
         if (ads.IsAppOpenAvailable()) {
@@ -132,15 +128,15 @@ void GameManagerData::ShowAppOpenAndInterFlash() {
         ads.ShowAppOpenAd("resume");
         return;
     }
-    engine::Engine::Get().scheduler().NextFrame([] { AdManager::Get().ShowInterstitial("start_game", nullptr); }, this);
+    engine::Engine::Get().scheduler().NextFrame([] { StartUpAds::Get().ShowInterstitial("start_game"); }, this);
 }
 
 void GameManagerData::CheckDailyReward() {
-    if (startUpHooks_.checkDailyReward) startUpHooks_.checkDailyReward();
+    startUpHooks_.checkDailyReward.Invoke();
 }
 
 void GameManagerData::CheckTaskRefreshDaily() {
-    if (startUpHooks_.checkTaskRefreshDaily) startUpHooks_.checkTaskRefreshDaily();
+    startUpHooks_.checkTaskRefreshDaily.Invoke();
 }
 
 void GameManagerData::OnApplicationPause(bool paused) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/DollConst.h"
-#include "dolls/ItemInfo.h"
+#include "core/ItemInfo.h"
 
 // One saved doll.
 struct DollDecoreData {

@@ -4,7 +4,12 @@
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
-#include "core/ui/SpriteBorders.h"
+#include "core/ui/kit/SortingLayers.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiChoice.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "ui/Button.h"
@@ -21,40 +26,26 @@ using engine::Vec2;
 namespace {
 
 RectTransform* Rect(const std::string& name, GameObject* parent, Vec2 pos, Vec2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
-Image* AddImage(RectTransform* rt, const std::string& sprite) {
-    auto* image = rt->gameObject()->AddComponent<Image>();
-    SpriteBorders::Use(*image, sprite);
-    return image;
+    return UiRect::Create(name, parent, UiPlace::At(pos, size));
 }
 
 // The message area of a standard popup: the upper part of its body, so the
 // buttons below never cover the text.
 void AddMessage(const PopupLayout::Parts& parts, const std::string& name, const std::string& text) {
-    RectTransform* area = RectTransform::Create(name + "Area", parts.body->gameObject());
-    area->SetAnchors({0.0f, 0.4f}, {1.0f, 1.0f});
-    area->SetOffsetMin({0.0f, 0.0f});
-    area->SetOffsetMax({0.0f, 0.0f});
-    PopupLayout::AddText(area, name, text, 46)->wrap = true;
+    RectTransform* area = UiRect::Create(name + "Area", parts.body,
+                                         UiPlace::Fill().Anchors({0.0f, 0.4f}, {1.0f, 1.0f}));
+    UiLabel::Fill(area, name, text, {.fontSize = 46});
 }
 
-// A Yes/No pair along the bottom of a standard popup's body.
+// The question's two answers: the left one acts, the right one closes.
 void AddChoice(const PopupLayout::Parts& parts, const std::string& yesName, const std::string& yesLabel,
                std::function<void()> onYes, const std::string& noName, const std::string& noLabel) {
-    constexpr Vec2 SIZE{330.0f, 140.0f};
-    engine::Ref<AnimationPopup> popup(parts.animator);
-    auto hide = [popup] {
-        if (popup) popup->OnHide();
-    };
-    PopupLayout::AddButton(parts.body, yesName, "UI/button_primary", yesLabel, {-185.0f, -150.0f}, SIZE)
-        ->onClick.AddListener(std::move(onYes));
-    PopupLayout::AddButton(parts.body, noName, "UI/button_secondary", noLabel, {185.0f, -150.0f}, SIZE)
-        ->onClick.AddListener(hide);
+    AnimationPopup* popup = parts.animator;
+    auto [yes, no] = UiChoice::Add(parts.body, UiChoice::BELOW_MESSAGE,
+                                   {yesName, yesLabel, "UI/button_primary", std::move(onYes)},
+                                   {noName, noLabel, "UI/button_secondary"});
+    (void)yes;
+    no->onClick.Connect(popup, [popup] { popup->OnHide(); });
 }
 
 }  // namespace
@@ -77,37 +68,26 @@ void StartUpCanvas::BuildLoadingPopup(GameObject* canvas, GameManagerData& manag
     popup->Stretch();
     popup->gameObject()->SetActive(false);
     // The background takes every tap while the bar runs.
-    RectTransform* background = RectTransform::Create("LoadingBackground", popup->gameObject());
-    background->Stretch();
-    AddImage(background, "UI/bg_loading");
+    UiImage::Add(UiRect::Create("LoadingBackground", popup, UiPlace::Fill()), "UI/bg_loading");
 
-    Image* character = AddImage(Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "");
+    Image* character = UiImage::Add(
+        Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "", false);
     character->preserveAspect = true;
-    character->raycastTarget = false;
 
     RectTransform* frame = Rect("LoadingBarFrame", popup->gameObject(), {0.0f, -620.0f}, {880.0f, 96.0f});
-    AddImage(frame, "UI/loading_bar_frame")->raycastTarget = false;
-    RectTransform* track = RectTransform::Create("LoadingBarTrack", frame->gameObject());
-    track->Stretch();
-    track->SetOffsetMin({18.0f, 18.0f});
-    track->SetOffsetMax({-18.0f, -18.0f});
-    AddImage(track, "UI/bar_track")->raycastTarget = false;
-    RectTransform* fill = RectTransform::Create("LoadingProgress", track->gameObject());
-    fill->Stretch();
-    Image* progress = AddImage(fill, "UI/bar_fill");
+    UiImage::Add(frame, "UI/loading_bar_frame", false);
+    RectTransform* track =
+        UiRect::Create("LoadingBarTrack", frame, UiPlace::Fill().Inset(18.0f, 18.0f, 18.0f, 18.0f));
+    UiImage::Add(track, "UI/bar_track", false);
+    Image* progress = UiImage::Add(UiRect::Create("LoadingProgress", track, UiPlace::Fill()),
+                                   "UI/bar_fill", false);
     progress->type = engine::ImageType::Filled;
     progress->fillMethod = engine::FillMethod::Horizontal;
     progress->fillOrigin = 0;
-    progress->raycastTarget = false;
     progress->SetFillAmount(0.0f);
 
-    RectTransform* label = Rect("LoadingText", popup->gameObject(), {0.0f, -520.0f}, {600.0f, 80.0f});
-    auto* text = label->gameObject()->AddComponent<engine::Text>();
-    text->text = "Loading...";
-    text->fontSize = 48;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = PopupLayout::TEXT_COLOR;
-    text->raycastTarget = false;
+    UiLabel::Add(popup, "LoadingText", "Loading...", UiPlace::At({0.0f, -520.0f}, {600.0f, 80.0f}),
+                 {.fontSize = 48});
 
     manager.loadingPopup = popup->gameObject();
     manager.progressImage = progress;
@@ -121,16 +101,12 @@ void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& m
     root->Stretch();
     root->gameObject()->SetActive(false);
     RectTransform* content = Rect("Content", root->gameObject(), {0.0f, 420.0f}, {620.0f, 200.0f});
-    AddImage(content, "UI/panel")->raycastTarget = false;
-    AddImage(Rect("CoinIcon", content->gameObject(), {-200.0f, 0.0f}, {130.0f, 130.0f}), "UI/coin")->raycastTarget =
-        false;
-    RectTransform* value = Rect("CoinRewardValue", content->gameObject(), {70.0f, 0.0f}, {380.0f, 160.0f});
-    auto* text = value->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = 80;
-    text->bold = true;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = PopupLayout::TEXT_COLOR;
-    text->raycastTarget = false;
+    UiImage::Add(content, "UI/panel", false);
+    UiImage::Add(Rect("CoinIcon", content->gameObject(), {-200.0f, 0.0f}, {130.0f, 130.0f}),
+                 "UI/coin", false);
+    engine::Text* text =
+        UiLabel::Add(content, "CoinRewardValue", "", UiPlace::At({70.0f, 0.0f}, {380.0f, 160.0f}),
+                     {.fontSize = 80, .bold = true});
 
     auto* animator = root->gameObject()->AddComponent<AnimationPopup>();
     animator->content = content;
@@ -142,15 +118,14 @@ void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& m
 
 void StartUpCanvas::BuildReceiveItemPopup(GameObject* canvas, GameManagerData& manager) {
     PopupLayout::Parts parts = PopupLayout::Build(canvas, "ReceiveItemPopup", "New item!", {840.0f, 900.0f});
-    Image* icon = AddImage(Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "");
+    Image* icon = UiImage::Add(
+        Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "",
+        false);
     icon->preserveAspect = true;
-    icon->raycastTarget = false;
-    engine::Ref<AnimationPopup> popup(parts.animator);
-    PopupLayout::AddButton(parts.body, "ButtonReceiveItemOk", "UI/button_primary", "OK", {0.0f, -230.0f},
-                           {360.0f, 140.0f})
-        ->onClick.AddListener([popup] {
-            if (popup) popup->OnHide();
-        });
+    AnimationPopup* popup = parts.animator;
+    UiButton::Add(parts.body, "ButtonReceiveItemOk", "OK",
+                  UiPlace::At({0.0f, -230.0f}, {360.0f, 140.0f}))
+        ->onClick.Connect(popup, [popup] { popup->OnHide(); });
     manager.popupReceiveItem = parts.animator;
     manager.receiveItemIcon = icon;
 }
@@ -186,7 +161,7 @@ void StartUpCanvas::BuildBannerBackgrounds(GameObject* canvas, GameManagerData& 
         rt->SetPivot({0.5f, anchorY});
         rt->SetSizeDelta({0.0f, BANNER_HEIGHT});
         rt->SetAnchoredPosition({0.0f, 0.0f});
-        AddImage(rt, "UI/panel")->raycastTarget = false;
+        UiImage::Add(rt, "UI/panel", false);
         rt->gameObject()->SetActive(false);
         return rt->gameObject();
     };

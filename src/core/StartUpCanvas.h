@@ -5,6 +5,8 @@
 // the parts to the manager.
 #pragma once
 
+#include "core/ui/kit/SortingLayers.h"
+
 namespace engine {
 class GameObject;
 }
@@ -14,7 +16,7 @@ class GameManagerData;
 class StartUpCanvas {
 public:
     // Above the scenes' canvases and the game-wide popups.
-    static constexpr int SORTING_ORDER = 100;
+    static constexpr int SORTING_ORDER = SortingLayers::START_UP;
     static constexpr float BANNER_HEIGHT = 170.0f;
 
     static void Build(engine::GameObject* parent, GameManagerData& manager);

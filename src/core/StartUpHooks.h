@@ -1,14 +1,16 @@
 // StartUpHooks: what GameManagerData's start-up and back key ask of features
 // that come later (the daily sign-in and task checks, the dress-up screen's
-// makeup mode, the main UI layer). Each feature sets its member while it
-// exists; an empty member does nothing (or reads false).
+// makeup mode, the main UI layer). Each feature connects with itself as the
+// owner, so nothing is called once it is gone; nobody connected does nothing
+// (or reads false).
 #pragma once
 
-#include <functional>
+#include "runtime/Query.h"
+#include "runtime/Signal.h"
 
 struct StartUpHooks {
-    std::function<void()> checkDailyReward;          // daily sign-in, once per launch
-    std::function<void()> checkTaskRefreshDaily;     // daily tasks, at the home scene's start
-    std::function<bool()> isMakeupModeOpen;          // the dress-up screen in makeup mode
-    std::function<void()> changeMainCanvasToCamera;  // the main UI layer, for the back-key popups
+    engine::Signal<> checkDailyReward;          // daily sign-in, once per launch
+    engine::Signal<> checkTaskRefreshDaily;     // daily tasks, at the home scene's start
+    engine::Query<bool()> isMakeupModeOpen;     // the dress-up screen in makeup mode
+    engine::Signal<> changeMainCanvasToCamera;  // the main UI layer, for the back-key popups
 };

@@ -28,6 +28,8 @@ struct HookGuards {
     bool applyMusic = false;
     bool refreshDecorNewMarks = false;
     bool refreshWardrobeDot = false;
+    bool refreshKey = false;
+    bool refreshTrophy = false;
 };
 
 HookGuards& Guards() {
@@ -36,16 +38,14 @@ HookGuards& Guards() {
 }
 
 template <class... Args>
-void RunHook(const std::function<void(Args...)>& registered, bool& running, Args... args) {
-    if (running || !registered) return;
-    // Call a copy: the hook may reset or replace itself while it runs.
-    auto hook = registered;
+void RunHook(const engine::Signal<Args...>& registered, bool& running, Args... args) {
+    if (running) return;
     running = true;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{running};
-    hook(args...);
+    registered.Invoke(args...);
 }
 
 int StateFor(bool isUnlock, bool showNewState) {
@@ -65,7 +65,14 @@ UserData::Hooks& UserData::hooks() {
 }
 
 void UserData::ClearHooks() {
-    hooks() = Hooks{};
+    Hooks& h = hooks();
+    for (engine::Signal<>* s :
+         {&h.refreshCoin, &h.refreshTicket, &h.refreshSpinDot, &h.refreshDecorNewMarks,
+          &h.refreshWardrobeDot, &h.refreshKey, &h.refreshTrophy}) {
+        s->DisconnectAll();
+    }
+    h.applySound.DisconnectAll();
+    h.applyMusic.DisconnectAll();
 }
 
 // Currencies and collectables.
@@ -99,6 +106,7 @@ int UserData::currentKey() {
 }
 void UserData::currentKey(int value) {
     PlayerPrefs::SetInt(K::KEY_CURRENT_KEY, value);
+    RunHook(hooks().refreshKey, Guards().refreshKey);
 }
 
 int UserData::currentTrophy() {
@@ -106,6 +114,7 @@ int UserData::currentTrophy() {
 }
 void UserData::currentTrophy(int value) {
     PlayerPrefs::SetInt(K::KEYNAME_CURRENT_TROPY_COUNT, value);
+    RunHook(hooks().refreshTrophy, Guards().refreshTrophy);
 }
 
 // Counters and progress.

@@ -8,20 +8,24 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/Signal.h"
+
 class UserData {
 public:
-    // What some writes refresh on screen. Screens set the member they serve
-    // while they exist and reset it when they go; an empty member does
-    // nothing. A hook is never re-entered: a hook that writes its own value
-    // again does not call itself a second time.
+    // What some writes refresh on screen. A screen connects with itself as
+    // the owner (hooks().refreshCoin.Connect(this, ...)), so its handler goes
+    // with it. A signal is never re-entered: a handler that writes its own
+    // value again does not raise it a second time.
     struct Hooks {
-        std::function<void()> refreshCoin;           // after coin is stored
-        std::function<void()> refreshTicket;         // after ticket is stored
-        std::function<void()> refreshSpinDot;        // after spinTicket is stored
-        std::function<void(bool)> applySound;        // before soundOn is stored
-        std::function<void(bool)> applyMusic;        // before musicOn is stored
-        std::function<void()> refreshDecorNewMarks;  // after a decor item is unlocked as new
-        std::function<void()> refreshWardrobeDot;    // after a premium doll is unlocked
+        engine::Signal<> refreshCoin;           // after coin is stored
+        engine::Signal<> refreshTicket;         // after ticket is stored
+        engine::Signal<> refreshSpinDot;        // after spinTicket is stored
+        engine::Signal<bool> applySound;        // before soundOn is stored
+        engine::Signal<bool> applyMusic;        // before musicOn is stored
+        engine::Signal<> refreshDecorNewMarks;  // after a decor item is unlocked as new
+        engine::Signal<> refreshWardrobeDot;    // after a premium doll is unlocked
+        engine::Signal<> refreshKey;            // after currentKey is stored
+        engine::Signal<> refreshTrophy;         // after currentTrophy is stored
     };
     static Hooks& hooks();
     static void ClearHooks();

@@ -1,27 +1,17 @@
 // ContentCheck: loads every content file the game can ask for and reports
 // what is missing or malformed, naming the file and the field. The binary's
 // --check-content mode and the tests run it, so broken content never ships.
+// Each subsystem checks the files it owns; this runs them all.
 #pragma once
 
-#include <string>
 #include <vector>
 
-struct ContentProblem {
-    std::string file;
-    std::string field;
-    std::string message;
-};
+#include "core/ContentProblem.h"
+#include "resources/ContentCheckRun.h"
 
 class ContentCheck {
 public:
     // Every check, over the content root in use.
     static std::vector<ContentProblem> Run();
-
-    static void CheckTopicsAndCatalogues(std::vector<ContentProblem>& out);
-    static void CheckFaceAndDefaultLooks(std::vector<ContentProblem>& out);
-    static void CheckAvatarsAndNames(std::vector<ContentProblem>& out);
-    static void CheckSpriteIds(std::vector<ContentProblem>& out);
-
-    // "ListSpriteTopics/DecoreConfig" + name, and the two tutorial catalogues.
-    static std::vector<std::string> CataloguePaths();
+    static void Run(engine::ContentCheckRun& run);
 };

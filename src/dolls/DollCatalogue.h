@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dolls/ItemInfo.h"
+#include "core/ItemInfo.h"
 
 // One slot's pictures, in item order.
 struct ListSpriteData {

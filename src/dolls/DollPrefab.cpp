@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/DollCatalogue.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollItemType.h"
@@ -33,11 +34,8 @@ void AddAnchors(RectTransform& layer, const DollLayoutScriptable& layout) {
     for (std::size_t i = 0; i < it->points.size(); ++i) {
         const auto& point = it->points[i];
         if (point.size() < 2) continue;
-        RectTransform* anchor = RectTransform::Create("Anchor" + std::to_string(i), layer.gameObject());
         Vec2 at{static_cast<float>(point[0]) / layout.canvasWidth, 1.0f - static_cast<float>(point[1]) / layout.canvasHeight};
-        anchor->SetAnchors(at, at);
-        anchor->SetSizeDelta({0.0f, 0.0f});
-        anchor->SetAnchoredPosition({0.0f, 0.0f});
+        UiRect::Create("Anchor" + std::to_string(i), &layer, UiPlace::At({}, {}).Anchor(at));
     }
 }
 
@@ -76,16 +74,15 @@ engine::GameObject* DollPrefab::Build(engine::GameObject* parent) {
     }
     Vec2 size{layout.canvasWidth, layout.canvasHeight};
 
-    RectTransform* root = RectTransform::Create("Doll", parent);
-    root->SetSizeDelta(size);
+    RectTransform* root = UiRect::Create("Doll", parent, UiPlace::At({}, size));
     auto* doll = root->gameObject()->AddComponent<DollImage>();
     doll->faceDecore = engine::Resources::Load<FaceDecoreScriptable>(FACE);
     doll->listDefaultHairsForSkin = HairsForModel(0);
     doll->listDecoreObjects.resize(static_cast<std::size_t>(DOLL_SLOT_COUNT));
 
     for (int slot : DrawingOrder(layout.drawingOrder)) {
-        RectTransform* layer = RectTransform::Create(std::string(DollItemTypeName(slot)), root->gameObject());
-        layer->SetSizeDelta(size);
+        RectTransform* layer =
+            UiRect::Create(std::string(DollItemTypeName(slot)), root, UiPlace::At({}, size));
         auto* image = layer->gameObject()->AddComponent<engine::Image>();
         image->raycastTarget = false;
         image->SetEnabled(false);  // nothing shows until the first draw

@@ -1,6 +1,9 @@
 #include "rewards/RewardsFeature.h"
 
+#include <functional>
+
 #include "core/GameManagerData.h"
+#include "core/GameRegistry.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/UiBuild.h"
@@ -10,6 +13,7 @@
 #include "rewards/tasks/PopupTaskPrefab.h"
 #include "rewards/tasks/TaskCell.h"
 #include "rewards/tasks/TaskDailyRefresh.h"
+#include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
@@ -18,10 +22,11 @@
 
 namespace {
 
+constexpr int START_SCENE = 0;
 constexpr int HOME_SCENE = 2;
 
-// The home screen's task and quest buttons. The placeholder home has none
-// of its own; they go in the top corners of its screen.
+// The home screen's task and quest buttons, in the top corner of whatever
+// home screen is up (the placeholder has none of its own).
 void AddHomeButtons(engine::Scene& scene) {
     engine::GameObject* canvas = scene.FindRoot("HomeScene");
     engine::GameObject* screen = canvas ? canvas->Find("HomeScreen") : nullptr;
@@ -54,23 +59,28 @@ void AddHomeButtons(engine::Scene& scene) {
     }
 }
 
+// Once the game manager of a launch exists: the daily reset at start-up,
+// and unlocked items counted for the "unlockItem" task, both for as long
+// as that manager lives.
+void ConnectToManager() {
+    GameManagerData* manager = GameManagerData::Instance();
+    if (!manager) return;
+    manager->startUpHooks().checkTaskRefreshDaily.Connect(
+        manager, [] { TaskDailyRefresh::CheckTaskRefreshDaily(); });
+    ItemButton::onItemUnlocked().Connect(
+        manager, [] { TaskCell::IncreaseTaskCount(TaskType::unlockItem, 1); });
+}
+
 }  // namespace
 
-void RewardsFeature::Register(engine::SceneManager& scenes) {
-    PopupTaskPrefab::Register();
-    DailyQuestPopup::Register();
-    // Connected once per run: the dress-up screen raises it for every unlock.
-    static const int unlockCounter = ItemButton::onItemUnlocked().Subscribe(
-        [] { TaskCell::IncreaseTaskCount(TaskType::unlockItem, 1); });
-    (void)unlockCounter;
-    // The manager is made with scene 0; the check runs later, at the home
-    // scene's release, so the hook is in place by then.
-    scenes.sceneLoaded.push_back([](engine::Scene& scene) {
-        if (scene.buildIndex() == HOME_SCENE) AddHomeButtons(scene);
-        GameManagerData* manager = GameManagerData::Instance();
-        if (manager && !manager->startUpHooks().checkTaskRefreshDaily)
-            manager->startUpHooks().checkTaskRefreshDaily = [] {
-                TaskDailyRefresh::CheckTaskRefreshDaily();
-            };
+void RewardsFeature::Register(GameRegistry& registry) {
+    registry.AddPopup(PopupTask::PREFAB_NAME, &PopupTaskPrefab::Build);
+    registry.AddPopup(MainPopupBridge::QUEST_POPUP, &DailyQuestPopup::Build);
+    registry.AddInstallStep([](engine::Engine& engine) {
+        ConnectToManager();  // a manager already there (a test's)
+        engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
+            if (scene.buildIndex() == START_SCENE) ConnectToManager();
+            if (scene.buildIndex() == HOME_SCENE) AddHomeButtons(scene);
+        });
     });
 }

@@ -1,13 +1,11 @@
-// RewardsFeature: plugs the daily tasks into the game: the task screen and
-// the quest list as popups, the daily reset at start-up, and the counting of
-// unlocked items for the "unlockItem" task.
+// RewardsFeature: the registration entry of the chest, the trophy road, the chest room, the daily
+// spin, tasks, sign-in and shops. Each screen of this folder adds its scenes, popups, prefabs,
+// driver commands and content checks here.
 #pragma once
 
-namespace engine {
-class SceneManager;
-}
+class GameRegistry;
 
 class RewardsFeature {
 public:
-    static void Register(engine::SceneManager& scenes);
+    static void Register(GameRegistry& registry);
 };

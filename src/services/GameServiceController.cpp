@@ -41,15 +41,14 @@ void GameServiceController::InitAd() {
     if (!firebaseEvent) firebaseEvent = std::make_unique<FirebaseEventController>();
     adsController = std::make_unique<NorvMobileAdImplement>(AdManager::Get(), *firebaseEvent);
     // Popups that close through an interstitial ("popup_hide") ask the wrapper.
-    engine::Ref<GameServiceController> self(this);
-    PopupHooks::Get().showInterstitial = [self](const std::string& placement, std::function<void()> onClosed) {
-        GameServiceController* hub = self.get();
-        if (hub && hub->adsController) {
-            hub->adsController->ShowInter(placement, std::move(onClosed));
-        } else if (onClosed) {
-            onClosed();
-        }
-    };
+    PopupHooks::Get().showInterstitial.Set(
+        this, [this](const std::string& placement, std::function<void()> onClosed) {
+            if (adsController) {
+                adsController->ShowInter(placement, std::move(onClosed));
+            } else if (onClosed) {
+                onClosed();
+            }
+        });
     Extensions::NativeAdAdmob::NativeAdFacade::InstallPopupHooks();
 }
 

@@ -71,9 +71,9 @@ void RemoteConfigController::OnDependencyChecked(DependencyStatus status) {
 }
 
 void RemoteConfigController::LogFirstOpen() {
-    if (engine::PlayerPrefs::GetInt(KEY_PLAYED_GAME, 0) == 1) return;
+    if (KEY_PLAYED_GAME.Get()) return;
     LogEvent("campaign_first_open");
-    engine::PlayerPrefs::SetInt(KEY_PLAYED_GAME, 1);
+    KEY_PLAYED_GAME.Set(true);
 }
 
 void RemoteConfigController::Fetch() {

@@ -16,13 +16,14 @@
 #include "services/DollConfigValues.h"
 #include "services/RandomEventConfigData.h"
 #include "services/RemoteConfigData.h"
+#include "storage/StoreKey.h"
 
 class FirebaseEventController;
 
 class RemoteConfigController : public std::enable_shared_from_this<RemoteConfigController> {
 public:
     // Stored once the first-open event has been logged on this install.
-    static constexpr const char* KEY_PLAYED_GAME = "keyPlayedGame";
+    static constexpr engine::StoreKey<bool> KEY_PLAYED_GAME{"keyPlayedGame", false};
     static constexpr float DEFAULT_COLLAPSIBLE_INTERVAL = 10.0f;
 
     // Starts at once: the dependency check runs, and initCallback follows

@@ -19,7 +19,7 @@ namespace {
 // Texts shown in warnings are cut short: a remote value may be huge.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t MAX = 60;
-    return std::string("\"").append(text.substr(0, MAX)).append(text.size() > MAX ? "…" : "").append("\"");
+    return "\"" + std::string(text.substr(0, MAX)) + (text.size() > MAX ? "…" : "") + "\"";
 }
 
 std::optional<int> ParseInt(std::string_view text) {

@@ -242,6 +242,27 @@ TEST_F(PopupAnimationTest, WithoutAnAdLayerTheInterstitialCloseGoesAtOnce) {
     EXPECT_FALSE(popup.root->activeSelf());
 }
 
+TEST_F(PopupAnimationTest, AnAdLayerThatIsGoneIsNeverAskedAndThePopupClosesAtOnce) {
+    struct AdLayer : engine::Component {};
+    auto* adLayer = engine::GameObject::Create("AdLayer")->AddComponent<AdLayer>();
+    int asked = 0, hidden = 0;
+    PopupHooks::Get().showInterstitial.Set(
+        adLayer, [&](const std::string&, std::function<void()>) { ++asked; });
+    PopupHooks::Get().hideHomeNativeAd.Connect(adLayer, [&] { ++hidden; });
+    engine::Destroy(adLayer->gameObject());  // gone in this very frame, before the popup opens
+
+    PopupLayout::Parts popup = MakePopup(PopupAnimationType::moveDown);
+    popup.animator->showInterOnHide = true;
+    popup.root->SetActive(true);
+    engine.Advance(0.3f);
+    popup.animator->OnHide();
+    engine.Advance(0.3f);
+    EXPECT_FALSE(popup.root->activeSelf());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(nativeHidden, 1);  // the fixture's own listener still hears it
+}
+
 TEST_F(PopupAnimationTest, DestroyOnHideDestroysThePopup) {
     PopupLayout::Parts popup = MakePopup(PopupAnimationType::scale);
     popup.animator->destroyOnHide = true;

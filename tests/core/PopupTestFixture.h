@@ -33,8 +33,8 @@ protected:
         engine.Boot(0);
         PopupHooks::Clear();
         PopupHooks& hooks = PopupHooks::Get();
-        hooks.hideHomeNativeAd = [this] { ++nativeHidden; };
-        hooks.showHomeNativeAd = [this] { ++nativeShown; };
+        hooks.hideHomeNativeAd.Subscribe([this] { ++nativeHidden; });
+        hooks.showHomeNativeAd.Subscribe([this] { ++nativeShown; });
         GameSound::SetListener([this](int index) { sounds.push_back(index); });
         savedDevice = engine::Device::State();
     }

@@ -113,8 +113,8 @@ TEST_F(SavedCollectionsTest, BackgroundSaveDropsDollsAndKeepsReverseViewOrder) {
 TEST_F(SavedCollectionsTest, NewPhotoWithoutItemsIsNotAddedAndFailsTheSave) {
     manager->LoadImageDecoreData();
     int saved = 0, failed = 0;
-    manager->decorView().showSavedNoti = [&] { ++saved; };
-    manager->decorView().showSaveFailedNoti = [&] { ++failed; };
+    manager->decorView().showSavedNoti.Subscribe([&] { ++saved; });
+    manager->decorView().showSaveFailedNoti.Subscribe([&] { ++failed; });
     manager->SetSelectedPhoto(ImageDecoreData(UserData::currentPhotoCount()));
     manager->SaveImageDecoreData(true);
     EXPECT_EQ(failed, 1);

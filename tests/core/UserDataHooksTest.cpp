@@ -16,7 +16,7 @@ namespace {
 // Writes whose counter refreshes after the value is stored.
 struct RefreshCase {
     const char* name;
-    std::function<void()> UserData::Hooks::*hook;
+    engine::Signal<> UserData::Hooks::*hook;
     void (*set)(int);
     int (*get)();
 };
@@ -28,13 +28,17 @@ const RefreshCase REFRESH_CASES[] = {
      [] { return UserData::ticket(); }},
     {"spinTicket", &UserData::Hooks::refreshSpinDot, [](int v) { UserData::spinTicket(v); },
      [] { return UserData::spinTicket(); }},
+    {"currentKey", &UserData::Hooks::refreshKey, [](int v) { UserData::currentKey(v); },
+     [] { return UserData::currentKey(); }},
+    {"currentTrophy", &UserData::Hooks::refreshTrophy, [](int v) { UserData::currentTrophy(v); },
+     [] { return UserData::currentTrophy(); }},
 };
 
 // Settings that reach the sound player before they are stored.
 struct ApplyCase {
     const char* name;
     const char* key;
-    std::function<void(bool)> UserData::Hooks::*hook;
+    engine::Signal<bool> UserData::Hooks::*hook;
     void (*set)(bool);
 };
 
@@ -49,7 +53,7 @@ TEST_F(UserDataHooksTest, CountersRefreshAfterTheValueIsStored) {
     for (const RefreshCase& c : REFRESH_CASES) {
         SCOPED_TRACE(c.name);
         std::vector<int> seen;
-        UserData::hooks().*c.hook = [&] { seen.push_back(c.get()); };
+        (UserData::hooks().*c.hook).Subscribe([&] { seen.push_back(c.get()); });
         c.set(42);
         c.set(7);
         EXPECT_EQ(seen, (std::vector<int>{42, 7}));
@@ -62,10 +66,10 @@ TEST_F(UserDataHooksTest, SoundPlayerIsSwitchedBeforeTheStoreIsWritten) {
         SCOPED_TRACE(c.name);
         std::vector<bool> applied;
         bool storedWhenApplied = true;
-        UserData::hooks().*c.hook = [&](bool on) {
+        (UserData::hooks().*c.hook).Subscribe([&](bool on) {
             applied.push_back(on);
             storedWhenApplied = store.HasKey(c.key);
-        };
+        });
         c.set(false);
         EXPECT_EQ(applied, (std::vector<bool>{false}));
         EXPECT_FALSE(storedWhenApplied);
@@ -76,15 +80,15 @@ TEST_F(UserDataHooksTest, SoundPlayerIsSwitchedBeforeTheStoreIsWritten) {
 
 TEST_F(UserDataHooksTest, AHookThatWritesItsOwnValueRunsOnce) {
     int coinRefreshes = 0;
-    UserData::hooks().refreshCoin = [&] {
+    UserData::hooks().refreshCoin.Subscribe([&] {
         ++coinRefreshes;
         UserData::coin(UserData::coin());
-    };
+    });
     int soundApplies = 0;
-    UserData::hooks().applySound = [&](bool on) {
+    UserData::hooks().applySound.Subscribe([&](bool on) {
         ++soundApplies;
         UserData::soundOn(on);
-    };
+    });
 
     UserData::coin(30);
     UserData::soundOn(false);
@@ -105,11 +109,11 @@ TEST_F(UserDataHooksTest, AHookMayUnregisterItselfWhileRunning) {
     // A captured string keeps the closure on the heap, where a use after it
     // is destroyed shows under the address sanitizer.
     const std::string label = "coin counter of the home screen";
-    UserData::hooks().refreshCoin = [&calls, &seenAfterReset, label] {
+    UserData::hooks().refreshCoin.Subscribe([&calls, &seenAfterReset, label] {
         ++calls;
-        UserData::hooks().refreshCoin = nullptr;  // the screen closes during its refresh
-        seenAfterReset = label;                   // captures must still be alive here
-    };
+        UserData::hooks().refreshCoin.DisconnectAll();  // the screen closes during its refresh
+        seenAfterReset = label;                         // captures must still be alive here
+    });
     UserData::coin(5);
     UserData::coin(6);
     EXPECT_EQ(calls, 1);
@@ -121,11 +125,11 @@ TEST_F(UserDataHooksTest, NewDecorItemRefreshesTheListAfterStateAndFlag) {
     int state = -1;
     bool flagged = false;
     int refreshes = 0;
-    UserData::hooks().refreshDecorNewMarks = [&] {
+    UserData::hooks().refreshDecorNewMarks.Subscribe([&] {
         ++refreshes;
         state = UserData::GetImageItemUnlockState(3, 12);
         flagged = UserData::IsImageDecoreHasNewItem(3);
-    };
+    });
 
     UserData::SetImageItemUnlock(3, 12, true, false);
     UserData::SetImageItemUnlock(3, 12, false, true);
@@ -140,10 +144,10 @@ TEST_F(UserDataHooksTest, NewDecorItemRefreshesTheListAfterStateAndFlag) {
 TEST_F(UserDataHooksTest, PremiumUnlockRefreshesTheWardrobeDotAfterStoring) {
     int adCount = -1;
     bool gotNewSkin = false;
-    UserData::hooks().refreshWardrobeDot = [&] {
+    UserData::hooks().refreshWardrobeDot.Subscribe([&] {
         adCount = UserData::GetAdCountWardrobeCell(5);
         gotNewSkin = UserData::isGotNewSkin();
-    };
+    });
     UserData::UnlockPremiumCharacter(5);
     EXPECT_EQ(adCount, 2);
     EXPECT_TRUE(gotNewSkin);

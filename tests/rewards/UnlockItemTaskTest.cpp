@@ -1,5 +1,6 @@
 // Unlocking an item on the dress-up screen counts toward the "unlockItem"
 // task once the item is really unlocked.
+#include "core/GameRegistry.h"
 #include "core/UserData.h"
 #include "dolls/DressUpFixture.h"
 #include "rewards/RewardsFeature.h"
@@ -9,7 +10,10 @@ namespace {
 
 class UnlockItemTaskTest : public DressUpFixture {
 protected:
-    UnlockItemTaskTest() { RewardsFeature::Register(engine.scenes()); }
+    UnlockItemTaskTest() {
+        RewardsFeature::Register(registry);
+        registry.InstallPrefabsAndSteps(engine);
+    }
 
     // Taps a locked lipstick, which opens the offer.
     ItemButton* OfferLockedLip() {
@@ -22,6 +26,7 @@ protected:
     }
     int Count() { return TaskCell::GetCurrentCount(TaskType::unlockItem); }
     int lip = -1;
+    GameRegistry registry;
 };
 
 TEST_F(UnlockItemTaskTest, CoinsUnlockForGoodAndCount) {

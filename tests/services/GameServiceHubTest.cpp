@@ -1,6 +1,6 @@
 #include "ServicesFixture.h"
 
-#include "core/FakeAdManager.h"
+#include "services/FakeAdManager.h"
 #include "device/Device.h"
 #include "services/FirebaseEventController.h"
 #include "services/NoNetworkAdManager.h"

@@ -2,7 +2,7 @@
 // and hides it, and only its own unit's notices reach the game.
 #include "AdsFixture.h"
 #include "applovin/SandboxAdView.h"
-#include "core/MainController.h"
+#include "services/MainController.h"
 #include "runtime/GameObject.h"
 #include "services/ads/MaxMRecAdView.h"
 

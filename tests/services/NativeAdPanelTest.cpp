@@ -1,7 +1,7 @@
 // The native panel: filled from the manager while visible, in place of the
 // banner; hidden by full-screen ads; replaced by the MREC in the regional build.
 #include "NativeAdsFixture.h"
-#include "core/MainController.h"
+#include "services/MainController.h"
 #include "services/MRecAdView.h"
 
 namespace {

@@ -174,7 +174,7 @@ TEST_F(RemoteConfigControllerTest, UnavailableServicesSkipTheFetchButStartUpGoes
 TEST_F(RemoteConfigControllerTest, TheFirstOpenEventIsLoggedOncePerInstall) {
     LaunchConsumer();
     EXPECT_EQ(EventNames().front(), "campaign_first_open");
-    EXPECT_EQ(PlayerPrefs::GetInt(RemoteConfigController::KEY_PLAYED_GAME), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(RemoteConfigController::KEY_PLAYED_GAME.key()), 1);
     LaunchConsumer();
     const auto names = EventNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "campaign_first_open"), 0);

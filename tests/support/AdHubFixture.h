@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "core/FakeAdManager.h"
+#include "services/FakeAdManager.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "services/FirebaseEventController.h"

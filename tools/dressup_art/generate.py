@@ -7,6 +7,7 @@ content/UI/DressUp/ and content/UI/Tasks/.
 It draws with the interface kit's writer and palette (tools/ui_art) and
 checks every file the same way; the output is the same on every run.
 """
+import json
 import os
 import sys
 
@@ -24,6 +25,8 @@ import art       # noqa: E402,F401  (registers this folder's sprites after the k
 
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "UI"))
 FOLDERS = ("DressUp", "Tasks")
+# Every picture written, for the game's content check.
+MANIFEST = os.path.join("DressUp", "DressUpArt.json")
 
 
 def main():
@@ -41,6 +44,9 @@ def main():
         check(s.name, text)
         with open(os.path.join(OUT, s.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
+    with open(os.path.join(OUT, MANIFEST), "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"sprites": ["UI/" + s.name for s in ours]}, f, indent=1)
+        f.write("\n")
     print("wrote %d sprites to %s" % (len(ours), ", ".join(os.path.join(OUT, f) for f in FOLDERS)))
 
 

@@ -8,6 +8,7 @@ The output is the same byte for byte on every run. Each file is checked
 against what the game's SVG rasteriser draws (plain shapes, flat fills and
 strokes, groups with transforms) before it is written.
 """
+import json
 import os
 import sys
 import xml.etree.ElementTree as ET
@@ -23,6 +24,7 @@ import scenes   # noqa: E402,F401  (registers backgrounds, the wheel, the card b
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "content", "UI"))
 SIZE_LIMIT = 5 * 1024 * 1024
+MANIFEST = "UiKit.json"
 
 NS = "{http://www.w3.org/2000/svg}"
 TAGS = {"svg", "g", "path", "rect", "circle", "ellipse", "polygon", "polyline", "line"}
@@ -88,6 +90,10 @@ def main():
         with open(os.path.join(OUT_DIR, s.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
             f.write(text)
         total += len(text.encode("utf-8"))
+    # The sprite list the content check decodes, so a deleted picture is found.
+    with open(os.path.join(OUT_DIR, MANIFEST), "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"sprites": ["UI/" + s.name for s in svg.REGISTRY]}, f, indent=1)
+        f.write("\n")
     if total > SIZE_LIMIT:
         raise SystemExit("content/UI came out at %d bytes, over the %d byte budget" % (total, SIZE_LIMIT))
     print("wrote %d sprites (%d KB) to %s" % (len(svg.REGISTRY), total // 1024, OUT_DIR))

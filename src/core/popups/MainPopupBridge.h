@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/popups/CachePopup.h"
+#include "core/ui/kit/SortingLayers.h"
 #include "render/PixelImage.h"
 #include "runtime/Singleton.h"
 
@@ -26,7 +27,7 @@ public:
     static constexpr const char* FREE_GIFT_POPUP = "PopupFreeGift";
     static constexpr const char* MORE_COIN_POPUP = "PopupMoreCoin";
     // Above the scenes' own layers, below the loading screen.
-    static constexpr int SORTING_ORDER = 30;
+    static constexpr int SORTING_ORDER = SortingLayers::POPUPS;
 
     engine::Ref<CachePopup> popupCacheWardrobe;
     engine::Ref<CachePopup> popupCacheStore;

@@ -2,6 +2,7 @@
 
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
+#include "core/ui/kit/UiButton.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
@@ -17,14 +18,9 @@ engine::GameObject* PlaceholderPopup::Build(engine::GameObject* parent, const st
     engine::Text* message = PopupLayout::AddText(parts.body, "TextMessage", MessageFor(title), 52);
     message->rectTransform().SetOffsetMin({0.0f, 150.0f});
     placeholder->messageText = message;
-    engine::Button* ok = PopupLayout::AddButton(parts.body, "ButtonOk", "UI/button_primary", "OK", {0.0f, 66.0f},
-                                                {360.0f, 132.0f});
-    auto* okRect = ok->gameObject()->GetComponent<engine::RectTransform>();
-    okRect->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    okRect->SetAnchoredPosition({0.0f, 66.0f});
-    engine::Ref<AnimationPopup> animator(parts.animator);
-    ok->onClick.AddListener([animator] {
-        if (animator) animator->OnHide();
-    });
+    AnimationPopup* animator = parts.animator;
+    UiButton::Add(parts.body, "ButtonOk", "OK",
+                  UiPlace::At({0.0f, 66.0f}, {360.0f, 132.0f}).Anchor({0.5f, 0.0f}))
+        ->onClick.Connect(animator, [animator] { animator->OnHide(); });
     return parts.root;
 }

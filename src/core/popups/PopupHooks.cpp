@@ -5,21 +5,24 @@ PopupHooks& PopupHooks::Get() {
     return hooks;
 }
 
-void PopupHooks::Clear() { Get() = PopupHooks{}; }
+void PopupHooks::Clear() {
+    PopupHooks& hooks = Get();
+    hooks.hideHomeNativeAd.DisconnectAll();
+    hooks.showHomeNativeAd.DisconnectAll();
+    hooks.showInterstitial.Reset();
+}
 
 void PopupHooks::HideHomeNativeAd() const {
-    if (hideHomeNativeAd) hideHomeNativeAd();
+    hideHomeNativeAd.Invoke();
 }
 
 void PopupHooks::ShowHomeNativeAd() const {
-    if (showHomeNativeAd) showHomeNativeAd();
+    showHomeNativeAd.Invoke();
 }
 
 void PopupHooks::ShowInter(const std::string& placement, std::function<void()> onClosed) const {
     if (showInterstitial) {
-        // A copy: the ad layer may clear the hooks while it shows the ad.
-        ShowInterstitial show = showInterstitial;
-        show(placement, std::move(onClosed));
+        showInterstitial(placement, std::move(onClosed));
     } else if (onClosed) {
         onClosed();
     }

@@ -1,20 +1,25 @@
-// PopupHooks: what the popup framework asks of the ad layer, which fills the
-// members in when it starts. Until then the native ad is left alone and an
-// interstitial request closes at once, so popups never wait for ads that do
-// not exist.
+// PopupHooks: what the popup framework asks of the ad layer, which connects
+// (with its owner) when it starts. Until then the native ad is left alone and
+// an interstitial request closes at once, so popups never wait for ads that
+// do not exist.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "runtime/Query.h"
+#include "runtime/Signal.h"
+
 struct PopupHooks {
-    using ShowInterstitial = std::function<void(const std::string& placement, std::function<void()> onClosed)>;
+    using ShowInterstitial =
+        engine::Query<void(const std::string& placement, std::function<void()> onClosed)>;
 
     // The home screen's native ad: hidden while any popup is open.
-    std::function<void()> hideHomeNativeAd;
-    std::function<void()> showHomeNativeAd;
+    engine::Signal<> hideHomeNativeAd;
+    engine::Signal<> showHomeNativeAd;
     // An interstitial at `placement`; onClosed runs when it is gone (or was
-    // never shown). Unset: onClosed runs at once.
+    // never shown). One answerer, since onClosed must run exactly once.
+    // Unset: onClosed runs at once.
     ShowInterstitial showInterstitial;
 
     static PopupHooks& Get();

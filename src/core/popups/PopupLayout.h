@@ -1,38 +1,28 @@
-// PopupLayout: the game's standard popup, built in code: a dim sheet over the
-// screen, a pastel frame with a title ribbon and a close button, and an empty
-// body for the screen's own parts. Placeholder and confirmation popups use
-// it, and so can any screen whose popup looks the same.
+// PopupLayout: the game's standard popup (the UI kit's popup frame) and the
+// label and button helpers its screens use inside it. Placeholder and
+// confirmation popups use it, and so can any screen whose popup looks the
+// same.
 #pragma once
 
 #include <string>
 
+#include "core/ui/kit/UiPalette.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "runtime/Math.h"
 
 namespace engine {
 class Button;
-class GameObject;
-class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
 
-class AnimationPopup;
-
 class PopupLayout {
 public:
-    static constexpr engine::Vec2 DEFAULT_SIZE{920.0f, 1000.0f};
-    static constexpr float DIM_ALPHA = 0.6f;
-    static constexpr engine::Color TEXT_COLOR{0.42f, 0.27f, 0.31f, 1.0f};
+    static constexpr engine::Vec2 DEFAULT_SIZE = UiPopupFrame::DEFAULT_SIZE;
+    static constexpr float DIM_ALPHA = UiPalette::DIM_ALPHA;
+    static constexpr engine::Color TEXT_COLOR = UiPalette::TEXT;
 
-    struct Parts {
-        engine::GameObject* root = nullptr;  // named `name`, built inactive
-        AnimationPopup* animator = nullptr;  // scales in; the close button hides it
-        engine::Image* background = nullptr;
-        engine::RectTransform* content = nullptr;
-        engine::RectTransform* body = nullptr;  // inside the frame, below the title
-        engine::Text* title = nullptr;
-        engine::Button* closeButton = nullptr;  // "ButtonClose"
-    };
+    using Parts = UiPopupFrame::Parts;
 
     // Built under parent, switched off so that activating it opens it.
     static Parts Build(engine::GameObject* parent, const std::string& name, const std::string& title,

@@ -1,13 +1,14 @@
 #include "core/popups/PopupPrefabs.h"
 
-#include <tuple>
-
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/popups/PlaceholderPopup.h"
 #include "core/popups/PopupLayout.h"
-#include "core/ui/SpriteBorders.h"
+#include "core/ui/kit/UiChoice.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
@@ -59,31 +60,21 @@ engine::GameObject* PopupPrefabs::BuildSavePhotoPopup(engine::GameObject* parent
     PopupLayout::Parts parts = PopupLayout::Build(parent, SAVE_PHOTO_POPUP, "Save photo", {920.0f, 700.0f});
     // A question wants an answer: Yes or No, no corner close.
     parts.closeButton->gameObject()->SetActive(false);
-    engine::Text* question = PopupLayout::AddText(parts.body, "TextMessage", SAVE_PHOTO_QUESTION, 52);
-    question->rectTransform().SetOffsetMin({0.0f, 150.0f});
-    for (auto [name, sprite, label, x] : {std::tuple{"ButtonNo", "UI/button_secondary", "No", -200.0f},
-                                          std::tuple{"ButtonYes", "UI/button_primary", "Yes", 200.0f}}) {
-        engine::Button* button =
-            PopupLayout::AddButton(parts.body, name, sprite, label, {x, 66.0f}, {360.0f, 132.0f});
-        auto* rt = button->gameObject()->GetComponent<engine::RectTransform>();
-        rt->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-        rt->SetAnchoredPosition({x, 66.0f});
-    }
+    UiLabel::Add(parts.body, "TextMessage", SAVE_PHOTO_QUESTION,
+                 UiPlace::Fill().Inset(0.0f, 150.0f, 0.0f, 0.0f), {.fontSize = 52});
+    // The screen that opens it wires the answers.
+    UiChoice::Add(parts.body, UiChoice::BOTTOM_EDGE, {"ButtonNo", "No", "UI/button_secondary"},
+                  {"ButtonYes", "Yes", "UI/button_primary"});
     return parts.root;
 }
 
 engine::GameObject* PopupPrefabs::BuildScreenshotNoti(engine::GameObject* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create(SCREENSHOT_NOTI, parent);
-    root->Stretch();
+    engine::RectTransform* root = UiRect::Create(SCREENSHOT_NOTI, parent, UiPlace::Fill());
     root->gameObject()->SetActive(false);
-    engine::RectTransform* content = engine::RectTransform::Create("Content", root->gameObject());
-    content->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    content->SetSizeDelta({760.0f, 150.0f});
-    content->SetAnchoredPosition({0.0f, 420.0f});
-    auto* panel = content->gameObject()->AddComponent<engine::Image>();
-    SpriteBorders::Use(*panel, "UI/panel");
-    panel->raycastTarget = false;
-    PopupLayout::AddText(content, "TextMessage", SCREENSHOT_SAVED, 44);
+    engine::RectTransform* content = UiRect::Create(
+        "Content", root, UiPlace::At({0.0f, 420.0f}, {760.0f, 150.0f}).Anchor({0.5f, 0.0f}));
+    UiImage::Add(content, "UI/panel", false);
+    UiLabel::Fill(content, "TextMessage", SCREENSHOT_SAVED, {.fontSize = 44});
     // A toast: rises in, stays two seconds, never blocks taps or makes a sound.
     auto* animator = root->gameObject()->AddComponent<AnimationPopup>();
     animator->content = content;

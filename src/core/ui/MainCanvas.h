@@ -4,6 +4,7 @@
 // mode, overlay panels and the back-key popups switch it.
 #pragma once
 
+#include "core/ui/kit/SortingLayers.h"
 #include "runtime/Component.h"
 #include "runtime/Object.h"
 
@@ -14,7 +15,7 @@ class Canvas;
 
 class MainCanvas : public engine::Component {
 public:
-    static constexpr int CAMERA_SORTING_ORDER = 20;
+    static constexpr int CAMERA_SORTING_ORDER = SortingLayers::MAIN_CAMERA;
     static constexpr const char* MAIN_CAMERA_NAME = "Main Camera";
 
     engine::Ref<engine::Canvas> canvas;      // this object's canvas when unset

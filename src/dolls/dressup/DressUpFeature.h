@@ -1,15 +1,13 @@
 // DressUpFeature: plugs the dress-up screen into the game: scene 1's builder
-// (replacing its placeholder) and the doll prefab it uses.
+// (in place of its placeholder), the "dressup" driver command and the check
+// of the screen's pictures. DollsFeature calls it.
 #pragma once
 
-namespace engine {
-class SceneManager;
-}
+class GameRegistry;
 
 class DressUpFeature {
 public:
-    static constexpr int CHARACTER_SCENE = 1;
-    static constexpr const char* CHARACTER_SCENE_NAME = "character_scene";
+    static constexpr const char* CHARACTER_SCENE_PATH = "Scenes/character_scene";
 
-    static void Register(engine::SceneManager& scenes);
+    static void Register(GameRegistry& registry);
 };

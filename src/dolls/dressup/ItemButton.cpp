@@ -53,8 +53,8 @@ std::string SpriteName(const std::string& path) {
 
 }  // namespace
 
-Signal<>& ItemButton::onItemUnlocked() {
-    static Signal<> signal;
+engine::Signal<>& ItemButton::onItemUnlocked() {
+    static engine::Signal<> signal;
     return signal;
 }
 

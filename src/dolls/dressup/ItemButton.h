@@ -10,7 +10,7 @@
 
 #include "runtime/Component.h"
 #include "runtime/Object.h"
-#include "services/Signal.h"
+#include "runtime/Signal.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +30,7 @@ public:
 
     // Raised each time an item is really unlocked (by coins, or by a video
     // that rewarded). The daily tasks count it.
-    static Signal<>& onItemUnlocked();
+    static engine::Signal<>& onItemUnlocked();
 
     ItemConditionType unlockCondition = ItemConditionType::NONE;
     bool isNoneItem = false;  // authored: the first cell of a page

@@ -113,7 +113,7 @@ RemoteValuesResult RemoteValuesSource::ReadResource(std::string_view resourcePat
 
 RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url, std::chrono::milliseconds timeout) {
     auto address = ParseHttpAddress(url);
-    if (!address) return Failure(std::string("\"").append(Shortened(std::string(url))).append("\" is not an http://HOST:PORT/PATH address"));
+    if (!address) return Failure("\"" + Shortened(std::string(url)) + "\" is not an http://HOST:PORT/PATH address");
     const auto seconds = static_cast<time_t>(timeout.count() / 1000);
     const auto micros = static_cast<time_t>(timeout.count() % 1000 * 1000);
     httplib::Client client(address->host, address->port);

@@ -17,9 +17,15 @@ std::filesystem::path& Root() {
     return root;
 }
 
+// Prefabs belong to the engine they were registered with, so one test's
+// registrations never reach the next.
+struct PrefabRegistry {
+    explicit PrefabRegistry(Engine&) {}
+    std::map<std::string, Resources::PrefabBuilder, std::less<>> builders;
+};
+
 std::map<std::string, Resources::PrefabBuilder, std::less<>>& Prefabs() {
-    static std::map<std::string, Resources::PrefabBuilder, std::less<>> prefabs;
-    return prefabs;
+    return Engine::Get().Module<PrefabRegistry>().builders;
 }
 
 std::map<std::string, std::filesystem::path, std::less<>>& RuntimeSprites() {
@@ -133,7 +139,15 @@ GameObject* Resources::Instantiate(std::string_view prefabPath, GameObject* pare
         Debug::LogWarning("Resources: no prefab at \"" + std::string(prefabPath) + "\"");
         return nullptr;
     }
-    return it->second(parent);
+    // A copy: the builder may register prefabs, even its own path again.
+    PrefabBuilder builder = it->second;
+    return builder(parent);
+}
+
+std::vector<std::string> Resources::PrefabPaths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, builder] : Prefabs()) paths.push_back(path);
+    return paths;
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // at path P is content/P.json, read into a record and cached (the cached
 // record is shared and may be edited in memory, as the game does with its
 // catalogues); a sprite at P is content/P.svg or content/P.png; prefabs are
-// builder functions registered under their path. A missing resource gives
-// null and a warning, never a crash.
+// builder functions registered under their path with the current engine (they
+// go with it). A missing resource gives null and a warning, never a crash.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/Record.h"
 
@@ -47,6 +48,8 @@ public:
     static void RegisterPrefab(std::string path, PrefabBuilder builder);
     static bool HasPrefab(std::string_view path);
     static GameObject* Instantiate(std::string_view prefabPath, GameObject* parent = nullptr);
+    // Every registered prefab path, sorted.
+    static std::vector<std::string> PrefabPaths();
 
     // Drops cached records no one else holds (the loading bar calls it).
     static void UnloadUnusedAssets();

@@ -1,6 +1,6 @@
 #include "services/ads/NativeAdPanel.h"
 
-#include "core/MainController.h"
+#include "services/MainController.h"
 #include "log/Debug.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"

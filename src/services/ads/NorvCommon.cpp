@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/kit/SortingLayers.h"
 #include "device/Device.h"
 #include "log/Debug.h"
 #include "resources/Resources.h"
@@ -54,7 +55,7 @@ void NorvCommon::BuildCanvas() {
     if (!canvasObject) {
         canvasObject = engine::RectTransform::Create(CANVAS_PATH, gameObject())->gameObject();
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas->sortingOrder = 1000;  // above every screen and popup of the game
+        canvas->sortingOrder = SortingLayers::ADS;  // above every screen and popup of the game
         NorvPopupLoading::Build(canvasObject);
         NorvNoVideoToast::Build(canvasObject);
     }

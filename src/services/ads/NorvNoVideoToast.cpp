@@ -1,5 +1,9 @@
 #include "services/ads/NorvNoVideoToast.h"
 
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPalette.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "tween/TweenManager.h"
 #include "ui/Image.h"
@@ -36,17 +40,12 @@ void NorvNoVideoToast::OnEnable() {
 }
 
 NorvNoVideoToast* NorvNoVideoToast::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create("NorvNoVideoToast", parent);
-    root->SetSizeDelta({700.0f, 110.0f});
-    auto* image = root->gameObject()->AddComponent<engine::Image>();
-    image->raycastTarget = false;
-    engine::RectTransform* label = engine::RectTransform::Create("TextNoVideo", root->gameObject());
-    label->Stretch();
-    auto* text = label->gameObject()->AddComponent<engine::Text>();
-    text->text = "No video available, please try again later";
-    text->fontSize = 40;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+    engine::RectTransform* root =
+        UiRect::Create("NorvNoVideoToast", parent, UiPlace::At({}, {700.0f, 110.0f}));
+    engine::Image* image = UiImage::Add(root, "", false);
+    engine::Text* text =
+        UiLabel::Fill(root, "TextNoVideo", "No video available, please try again later",
+                      {.fontSize = 40, .color = UiPalette::WHITE});
     root->gameObject()->SetActive(false);
     auto* toast = root->gameObject()->AddComponent<NorvNoVideoToast>();
     toast->background = engine::Ref<engine::Image>(image);

@@ -1,5 +1,9 @@
 #include "services/ads/NorvPopupLoading.h"
 
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPalette.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "ui/Image.h"
@@ -28,27 +32,16 @@ void NorvPopupLoading::HideLoading() {
 bool NorvPopupLoading::isShowing() const { return gameObject()->activeSelf(); }
 
 NorvPopupLoading* NorvPopupLoading::Build(engine::GameObject* parent) {
-    using engine::Vec2;
-    engine::RectTransform* root = engine::RectTransform::Create("NorvPopupLoading", parent);
-    root->Stretch();
-    auto* backdrop = root->gameObject()->AddComponent<engine::Image>();
-    backdrop->color = {0.0f, 0.0f, 0.0f, 0.6f};  // also swallows taps while an ad is coming
+    engine::RectTransform* root = UiRect::Create("NorvPopupLoading", parent, UiPlace::Fill());
+    // Also swallows taps while an ad is coming.
+    UiImage::Add(root, "")->color = {0.0f, 0.0f, 0.0f, UiPalette::DIM_ALPHA};
 
-    engine::RectTransform* label = engine::RectTransform::Create("TextLoading", root->gameObject());
-    label->SetSizeDelta({600.0f, 100.0f});
-    auto* text = label->gameObject()->AddComponent<engine::Text>();
-    text->text = "Loading...";
-    text->fontSize = 48;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->raycastTarget = false;
+    UiLabel::Add(root, "TextLoading", "Loading...", UiPlace::At({}, {600.0f, 100.0f}),
+                 {.fontSize = 48, .color = UiPalette::WHITE});
 
-    engine::RectTransform* badge = engine::RectTransform::Create("IconAds", root->gameObject());
-    badge->SetSizeDelta({120.0f, 120.0f});
-    badge->SetAnchoredPosition(Vec2{0.0f, 140.0f});
-    auto* badgeImage = badge->gameObject()->AddComponent<engine::Image>();
-    badgeImage->sprite = "UI/button_video_icon";
-    badgeImage->preserveAspect = true;
-    badgeImage->raycastTarget = false;
+    engine::RectTransform* badge =
+        UiRect::Create("IconAds", root, UiPlace::At({0.0f, 140.0f}, {120.0f, 120.0f}));
+    UiImage::Add(badge, "UI/button_video_icon", false)->preserveAspect = true;
 
     auto* popup = root->gameObject()->AddComponent<NorvPopupLoading>();
     popup->IconAds = engine::Ref<engine::GameObject>(badge->gameObject());

@@ -25,7 +25,7 @@ const char* ToString(TypeNativeAd type) {
 
 TypeNativeAd NativeAdFacade::_typeNativeActive = TypeNativeAd::Home;
 Signal<> NativeAdFacade::ActionActiveResultNative;
-std::function<bool()> NativeAdFacade::isChestPopupPresent;
+engine::Query<bool()> NativeAdFacade::isChestPopupPresent;
 
 namespace {
 
@@ -88,17 +88,17 @@ void NativeAdFacade::SetActiveNative(bool isActive, TypeNativeAd type) {
 }
 
 void NativeAdFacade::InstallPopupHooks() {
+    // Installed once however often the ad layer starts: a new pair replaces
+    // the last.
+    static engine::ScopedConnection hide, show;
     PopupHooks& hooks = PopupHooks::Get();
-    hooks.hideHomeNativeAd = [] { SetActiveNative(false, TypeNativeAd::Home); };
-    hooks.showHomeNativeAd = [] { SetActiveNative(true, TypeNativeAd::Home); };
+    hide = hooks.hideHomeNativeAd.Connect([] { SetActiveNative(false, TypeNativeAd::Home); });
+    show = hooks.showHomeNativeAd.Connect([] { SetActiveNative(true, TypeNativeAd::Home); });
 }
 
 void NativeAdFacade::Awake() {
     All().push_back(this);
-    engine::Ref<NativeAdFacade> self(this);
-    resultHandler_ = ActionActiveResultNative.Subscribe([self] {
-        if (NativeAdFacade* slot = self.get()) slot->ActiveResultNative();
-    });
+    resultHandler_ = ActionActiveResultNative.Connect(this, [this] { ActiveResultNative(); });
 }
 
 void NativeAdFacade::OnEnable() {
@@ -114,7 +114,7 @@ void NativeAdFacade::Update() {
     if (!_data) {
         SetVisible(_adLoaded, false);
     } else if (_type == TypeNativeAd::CloseReward && Visible(_adLoaded.get()) &&
-               !(isChestPopupPresent && isChestPopupPresent())) {
+               !isChestPopupPresent()) {
         SetVisible(_adLoaded, false);
     }
 }

@@ -12,6 +12,7 @@
 
 #include "runtime/Component.h"
 #include "runtime/Object.h"
+#include "runtime/Query.h"
 #include "runtime/Sequence.h"
 #include "services/Signal.h"
 #include "services/ads/NativeAdData.h"
@@ -49,8 +50,8 @@ public:
     // when it is hidden.
     static Signal<> ActionActiveResultNative;
     // Whether a post-match chest popup exists in the scene; the chest popup
-    // screen sets it. Unset: none exists.
-    static std::function<bool()> isChestPopupPresent;
+    // screen answers it with itself as the owner. Unset: none exists.
+    static engine::Query<bool()> isChestPopupPresent;
 
     // false: hide the ad view of every visible slot; true: show again the
     // slots of the type that was hidden.
@@ -80,7 +81,7 @@ private:
     void HideViews();
     engine::Sequence WaitAndShow();
 
-    int resultHandler_ = 0;
+    engine::ConnectionId resultHandler_ = 0;
 };
 
 }  // namespace Extensions::NativeAdAdmob

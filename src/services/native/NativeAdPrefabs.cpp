@@ -1,6 +1,9 @@
 #include "services/native/NativeAdPrefabs.h"
 
-#include "core/ui/SpriteBorders.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPalette.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "services/ads/NativeAdPanel.h"
 #include "services/native/NativeAdFacade.h"
@@ -15,15 +18,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color HEADLINE_COLOR{0.42f, 0.27f, 0.31f, 1.0f};
-constexpr Color BODY_COLOR{0.55f, 0.45f, 0.48f, 1.0f};
-constexpr Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
-
 engine::RectTransform* Box(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size) {
-    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
+    return UiRect::Create(name, parent, UiPlace::At(pos, size));
 }
 
 engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size) {
@@ -33,19 +29,14 @@ engine::Image* Picture(const std::string& name, engine::GameObject* parent, Vec2
 }
 
 void Backdrop(engine::GameObject* parent) {
-    auto* image = Box("Background", parent, {0.0f, 0.0f}, NativeAdPrefabs::CARD_SIZE)->gameObject()->AddComponent<engine::Image>();
-    SpriteBorders::Use(*image, "UI/panel");
-    image->raycastTarget = false;
+    UiImage::Add(Box("Background", parent, {0.0f, 0.0f}, NativeAdPrefabs::CARD_SIZE), "UI/panel",
+                 false);
 }
 
 engine::Text* Label(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size, int fontSize,
                     Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    auto* text = Box(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
-    text->fontSize = fontSize;
-    text->color = color;
-    text->alignment = alignment;
-    text->raycastTarget = false;
-    return text;
+    return UiLabel::On(Box(name, parent, pos, size), "",
+                       {.fontSize = fontSize, .color = color, .alignment = alignment});
 }
 
 // The filled card: main image left, icon and texts in the middle, the call
@@ -65,17 +56,18 @@ Card BuildCard(engine::GameObject* view) {
     Card card{};
     card.image = Picture("Image", view, {-size.x / 2.0f + 170.0f, 0.0f}, {300.0f, 280.0f});
     card.icon = Picture("Icon", view, {-40.0f, 80.0f}, {110.0f, 110.0f});
-    card.headline = Label("Headline", view, {200.0f, 80.0f}, {360.0f, 110.0f}, 44, HEADLINE_COLOR);
+    card.headline = Label("Headline", view, {200.0f, 80.0f}, {360.0f, 110.0f}, 44, UiPalette::TEXT);
     card.headline->bold = true;
-    card.advertiser = Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, BODY_COLOR);
+    card.advertiser =
+        Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, UiPalette::TEXT_SOFT);
     engine::RectTransform* button = Box("CallToActionButton", view, {300.0f, -100.0f}, {300.0f, 100.0f});
-    SpriteBorders::Use(*button->gameObject()->AddComponent<engine::Image>(), "UI/button_primary");
-    card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f}, 40, WHITE,
-                              engine::TextAnchor::MiddleCenter);
+    UiImage::Add(button, "UI/button_primary");
+    card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f},
+                              40, UiPalette::TEXT_ON_BUTTON, engine::TextAnchor::MiddleCenter);
     card.callToAction->bold = true;
     card.adChoices = Picture("AdChoices", view, {size.x / 2.0f - 40.0f, size.y / 2.0f - 40.0f}, {48.0f, 48.0f});
-    Label("AdBadge", view, {-size.x / 2.0f + 50.0f, size.y / 2.0f - 30.0f}, {80.0f, 44.0f}, 30, BODY_COLOR,
-          engine::TextAnchor::MiddleCenter)
+    Label("AdBadge", view, {-size.x / 2.0f + 50.0f, size.y / 2.0f - 30.0f}, {80.0f, 44.0f}, 30,
+          UiPalette::TEXT_SOFT, engine::TextAnchor::MiddleCenter)
         ->text = "Ad";
     return card;
 }
@@ -92,8 +84,9 @@ NativeAdFacade* NativeAdPrefabs::BuildSlot(engine::RectTransform* parent, TypeNa
 
     engine::GameObject* loading = Box("AdLoading", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
     Backdrop(loading);
-    Label("Text", loading, {0.0f, 0.0f}, CARD_SIZE, 40, BODY_COLOR, engine::TextAnchor::MiddleCenter)->text =
-        "Ad loading...";
+    Label("Text", loading, {0.0f, 0.0f}, CARD_SIZE, 40, UiPalette::TEXT_SOFT,
+          engine::TextAnchor::MiddleCenter)
+        ->text = "Ad loading...";
     slot->_adLoading = loading;
 
     engine::GameObject* loaded = Box("AdLoaded", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();

@@ -81,3 +81,15 @@ TEST_F(ResourcesTest, FindsSpritesAndBuildsRegisteredPrefabs) {
     EXPECT_EQ(Resources::Instantiate("Popups/Missing"), nullptr);
     EXPECT_TRUE(logs.Contains("Popups/Missing"));
 }
+
+TEST(ResourcesPrefabsTest, APrefabBelongsToTheEngineItWasRegisteredWith) {
+    {
+        Engine first;
+        Resources::RegisterPrefab("Popups/OnlyHere", [](GameObject* parent) { return GameObject::Create("A", parent); });
+        EXPECT_TRUE(Resources::HasPrefab("Popups/OnlyHere"));
+        EXPECT_EQ(Resources::PrefabPaths(), std::vector<std::string>{"Popups/OnlyHere"});
+    }
+    Engine next;
+    EXPECT_FALSE(Resources::HasPrefab("Popups/OnlyHere"));
+    EXPECT_TRUE(Resources::PrefabPaths().empty());
+}

@@ -1,0 +1,8 @@
+#include "home/HomeFeature.h"
+
+#include "core/GameRegistry.h"
+#include "home/SceneComposition.h"
+
+void HomeFeature::Register(GameRegistry& registry) {
+    SceneComposition::Register(registry);
+}

@@ -1,0 +1,3 @@
+#pragma once
+#include "core/Profile.h"
+#include "firebase/Analytics.h"
