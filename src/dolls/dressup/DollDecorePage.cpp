@@ -48,10 +48,9 @@ void DollDecorePage::UpdateGrid() {
 void DollDecorePage::SnapToFirst() {
     UpdateGrid();
     if (scrollContent) engine::LayoutRebuilder::RebuildSubtree(*scrollContent->gameObject());
-    if (scrollRect) {
-        scrollRect->StopMovement();
-        scrollRect->SetVerticalNormalizedPosition(1.0f);
-    }
+    if (scrollRect) scrollRect->StopMovement();
+    // Back to the start: the content's top (its pivot and anchors) at the view's top.
+    if (scrollContent) scrollContent->SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void DollDecorePage::RefreshItems() {

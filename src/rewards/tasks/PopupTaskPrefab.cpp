@@ -25,7 +25,7 @@ struct RowText {
     const char* description;
 };
 constexpr std::array<RowText, TASK_TYPE_COUNT> ROWS = {{{TaskType::trophy, "Win trophies"},
-                                                        {TaskType::sumScore, "Collect match score"},
+                                                        {TaskType::sumScore, "Collect score"},
                                                         {TaskType::unlockItem, "Unlock items"},
                                                         {TaskType::winMatch, "Win matches"},
                                                         {TaskType::playMatch, "Play matches"}}};
@@ -71,10 +71,10 @@ void BuildRow(engine::GameObject* list, int index, PopupTask& popup) {
                                                                  {220.0f, 100.0f}, {300.0f, -35.0f},
                                                                  tap(&TaskCell::OnGoTapped), "Go"));
     cell->buttonClaim = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaim", go, "UI/button_primary", {170.0f, 96.0f}, {200.0f, -35.0f},
+        UiBuild::Button("buttonClaim", go, "UI/button_primary", {180.0f, 96.0f}, {170.0f, -35.0f},
                         tap(&TaskCell::OnClaimTapped), "Claim"));
     cell->buttonClaimX2 = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaimX2", go, "UI/button_video", {170.0f, 96.0f}, {365.0f, -35.0f},
+        UiBuild::Button("buttonClaimX2", go, "UI/button_video", {150.0f, 96.0f}, {345.0f, -35.0f},
                         tap(&TaskCell::OnClaimX2Tapped), "x2"));
     engine::RectTransform* done =
         UiBuild::Rect("objCompleted", go, {220.0f, 96.0f}, {300.0f, -35.0f});
