@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DollConst.h"
+#include "core/ui/kit/UiItemGrid.h"
 #include "dolls/dressup/ItemButton.h"
 #include "runtime/GameObject.h"
 #include "ui/GridLayoutGroup.h"
@@ -11,9 +12,7 @@
 #include "ui/ScrollRect.h"
 
 float DollDecorePage::CellSide(float gridWidth) {
-    float side = (gridWidth - 22.0f - 30.0f) / DollConst::ITEM_CELL_COLUMN_COUNT;
-    return std::clamp(side, static_cast<float>(DollConst::ITEM_CELL_MIN_WIDTH),
-                      static_cast<float>(DollConst::ITEM_CELL_MAX_WIDTH));
+    return UiItemGrid::CellSide(gridWidth);
 }
 
 void DollDecorePage::SetSelectedItem(int index) {
@@ -30,19 +29,7 @@ void DollDecorePage::ResetLastButton() {
 }
 
 void DollDecorePage::UpdateGrid() {
-    if (!scrollContent) return;
-    auto* grid = scrollContent->gameObject()->GetComponent<engine::GridLayoutGroup>();
-    if (!grid) return;
-    float width = scrollContent->rect().width;
-    float side = CellSide(width);
-    grid->cellSize = {side, side};
-    grid->spacing = {static_cast<float>(DollConst::ITEM_CELL_COLUMN_SPACING),
-                     static_cast<float>(DollConst::ITEM_CELL_ROW_SPACING)};
-    grid->constraint = engine::GridConstraint::FixedColumnCount;
-    grid->constraintCount = DollConst::ITEM_CELL_COLUMN_COUNT;
-    grid->childAlignment = engine::TextAnchor::UpperCenter;
-    grid->padding.top = PADDING_TOP;
-    grid->padding.bottom = PADDING_BOTTOM;
+    if (itemGrid) itemGrid->UpdateGrid();
 }
 
 void DollDecorePage::SnapToFirst() {
