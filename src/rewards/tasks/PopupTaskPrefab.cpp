@@ -107,9 +107,9 @@ void BuildCrownBar(engine::GameObject* body, PopupTask& popup) {
     fillImage->raycastTarget = false;
     popup.imageCrownBar = engine::Ref<engine::Image>(fillImage);
     engine::RectTransform* crownText =
-        UiBuild::Rect("textCrown", bar->gameObject(), {90.0f, 50.0f}, {-380.0f, -20.0f});
+        UiBuild::Rect("textCrown", bar->gameObject(), {110.0f, 44.0f}, {-380.0f, -82.0f});
     popup.textCrown =
-        engine::Ref<engine::Text>(UiBuild::Label(crownText, "0", 34, UiBuild::WHITE, true));
+        engine::Ref<engine::Text>(UiBuild::Label(crownText, "0", 34, UiBuild::TEXT_COLOR, true));
     engine::RectTransform* gifts =
         UiBuild::Rect("taskGifts", bar->gameObject(), {BAR_WIDTH, 120.0f}, {40.0f, 50.0f});
     for (int i = 0; i < 5; ++i) {
