@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,17 +26,105 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameProcess.h"
-
 extern char** environ;
 
 namespace {
 
-using e2e::GameProcess;
-
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
+
+// The game, driven line by line: every command waits for its answer.
+class GameProcess {
+public:
+    GameProcess(const fs::path& dataDir, const std::vector<std::string>& extra) {
+        int in[2];
+        int out[2];
+        EXPECT_EQ(::pipe(in), 0);
+        EXPECT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        stderrFile_ = dataDir / "stderr.log";
+        posix_spawn_file_actions_addopen(&actions, 2, stderrFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addclose(&actions, in[1]);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{DOLLSTUDIO_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.string(),
+                                      "--script", "-"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(::posix_spawn(&pid_, DOLLSTUDIO_BINARY, &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(in[0]);
+        ::close(out[1]);
+        toGame_ = ::fdopen(in[1], "w");
+        fromGame_ = ::fdopen(out[0], "r");
+    }
+    ~GameProcess() { Quit(); }
+
+    Json Send(const Json& command) {
+        std::string line = command.dump() + "\n";
+        std::fputs(line.c_str(), toGame_);
+        std::fflush(toGame_);
+        std::string answer;
+        int c;
+        while ((c = std::fgetc(fromGame_)) != EOF && c != '\n') answer.push_back(static_cast<char>(c));
+        return Json::parse(answer, nullptr, false);
+    }
+    // Ends the input (the game quits as "quit" does) and waits for the exit.
+    int Quit() {
+        if (pid_ <= 0) return exitCode_;
+        std::fclose(toGame_);
+        std::fclose(fromGame_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode_;
+    }
+    // Writes a line without waiting for its answer.
+    void Write(const std::string& line) {
+        std::fputs((line + "\n").c_str(), toGame_);
+        std::fflush(toGame_);
+    }
+    // Sends a signal and waits up to `limit` for the exit; -1 if the game
+    // was still running (it is killed then).
+    int SignalAndWait(int signal, std::chrono::milliseconds limit) {
+        ::kill(pid_, signal);
+        const auto until = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                status = -1;
+                break;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        pid_ = 0;
+        std::fclose(toGame_);
+        std::fclose(fromGame_);
+        exitCode_ = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode_;
+    }
+    std::string Stderr() const {
+        std::ifstream in(stderrFile_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    pid_t pid_ = 0;
+    int exitCode_ = -1;
+    FILE* toGame_ = nullptr;
+    FILE* fromGame_ = nullptr;
+    fs::path stderrFile_;
+};
 
 // Remote values on 127.0.0.1: /config answers `values`, /garbage answers
 // HTML, /hang sends the start of an answer and then nothing until stopped.
@@ -43,6 +132,11 @@ class RemoteServer {
 public:
     RemoteServer() {
         server_.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(values.dump(), "application/json");
+        });
+        server_.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
+            // In time for the request, but far slower than the driver steps frames.
+            std::this_thread::sleep_for(600ms);
             res.set_content(values.dump(), "application/json");
         });
         server_.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
@@ -201,4 +295,59 @@ TEST_F(StartUpTest, AServerThatIsDownHangsOrAnswersGarbageStillLetsTheGameStart)
         }
         EXPECT_EQ(lines, 2u) << err.substr(0, 2000);
     }
+}
+
+TEST_F(StartUpTest, AStopSignalQuitsAScriptedRunCleanlyIdleOrBusy) {
+    struct Case {
+        const char* what;
+        int signal;
+        bool busy;
+    };
+    for (const Case& c : {Case{"idle, SIGTERM", SIGTERM, false}, Case{"busy, SIGINT", SIGINT, true}}) {
+        SCOPED_TRACE(c.what);
+        {
+            GameProcess game(dataDir, {});
+            ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "keyStopped"}, {"string", c.what}})["ok"], true);
+            if (c.busy) game.Write(R"({"cmd":"advance","seconds":86400})");
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ(game.SignalAndWait(c.signal, 15000ms), 0) << game.Stderr();
+        }
+        GameProcess next(dataDir, {});
+        EXPECT_EQ(Pref(next, "keyStopped"), c.what) << "flushed on the way out";
+        EXPECT_EQ(next.Quit(), 0);
+    }
+}
+
+TEST_F(StartUpTest, TheInGameQuitButtonEndsAScriptedRunAsQuitDoes) {
+    GameProcess game(dataDir, {});
+    ASSERT_EQ(game.Send({{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 30}})["ok"], true);
+    ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "keyBeforeQuit"}, {"int", 1}})["ok"], true);
+    // The first back key offers the rate popup; the second, the quit popup.
+    ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "countTapExit"}, {"int", 1}})["ok"], true);
+    // Past the start-up ad, which holds the back key while it is up.
+    game.Send({{"cmd", "advance"}, {"seconds", 15}});
+    ASSERT_EQ(game.Send({{"cmd", "back"}})["ok"], true);
+    ASSERT_EQ(game.Send({{"cmd", "until"}, {"name", "ButtonQuitYes"}, {"timeout", 5}})["ok"], true);
+    game.Send({{"cmd", "advance"}, {"seconds", 1}});
+    Json tapped = game.Send({{"cmd", "tap"}, {"name", "ButtonQuitYes"}});
+    EXPECT_EQ(tapped["ok"], true) << tapped.dump();
+    EXPECT_EQ(tapped["quit"], true) << tapped.dump();
+    EXPECT_TRUE(game.Send({{"cmd", "scene"}}).is_discarded()) << "nothing is answered after the quit";
+    EXPECT_EQ(game.Quit(), 0);
+    GameProcess next(dataDir, {});
+    EXPECT_EQ(Pref(next, "keyBeforeQuit"), 1);
+}
+
+TEST_F(StartUpTest, AnAdvanceRightAfterLaunchStillGetsTheServersValues) {
+    RemoteServer server;
+    server.values = {{"inter_frequency", "45"}};
+    GameProcess game(dataDir, {"--remote-config", server.Url("/late")});
+    // No waiting for the network: the driver holds game time for the request.
+    ASSERT_EQ(game.Send({{"cmd", "advance"}, {"seconds", 12}})["ok"], true);
+    EXPECT_EQ(Pref(game, "inter_frequency"), "45");
+    bool loaded = false;
+    const Json events = game.Send({{"cmd", "events"}});
+    for (const auto& e : events["events"]) loaded |= e["name"] == "remote_config_load_success";
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game.Quit(), 0);
 }
