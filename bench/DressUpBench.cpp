@@ -47,7 +47,8 @@ struct Screen {
     }
     int VisibleCells() const {
         int n = 0;
-        for (auto& cell : skin->decoreController->decorePage->itemButtons) n += cell && cell->gameObject()->activeSelf();
+        for (auto& cell : skin->decoreController->decorePage->itemButtons)
+            n += cell && cell->gameObject()->activeSelf();
         return n;
     }
 
@@ -64,12 +65,18 @@ void BM_DressUpFrame(benchmark::State& state) {
     const bool withDisplayList = state.range(0) != 0;
     for (auto _ : state) {
         screen.engine.Step(frame);
-        if (withDisplayList) benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
+        if (withDisplayList)
+            benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
     }
     state.counters["cells"] = screen.VisibleCells();
     state.SetLabel(withDisplayList ? "step + display list" : "step");
 }
-BENCHMARK(BM_DressUpFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DressUpFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_PaintFrame(benchmark::State& state) {
     Screen screen(LIP_TAB);
@@ -94,19 +101,26 @@ void BM_PaintFrame(benchmark::State& state) {
         float x = box.x + box.w * (step / 40 % 2 ? 1.0f - t : t);
         events.PointerMove(ui.CanvasToScreen({x, box.y + box.h * (0.3f + 0.4f * t)}));
         screen.engine.Step(frame);
-        if (withDisplayList) benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
+        if (withDisplayList)
+            benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
         uploads.Get(card->surface()->path(), 0, 0);
         if (card->Progress() < 0.2f) card->Fill();
         ++frames;
     }
     events.PointerUp(ui.CanvasToScreen({box.x, box.y}));
     const engine::PixelSurface* surface = card->surface();
-    double perFrame = static_cast<double>(uploads.surfacePixelsUploaded() - before) / std::max(1, frames);
+    double perFrame =
+        static_cast<double>(uploads.surfacePixelsUploaded() - before) / std::max(1, frames);
     state.counters["uploaded_px_per_frame"] = perFrame;
     state.counters["card_px"] = surface->width() * surface->height();
     state.SetLabel(withDisplayList ? "step + display list" : "step");
 }
-BENCHMARK(BM_PaintFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_TabSwitch(benchmark::State& state) {
     Screen screen(LIP_TAB);

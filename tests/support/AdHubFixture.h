@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "services/FakeAdManager.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
+#include "services/FakeAdManager.h"
 #include "services/FirebaseEventController.h"
 #include "services/GameServiceController.h"
 #include "services/NorvMobileAdImplement.h"
