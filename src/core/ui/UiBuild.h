@@ -1,11 +1,12 @@
-// UiBuild: small builders for screens made in code — a rect placed by its
-// anchors, an image, a label and a sprite button — so that a screen's
-// layout file reads as a list of its parts.
+// UiBuild: the UI kit's builders (UiRect, UiImage, UiLabel, UiButton) in the
+// short form the dress-up and task screens' layouts use: a rect given by a
+// size and a position from one anchor point, an image, a label, a button.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "core/ui/kit/UiPalette.h"
 #include "runtime/Math.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class Text;
 
 class UiBuild {
 public:
-    static constexpr engine::Color TEXT_COLOR{0.42f, 0.27f, 0.31f, 1.0f};
+    static constexpr engine::Color TEXT_COLOR = UiPalette::TEXT;
     static constexpr engine::Color WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
     // A rect of `size` at `pos` from the anchor point (both anchors at `anchor`).
