@@ -3,6 +3,7 @@
 #include "core/CoreContentCheck.h"
 #include "dolls/DollsContentCheck.h"
 #include "dolls/premium/WardrobeContentCheck.h"
+#include "dolls/dressup/DressUpContentCheck.h"
 #include "services/ServicesContentCheck.h"
 
 void ContentCheck::Run(engine::ContentCheckRun& run) {
@@ -10,6 +11,7 @@ void ContentCheck::Run(engine::ContentCheckRun& run) {
     ServicesContentCheck::Run(run);
     DollsContentCheck::Run(run);
     WardrobeContentCheck::Run(run);
+    DressUpContentCheck::Run(run);
 }
 
 std::vector<ContentProblem> ContentCheck::Run() {

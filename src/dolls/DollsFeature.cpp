@@ -13,9 +13,11 @@
 #include "dolls/saved/SavedDollsPopup.h"
 #include "dolls/saved/TabScrollDoll.h"
 #include "dolls/wardrobe/WardrobePopup.h"
+#include "dolls/dressup/DressUpFeature.h"
 
 void DollsFeature::Register(GameRegistry& registry) {
     registry.AddPrefab(DollPrefab::PATH, &DollPrefab::Build);
+    DressUpFeature::Register(registry);
     // Wardrobe, saved dolls, model choice, premium dolls and the gift.
     registry.AddPopup(WardrobePopup::POPUP_FILE, [](engine::GameObject* parent) { return WardrobePopup::Build(parent); });
     registry.AddPopup(GiftRandomController::POPUP_FILE, &GiftRandomSkin::Build, GameRegistry::Priority::Regular, false);

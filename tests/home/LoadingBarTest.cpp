@@ -84,7 +84,6 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         const char* back;
     };
     const Case cases[] = {
-        {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen", "HomeButton"},
         {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "ButtonSave"},  // the model choice's own
         {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecor", "buttonBack"},
     };
