@@ -1,6 +1,14 @@
 #include "match/MatchFeature.h"
 
 #include "core/GameRegistry.h"
+#include "match/events/EventScreens.h"
 
-// Nothing of this folder is built yet.
-void MatchFeature::Register(GameRegistry& /*registry*/) {}
+void MatchFeature::Register(GameRegistry& registry) {
+    // Fashion events: the hub and one screen per event.
+    registry.AddPopup(EventScreens::HUB_POPUP, &EventScreens::BuildHub);
+    for (int i = 0; i < 3; ++i) {
+        const auto type = static_cast<FashionEventType>(i);
+        registry.AddPopup(EventScreens::PopupName(i),
+                          [type](engine::GameObject* parent) { return EventScreens::BuildEventScreen(parent, type); });
+    }
+}
