@@ -4,6 +4,7 @@
 #include "core/GameScenes.h"
 #include "core/popups/PlaceholderPopup.h"
 #include "home/SceneComposition.h"
+#include "home/homescreen/HomeContentCheck.h"
 #include "home/homescreen/HomeController.h"
 #include "home/homescreen/HomeScreenBuilder.h"
 #include "home/homescreen/PopupAvatar.h"
@@ -13,6 +14,10 @@
 void HomeFeature::Register(GameRegistry& registry) {
     SceneComposition::Register(registry);
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
+    registry.AddContentCheck("home", [](std::vector<ContentProblem>& out) {
+        std::vector<ContentProblem> found = HomeContentCheck::Run();
+        out.insert(out.end(), found.begin(), found.end());
+    });
     registry.AddPopup(HomeController::PROFILE_POPUP, &PopupProfile::Build);
     registry.AddPopup(HomeController::AVATAR_POPUP, &PopupAvatar::Build);
     registry.AddPopup(HomeController::NO_INTERNET_POPUP, &PopupNoInternet::Build);

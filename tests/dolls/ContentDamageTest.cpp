@@ -97,6 +97,15 @@ std::string Lines(const std::vector<ContentProblem>& problems) {
 
 class ContentDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
+// Content of the home screen, events, spin and trophy road: checked by the
+// home folder's content check (tests/home/HomeContentCoverageTest.cpp).
+bool HomeOwned(const std::string& file) {
+    for (const char* prefix : {"Home/", "Events/", "Spin/", "TrophyRoad/"}) {
+        if (file.rfind(prefix, 0) == 0) return true;
+    }
+    return file == "Config/TrophyRoadConfig.json" || file == "Config/FashionEventSchedule.json";
+}
+
 }  // namespace
 
 TEST(ContentCheckShippedTest, TheShippedContentPassesAndEveryFileIsCovered) {
@@ -113,6 +122,7 @@ TEST(ContentCheckShippedTest, TheShippedContentPassesAndEveryFileIsCovered) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_directory() || entry.path().extension() == ".md") continue;
         std::string file = entry.path().lexically_relative(root).generic_string();
+        if (HomeOwned(file)) continue;
         if (!run.files().count(file)) uncovered.push_back(file);
     }
     EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " content files no check covers:\n  "
