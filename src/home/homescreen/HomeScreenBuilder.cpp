@@ -42,7 +42,7 @@ Round RoundButton(engine::RectTransform* parent, const std::string& name, const 
     engine::RectTransform* iconRt = UiRect::Create("Icon", rt, UiPlace::Fill().Inset(30.0f, 34.0f, 30.0f, 26.0f));
     UiImage::Add(iconRt, icon, false)->preserveAspect = true;
     UiLabel::Add(rt, "TextCaption", caption, UiPlace::At({0.0f, -92.0f}, {200.0f, 46.0f}),
-                 {.fontSize = 30, .bold = true, .color = UiPalette::WHITE, .wrap = false});
+                 {.fontSize = 30, .bold = true, .color = UiPalette::TEXT, .wrap = false});
     return {b, rt};
 }
 
