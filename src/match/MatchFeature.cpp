@@ -1,6 +1,21 @@
 #include "match/MatchFeature.h"
 
 #include "core/GameRegistry.h"
+#include "core/GameScenes.h"
+#include "match/fashion/MatchHomeButton.h"
+#include "match/fashion/PopupStart.h"
+#include "match/fashion/PopupStartPrefab.h"
+#include "match/fashion/PopupTopicSelector.h"
+#include "runtime/Engine.h"
+#include "runtime/SceneManager.h"
 
-// Nothing of this folder is built yet.
-void MatchFeature::Register(GameRegistry& /*registry*/) {}
+void MatchFeature::Register(GameRegistry& registry) {
+    // The fashion match.
+    registry.AddPopup(PopupStart::PREFAB_NAME, &PopupStartPrefab::Build);
+    registry.AddPopup(PopupTopicSelector::PREFAB_NAME, &PopupStartPrefab::BuildTopicSelector);
+    registry.AddInstallStep([](engine::Engine& engine) {
+        engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
+            if (scene.buildIndex() == GameScenes::HOME_SCENE) MatchHomeButton::AddTo(scene);
+        });
+    });
+}

@@ -43,7 +43,8 @@ TEST_F(EnemyLookTest, HatFollowsTheOutcome) {
 TEST_F(EnemyLookTest, ExpandedSlotIsRedrawnAboutHalfTheTime) {
     int empty = 0;
     const int draws = 4000;
-    for (int i = 0; i < draws; ++i) empty += EnemyLook::Draw(PlayerLook(-1), catalogue, 70, 80)[HAT] == -1 ? 1 : 0;
+    for (int i = 0; i < draws; ++i)
+        empty += EnemyLook::Draw(PlayerLook(-1), catalogue, 70, 80)[HAT] == -1 ? 1 : 0;
     // r from 1 to 11, empty from 6 on: 6 of 11.
     EXPECT_NEAR(static_cast<double>(empty) / draws, 6.0 / 11.0, 0.04);
 }

@@ -1,9 +1,11 @@
-// A fresh in-memory store and a seeded generator for the match rules.
+// A booted engine, a fresh in-memory store and a seeded generator for the
+// match rules.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "core/UserData.h"
+#include "runtime/Engine.h"
 #include "runtime/Random.h"
 #include "storage/MemoryStore.h"
 #include "storage/PlayerPrefs.h"
@@ -11,6 +13,8 @@
 class MatchStoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine.scenes().Register(0, "match", [] {});
+        engine.Boot(0);
         engine::PlayerPrefs::Install(&store);
         UserData::ClearHooks();
         engine::Random::InitState(1234u);
@@ -21,5 +25,6 @@ protected:
         engine::PlayerPrefs::Install(nullptr);
     }
 
+    engine::Engine engine;
     engine::MemoryStore store;
 };

@@ -13,8 +13,8 @@ TEST_F(MatchJudgeTest, WinPercentFallsAtEachThreshold) {
     struct Case {
         int trophies, percent;
     };
-    for (Case c : {Case{0, 90}, Case{3, 90}, Case{4, 80}, Case{15, 80}, Case{16, 70}, Case{30, 70}, Case{31, 50},
-                   Case{100000, 50}, Case{-5, 90}})
+    for (Case c : {Case{0, 90}, Case{3, 90}, Case{4, 80}, Case{15, 80}, Case{16, 70}, Case{30, 70},
+                   Case{31, 50}, Case{100000, 50}, Case{-5, 90}})
         EXPECT_EQ(judge.WinPercent(c.trophies), c.percent) << c.trophies << " trophies";
 }
 
@@ -31,7 +31,8 @@ TEST_F(MatchJudgeTest, MismatchedTablesUseTheirCommonLengthAndClampPercents) {
 // Over many draws the win share sits near the table's percent.
 TEST_F(MatchJudgeTest, DrawnOutcomesFollowTheWinChance) {
     MatchJudge judge;
-    for (auto [trophies, percent] : {std::pair{3, 90}, std::pair{4, 80}, std::pair{30, 70}, std::pair{31, 50}}) {
+    for (auto [trophies, percent] :
+         {std::pair{3, 90}, std::pair{4, 80}, std::pair{30, 70}, std::pair{31, 50}}) {
         UserData::currentTrophy(trophies);
         int wins = 0;
         const int draws = 20000;

@@ -55,7 +55,8 @@ TEST_F(MatchTopicsTest, IndiaOnlyWithTheSwitch) {
     TopicRules rules = Later(5);
     rules.enableIndiaForRandom = true;
     bool india = false;
-    for (int i = 0; i < 400 && !india; ++i) india = Name(MatchTopics::Choose(Topics(9), rules)) == "India";
+    for (int i = 0; i < 400 && !india; ++i)
+        india = Name(MatchTopics::Choose(Topics(9), rules)) == "India";
     EXPECT_TRUE(india);
 }
 
@@ -65,20 +66,23 @@ TEST_F(MatchTopicsTest, ChristmasFirstOnce) {
     EXPECT_EQ(Name(MatchTopics::Choose(Topics(9), rules)), "Christmas");
     EXPECT_EQ(UserData::showChristmasFirstTimeCount(), 1);
     int christmas = 0;
-    for (int i = 0; i < 40; ++i) christmas += Name(MatchTopics::Choose(Topics(9), rules)) == "Christmas" ? 1 : 0;
+    for (int i = 0; i < 40; ++i)
+        christmas += Name(MatchTopics::Choose(Topics(9), rules)) == "Christmas" ? 1 : 0;
     EXPECT_LT(christmas, 20);  // back to a uniform pick of 8
     EXPECT_EQ(UserData::showChristmasFirstTimeCount(), 1);
 }
 
 TEST_F(MatchTopicsTest, ShortAndEmptyListsDoNotCrash) {
-    // Fewer than nine topics: no india to remove, the level entry past the end falls back to random.
+    // Fewer than nine topics: no india to remove, the level entry past the end falls back to
+    // random.
     TopicRules rules = Later(1);
     rules.listLevelEvents[0] = static_cast<int>(LevelEventType::wedding);
     MatchTopics::Choice c = MatchTopics::Choose(Topics(4), rules);
     EXPECT_GE(c.index, 0);
     EXPECT_LT(c.index, 4);
     EXPECT_EQ(MatchTopics::Choose({}, rules).index, -1);
-    EXPECT_EQ(MatchTopics::Choose(Topics(2), TopicRules{}).index, -1);  // no party topic for the first match
+    EXPECT_EQ(MatchTopics::Choose(Topics(2), TopicRules{}).index,
+              -1);  // no party topic for the first match
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 
 int SpriteCount(const DollConfigScriptable& catalogue, int slot) {
     auto s = static_cast<std::size_t>(slot);
-    return s < catalogue.listDecoreSprites.size() ? static_cast<int>(catalogue.listDecoreSprites[s].sprites.size())
-                                                  : 0;
+    return s < catalogue.listDecoreSprites.size()
+               ? static_cast<int>(catalogue.listDecoreSprites[s].sprites.size())
+               : 0;
 }
 
 int PlayerSlot(const std::vector<int>& player, int slot) {
@@ -22,13 +23,15 @@ int PlayerSlot(const std::vector<int>& player, int slot) {
 }  // namespace
 
 const std::vector<DollItemType>& EnemyLook::listDecoreExpanded() {
-    static const std::vector<DollItemType> list{DollItemType::bracelet, DollItemType::cushion, DollItemType::mascara,
-                                                DollItemType::eyeshadow, DollItemType::earring, DollItemType::hat,
+    static const std::vector<DollItemType> list{DollItemType::bracelet, DollItemType::cushion,
+                                                DollItemType::mascara,  DollItemType::eyeshadow,
+                                                DollItemType::earring,  DollItemType::hat,
                                                 DollItemType::glass};
     return list;
 }
 
-std::vector<int> EnemyLook::Draw(const std::vector<int>& player, const DollConfigScriptable& catalogue, int myScore,
+std::vector<int> EnemyLook::Draw(const std::vector<int>& player,
+                                 const DollConfigScriptable& catalogue, int myScore,
                                  int enemyScore) {
     std::vector<int> look(DollConst::CATEGORY_COUNT, 0);
     const int skin = static_cast<int>(DollItemType::skin);
@@ -43,8 +46,10 @@ std::vector<int> EnemyLook::Draw(const std::vector<int>& player, const DollConfi
         } else {
             entry = -1;
         }
-        bool follows = std::find(expanded.begin(), expanded.end(), static_cast<DollItemType>(s)) != expanded.end();
-        if (follows && ((mine == -1 && enemyScore >= myScore) || (mine != -1 && enemyScore < myScore))) {
+        bool follows = std::find(expanded.begin(), expanded.end(), static_cast<DollItemType>(s)) !=
+                       expanded.end();
+        if (follows &&
+            ((mine == -1 && enemyScore >= myScore) || (mine != -1 && enemyScore < myScore))) {
             int r = engine::Random::Range(1, 2 * count);
             entry = r < count ? r : -1;
         }

@@ -20,6 +20,7 @@ public:
     // doll array) for the player's look and the drawn scores. Slots the
     // catalogue lacks count as having no pictures; a short player array
     // counts its missing slots as empty.
-    static std::vector<int> Draw(const std::vector<int>& player, const DollConfigScriptable& catalogue,
-                                 int myScore, int enemyScore);
+    static std::vector<int> Draw(const std::vector<int>& player,
+                                 const DollConfigScriptable& catalogue, int myScore,
+                                 int enemyScore);
 };

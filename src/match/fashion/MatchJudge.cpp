@@ -9,7 +9,8 @@
 int MatchJudge::WinPercent(int trophies) const {
     std::size_t n = std::min(listTrophyConditionResults.size(), listWinPercentResults.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (listTrophyConditionResults[i] >= trophies) return std::clamp(listWinPercentResults[i], 0, 100);
+        if (listTrophyConditionResults[i] >= trophies)
+            return std::clamp(listWinPercentResults[i], 0, 100);
     return FALLBACK_WIN_PERCENT;
 }
 

@@ -13,24 +13,29 @@ TopicRules MatchTopics::CurrentRules() {
     TopicRules rules;
     rules.tutorialIndex = UserData::currentTutorial();
     rules.totalStartedGames = UserData::totalStartedGames();
-    if (GameServiceController* hub = GameServiceController::Instance(); hub && hub->configController) {
+    if (GameServiceController* hub = GameServiceController::Instance();
+        hub && hub->configController) {
         rules.listLevelEvents = hub->configController->randomEventConfig.listLevelEvents;
         rules.enableIndiaForRandom = hub->configController->enableIndiaForRandom;
     } else {
         rules.listLevelEvents = RandomEventConfigData{}.listLevelEvents;
     }
-    if (GameManagerData* manager = GameManagerData::Instance()) rules.isIndiaCountry = manager->isIndiaCountry;
+    if (GameManagerData* manager = GameManagerData::Instance())
+        rules.isIndiaCountry = manager->isIndiaCountry;
     return rules;
 }
 
-MatchTopics::Choice MatchTopics::Choose(const std::vector<FashionEventModelData>& authored, const TopicRules& rules) {
+MatchTopics::Choice MatchTopics::Choose(const std::vector<FashionEventModelData>& authored,
+                                        const TopicRules& rules) {
     Choice choice{authored, -1};
     auto& topics = choice.topics;
     auto size = static_cast<int>(topics.size());
     auto inList = [&](int index) { return index >= 0 && index < size ? index : -1; };
     if (rules.tutorialIndex == 0) {
         choice.index = inList(rules.isIndiaCountry ? INDIA_TOPIC : FIRST_MATCH_TOPIC);
-        if (choice.index < 0) engine::Debug::LogWarning("The topic list has no first-match topic; the match has none.");
+        if (choice.index < 0)
+            engine::Debug::LogWarning(
+                "The topic list has no first-match topic; the match has none.");
         return choice;
     }
     int n = std::max(0, rules.totalStartedGames - 1);

@@ -10,8 +10,8 @@
 #include "core/FashionEventConfig.h"
 
 struct TopicRules {
-    int tutorialIndex = 0;       // "keynameCurrentTutorialIndex"
-    int totalStartedGames = 0;   // "keyTotalStartedGames"
+    int tutorialIndex = 0;      // "keynameCurrentTutorialIndex"
+    int totalStartedGames = 0;  // "keyTotalStartedGames"
     std::vector<int> listLevelEvents;
     bool enableIndiaForRandom = false;
     bool isIndiaCountry = false;
@@ -30,5 +30,6 @@ public:
     // The rules from the store, the remote values and the manager.
     static TopicRules CurrentRules();
     // Reads and may advance the christmas-first count in the store.
-    static Choice Choose(const std::vector<FashionEventModelData>& authored, const TopicRules& rules);
+    static Choice Choose(const std::vector<FashionEventModelData>& authored,
+                         const TopicRules& rules);
 };

@@ -35,7 +35,9 @@ Segment CurrentSegment() {
 void ChestRewardAnimation::Begin() {
     stepDone_ = false;
     Segment s = CurrentSegment();
-    if (s.range <= 0) engine::Debug::LogWarning("Trophy bar: the segment's range is not positive; the bar shows full.");
+    if (s.range <= 0)
+        engine::Debug::LogWarning(
+            "Trophy bar: the segment's range is not positive; the bar shows full.");
     total = static_cast<float>(s.range);
     SetFill(s.range > 0 ? static_cast<float>(s.process) / total : 1.0f);
     ShowLabel();
@@ -58,15 +60,18 @@ void ChestRewardAnimation::OnUpdateProcess() {
         return;
     }
     engine::Ref<ChestRewardAnimation> self(this);
-    engine::To<float>(image, [image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); },
-                      end, STEP_SECONDS)
+    engine::To<float>(
+        image, [image] { return image->fillAmount(); },
+        [image](float f) { image->SetFillAmount(f); }, end, STEP_SECONDS)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self] {
             if (self) self->ShowLabel();
         });
 }
 
-void ChestRewardAnimation::PlaySoundTrophy() { GameSound::Play(SOUND_TROPHY); }
+void ChestRewardAnimation::PlaySoundTrophy() {
+    GameSound::Play(SOUND_TROPHY);
+}
 
 void ChestRewardAnimation::SetFill(float value) {
     if (imageProcess) imageProcess->SetFillAmount(std::clamp(value, 0.0f, 1.0f));
@@ -76,5 +81,6 @@ void ChestRewardAnimation::ShowLabel() {
     int target = 30;
     if (GameManagerData* m = GameManagerData::Instance()) target = m->currentTrophyTarget;
     if (textProcessValue)
-        textProcessValue->text = std::to_string(UserData::currentTrophy()) + "/" + std::to_string(target);
+        textProcessValue->text =
+            std::to_string(UserData::currentTrophy()) + "/" + std::to_string(target);
 }

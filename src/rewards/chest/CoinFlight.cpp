@@ -22,8 +22,8 @@ constexpr engine::Vec2 COIN_SIZE{90.0f, 90.0f};
 }  // namespace
 
 engine::Vec3 CoinFlight::ScatterPoint(engine::Vec3 from, float scatter) {
-    engine::Vec3 drawn{from.x + engine::Random::Range(-5.0f, 5.0f), from.y + engine::Random::Range(-5.0f, 5.0f),
-                       from.z};
+    engine::Vec3 drawn{from.x + engine::Random::Range(-5.0f, 5.0f),
+                       from.y + engine::Random::Range(-5.0f, 5.0f), from.z};
     engine::Vec3 d = from - drawn;
     float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (length == 0.0f) return from;
@@ -43,22 +43,24 @@ void CoinFlight::Start(engine::Component& owner, CoinFlightSpec spec) {
         owner.Invoke(
             [shared, layer, i] {
                 if (!layer) return;
-                engine::RectTransform* rt = UiRect::Create("FlyCoin", layer.get(), UiPlace::At({0, 0}, COIN_SIZE));
+                engine::RectTransform* rt =
+                    UiRect::Create("FlyCoin", layer.get(), UiPlace::At({0, 0}, COIN_SIZE));
                 UiImage::Add(rt, shared->sprite, false);
-                rt->SetPosition(shared->from);
+                rt->transform().SetPosition(shared->from);
                 engine::Vec3 scatter = ScatterPoint(shared->from, shared->scatter);
                 engine::GameObject* coin = rt->gameObject();
-                engine::DOMove(*rt, scatter, SCATTER_SECONDS)
+                engine::DOMove(rt->transform(), scatter, SCATTER_SECONDS)
                     .SetDelay(SCATTER_DELAY)
                     .SetEase(engine::Ease::Linear)
                     .OnComplete([shared, rt, coin, i] {
-                        engine::DOMove(*rt, shared->to, FLY_SECONDS)
+                        engine::DOMove(rt->transform(), shared->to, FLY_SECONDS)
                             .SetDelay(FLY_DELAY)
                             .SetEase(engine::Ease::Linear)
                             .OnComplete([shared, coin, i] {
                                 engine::Engine::Get().Destroy(coin);
                                 if (i == 0 && shared->onFirstArrived) shared->onFirstArrived();
-                                if (i == CoinFlightSpec::COUNT - 1 && shared->onLastArrived) shared->onLastArrived();
+                                if (i == CoinFlightSpec::COUNT - 1 && shared->onLastArrived)
+                                    shared->onLastArrived();
                             });
                     });
             },

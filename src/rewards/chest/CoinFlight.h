@@ -22,7 +22,7 @@ struct CoinFlightSpec {
     std::string sprite;
     engine::Vec3 from;  // world positions
     engine::Vec3 to;
-    float scatter = 1.0f;                   // how far along the drawn direction
+    float scatter = 1.0f;                  // how far along the drawn direction
     std::function<void()> onFirstArrived;  // coin 0 landed
     std::function<void()> onLastArrived;   // coin 4 landed
 };

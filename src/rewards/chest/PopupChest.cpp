@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/UserData.h"
-#include "core/ui/kit/UiImage.h"
-#include "core/ui/kit/UiPlace.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/GameSound.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "resources/Resources.h"
 #include "rewards/chest/ChestHooks.h"
 #include "rewards/chest/ChestRewardAnimation.h"
@@ -47,15 +47,20 @@ void SlideX(engine::RectTransform* rt, float x) {
     if (!rt) return;
     engine::KillTweensOf(rt);
     engine::Vec2 start = rt->anchoredPosition();
-    engine::To<float>(rt, [rt] { return rt->anchoredPosition().x; },
-                      [rt, start](float v) { rt->SetAnchoredPosition({v, start.y}); }, x, VIEW_SLIDE_SECONDS)
+    engine::To<float>(
+        rt, [rt] { return rt->anchoredPosition().x; },
+        [rt, start](float v) {
+            rt->SetAnchoredPosition({v, start.y});
+        },
+        x, VIEW_SLIDE_SECONDS)
         .SetEase(engine::Ease::Linear);
 }
 
 }  // namespace
 
 int PopupChest::DrawDiamondReward(bool win) {
-    return win ? win_diamond_reward : engine::Random::Range(lose_min_diamond_reward, lose_max_diamond_reward);
+    return win ? win_diamond_reward
+               : engine::Random::Range(lose_min_diamond_reward, lose_max_diamond_reward);
 }
 
 int PopupChest::LandingSlot(int keys, int slotCount) {
@@ -70,7 +75,9 @@ int PopupChest::SaturatingAdd(int a, int b) {
     return a + b;
 }
 
-void PopupChest::Awake() { RewardHub::Log("popup_chest_show"); }
+void PopupChest::Awake() {
+    RewardHub::Log("popup_chest_show");
+}
 
 void PopupChest::Begin(bool win) {
     ++round_;
@@ -173,13 +180,15 @@ void PopupChest::OnGetX2() {
 void PopupChest::OnHideTapped() {
     if (isClosed) return;
     isClosed = true;
-    if (engine::PlayerPrefs::GetInt(KEY_COLLAPSIBLE_ON_CLOSE, 0) == 1) RewardHub::ShowCollapsibleBanner();
+    if (engine::PlayerPrefs::GetInt(KEY_COLLAPSIBLE_ON_CLOSE, 0) == 1)
+        RewardHub::ShowCollapsibleBanner();
     if (popup) {
         popup->OnHide();
     } else {
         gameObject()->SetActive(false);
     }
-    if (engine::GameObject* preview = chestPreview.get()) engine::Engine::Get().Destroy(preview, PREVIEW_DESTROY_DELAY);
+    if (engine::GameObject* preview = chestPreview.get())
+        engine::Engine::Get().Destroy(preview, PREVIEW_DESTROY_DELAY);
     chestPreview = nullptr;
     if (UserData::currentKey() > 2) {
         OpenChestRoom();
@@ -190,16 +199,18 @@ void PopupChest::OnHideTapped() {
 
 void PopupChest::HideCurrencyView() {
     if (engine::RectTransform* rt = rectDiamondView.get()) {
-        rt->SetAnchoredPosition({2.0f * rt->sizeDelta().x + diamond_view_x, rt->anchoredPosition().y});
+        rt->SetAnchoredPosition(
+            {2.0f * rt->sizeDelta().x + diamond_view_x, rt->anchoredPosition().y});
     }
     if (engine::RectTransform* rt = rectTicketView.get()) {
-        rt->SetAnchoredPosition({-ticket_view_x - 2.0f * rt->sizeDelta().x, rt->anchoredPosition().y});
+        rt->SetAnchoredPosition(
+            {-ticket_view_x - 2.0f * rt->sizeDelta().x, rt->anchoredPosition().y});
     }
 }
 
 void PopupChest::RefreshTextDiamond() {
     if (textCurrentDiamond) {
-        engine::KillTweensOf(textCurrentDiamond.get());
+        ++counter_;
         textCurrentDiamond->text = std::to_string(UserData::coin());
     }
 }
@@ -217,7 +228,8 @@ void PopupChest::PlaySoundChest() {
 
 void PopupChest::EnableGlow() {
     engine::GameObject* preview = chestPreview.get();
-    if (engine::GameObject* glow = preview ? preview->FindInChildren("glow") : nullptr) glow->SetActive(true);
+    if (engine::GameObject* glow = preview ? preview->FindInChildren("glow") : nullptr)
+        glow->SetActive(true);
 }
 
 void PopupChest::ShowX2Later() {
@@ -229,7 +241,8 @@ void PopupChest::ShowX2Later() {
             SetActive(self->buttonGetX2, !self->gotX2);
             self->Invoke(
                 [self, round] {
-                    if (self && self->round_ == round && !self->isClosed) SetActive(self->buttonClose, true);
+                    if (self && self->round_ == round && !self->isClosed)
+                        SetActive(self->buttonClose, true);
                 },
                 CLOSE_DELAY);
         },
@@ -242,14 +255,14 @@ void PopupChest::StartCoinFlight() {
     CoinFlightSpec spec;
     spec.layer = gameObject();
     spec.sprite = diamondSprite;
-    spec.from = flyInitDiamond ? flyInitDiamond->position() : transform().position();
-    spec.to = flyTargetDiamond ? flyTargetDiamond->position() : spec.from;
+    spec.from = flyInitDiamond ? flyInitDiamond->transform().position() : transform().position();
+    spec.to = flyTargetDiamond ? flyTargetDiamond->transform().position() : spec.from;
     spec.scatter = 1.0f;
     engine::Ref<PopupChest> self(this);
     spec.onFirstArrived = [self] {
         if (!self) return;
         int end = UserData::coin();
-        self->CountCoins(end - COUNTER_STEPS, end);
+        self->CountCoins(++self->counter_, end - COUNTER_STEPS, end);
     };
     spec.onLastArrived = [self] {
         if (!self) return;
@@ -260,21 +273,22 @@ void PopupChest::StartCoinFlight() {
             REFRESH_AFTER_LAST);
         if (engine::RectTransform* rt = self->rectDiamondView.get()) {
             float hidden = 2.0f * rt->sizeDelta().x + diamond_view_x;
-            self->Invoke([rt = engine::Ref<engine::RectTransform>(rt), hidden] { SlideX(rt.get(), hidden); },
-                         VIEW_HIDE_DELAY);
+            self->Invoke(
+                [rt = engine::Ref<engine::RectTransform>(rt), hidden] { SlideX(rt.get(), hidden); },
+                VIEW_HIDE_DELAY);
         }
     };
     CoinFlight::Start(*this, std::move(spec));
 }
 
-void PopupChest::CountCoins(int shown, int end) {
-    if (!textCurrentDiamond) return;
+void PopupChest::CountCoins(int counter, int shown, int end) {
+    if (!textCurrentDiamond || counter != counter_) return;
     textCurrentDiamond->text = std::to_string(shown);
     if (shown >= end) return;
     engine::Ref<PopupChest> self(this);
     Invoke(
-        [self, shown, end] {
-            if (self) self->CountCoins(shown + 1, end);
+        [self, counter, shown, end] {
+            if (self) self->CountCoins(counter, shown + 1, end);
         },
         COUNTER_STEP_SECONDS);
 }
@@ -283,14 +297,16 @@ void PopupChest::StartKeyFlight(int slot) {
     engine::RectTransform* view = rectTicketView.get();
     SlideX(view, ticket_view_x);
     engine::Image* target = slot >= 0 ? listGoKeys[static_cast<std::size_t>(slot)].get() : nullptr;
-    engine::RectTransform* rt = UiRect::Create("FlyKey", gameObject(), UiPlace::At({0, 0}, {90, 90}));
+    engine::RectTransform* rt =
+        UiRect::Create("FlyKey", gameObject(), UiPlace::At({0, 0}, {90, 90}));
     UiImage::Add(rt, ticketSprite, false);
-    rt->SetPosition(flyInitTicket ? flyInitTicket->position() : transform().position());
-    engine::Vec3 to = target ? target->transform().position() : rt->position();
+    rt->transform().SetPosition(flyInitTicket ? flyInitTicket->transform().position()
+                                              : transform().position());
+    engine::Vec3 to = target ? target->transform().position() : rt->transform().position();
     engine::Ref<engine::Image> targetRef(target);
     engine::Ref<PopupChest> self(this);
     engine::GameObject* key = rt->gameObject();
-    engine::DOMove(*rt, to, KEY_FLY_SECONDS)
+    engine::DOMove(rt->transform(), to, KEY_FLY_SECONDS)
         .SetDelay(VIEW_SLIDE_SECONDS + KEY_FLY_DELAY)
         .SetEase(engine::Ease::Linear)
         .OnComplete([self, key, targetRef] {
@@ -299,7 +315,8 @@ void PopupChest::StartKeyFlight(int slot) {
             if (!self) return;
             if (engine::RectTransform* v = self->rectTicketView.get()) {
                 float hidden = -ticket_view_x - 2.0f * v->sizeDelta().x;
-                self->Invoke([r = engine::Ref<engine::RectTransform>(v), hidden] { SlideX(r.get(), hidden); },
+                self->Invoke([r = engine::Ref<engine::RectTransform>(v),
+                              hidden] { SlideX(r.get(), hidden); },
                              VIEW_HIDE_DELAY);
             }
         });
@@ -314,7 +331,8 @@ void PopupChest::MakePreview() {
 void PopupChest::OpenChestRoom() {
     if (!popupCacheChestRoom) {
         engine::GameObject* parent = gameObject()->parent() ? gameObject()->parent() : gameObject();
-        engine::RectTransform* holderRt = engine::RectTransform::Create("PopupChestRoomHolder", parent);
+        engine::RectTransform* holderRt =
+            engine::RectTransform::Create("PopupChestRoomHolder", parent);
         holderRt->Stretch();
         holderRt->gameObject()->SetActive(false);
         auto* holder = holderRt->gameObject()->AddComponent<CachePopup>();
@@ -323,5 +341,6 @@ void PopupChest::OpenChestRoom() {
     }
     popupCacheChestRoom->gameObject()->SetActive(true);
     // A holder that was still on opens nothing by being switched on again.
-    if (!popupCacheChestRoom->objCache || !popupCacheChestRoom->objCache->activeSelf()) popupCacheChestRoom->OnShow();
+    if (!popupCacheChestRoom->objCache || !popupCacheChestRoom->objCache->activeSelf())
+        popupCacheChestRoom->OnShow();
 }

@@ -40,7 +40,8 @@ public:
     static constexpr const char* text_title_lose = "YOU LOSE";
     static constexpr const char* PLACEMENT_X2 = "popup_end_level";
     static constexpr const char* REWARD_X2 = "get_x2";
-    static constexpr const char* KEY_COLLAPSIBLE_ON_CLOSE = "show_collapsible_banner_after_show_popup_win";
+    static constexpr const char* KEY_COLLAPSIBLE_ON_CLOSE =
+        "show_collapsible_banner_after_show_popup_win";
     static constexpr float PREVIEW_DELAY_WIN = 4.5f;
     static constexpr float PREVIEW_DELAY_LOSE = 0.1f;
     static constexpr float FILL_DELAY = 0.03f;
@@ -64,14 +65,15 @@ public:
     engine::Ref<AnimationPopup> popup;
     engine::Ref<ChestRewardAnimation> rewardAnimation;
     std::vector<engine::Ref<engine::Image>> listGoKeys;  // slot i lit while i < stored keys
-    engine::Ref<engine::Text> textDiamonReward, textTicketReward, textCurrentDiamond, textGetX2, textTitle;
+    engine::Ref<engine::Text> textDiamonReward, textTicketReward, textCurrentDiamond, textGetX2,
+        textTitle;
     engine::Ref<engine::RectTransform> rectDiamondView, rectTicketView;
     engine::Ref<engine::RectTransform> flyInitDiamond, flyTargetDiamond, flyInitTicket;
     engine::Ref<engine::RectTransform> chestHolder;  // where the preview is made
     engine::Ref<engine::GameObject> ticketReward;    // the key block, shown on a win
     engine::Ref<engine::Button> buttonGetDiamond, buttonGetTicket, buttonGetX2, buttonClose;
-    std::string diamondSprite = "UI/Chest/coin";
-    std::string ticketSprite = "UI/Chest/key";
+    std::string diamondSprite = "UI/coin";
+    std::string ticketSprite = "UI/key";
     // The chest room's holder; made next to the chest when not given.
     engine::Ref<CachePopup> popupCacheChestRoom;
 
@@ -102,7 +104,8 @@ private:
     void StartCoinFlight();
     void StartKeyFlight(int slot);
     void MakePreview();
-    void CountCoins(int shown, int end);
+    void CountCoins(int counter, int shown, int end);
     void OpenChestRoom();
-    int round_ = 0;  // which Begin the scheduled steps belong to
+    int round_ = 0;    // which Begin the scheduled steps belong to
+    int counter_ = 0;  // the running count-up; a newer one stops it
 };

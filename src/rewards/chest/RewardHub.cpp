@@ -17,9 +17,13 @@ void RewardHub::ShowInter(const std::string& placement, std::function<void()> ac
     }
 }
 
-void RewardHub::ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded) {
+void RewardHub::ShowVideo(const std::string& placement, const std::string& rewardType,
+                          std::function<void()> rewarded) {
     GameServiceController* hub = GameServiceController::Instance();
-    if (hub && hub->adsController) hub->adsController->ShowVideo(placement, rewardType, std::move(rewarded));
+    if (hub && hub->adsController)
+        hub->adsController->ShowVideo(placement, rewardType, std::move(rewarded));
 }
 
-void RewardHub::ShowCollapsibleBanner() { AdManager::Get().ShowBannerCollap(); }
+void RewardHub::ShowCollapsibleBanner() {
+    AdManager::Get().ShowBannerCollap();
+}

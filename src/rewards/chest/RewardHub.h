@@ -11,6 +11,7 @@ class RewardHub {
 public:
     static void Log(std::string_view event);
     static void ShowInter(const std::string& placement, std::function<void()> actionClose);
-    static void ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded);
+    static void ShowVideo(const std::string& placement, const std::string& rewardType,
+                          std::function<void()> rewarded);
     static void ShowCollapsibleBanner();
 };
