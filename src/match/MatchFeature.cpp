@@ -2,6 +2,7 @@
 
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
+#include "match/fashion/MatchContentCheck.h"
 #include "match/fashion/MatchHomeButton.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupStartPrefab.h"
@@ -13,6 +14,7 @@ void MatchFeature::Register(GameRegistry& registry) {
     // The fashion match.
     registry.AddPopup(PopupStart::PREFAB_NAME, &PopupStartPrefab::Build);
     registry.AddPopup(PopupTopicSelector::PREFAB_NAME, &PopupStartPrefab::BuildTopicSelector);
+    registry.AddContentCheck("match", GameRegistry::ContentRunFn(&MatchContentCheck::Run));
     registry.AddInstallStep([](engine::Engine& engine) {
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
             if (scene.buildIndex() == GameScenes::HOME_SCENE) MatchHomeButton::AddTo(scene);

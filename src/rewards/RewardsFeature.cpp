@@ -12,5 +12,5 @@ void RewardsFeature::Register(GameRegistry& registry) {
     registry.AddPopup(PopupChest::PREFAB_NAME, &PopupChestPrefab::Build);
     registry.AddPrefab(PopupChest::chest_preview_path, &PopupChestPrefab::BuildPreview);
     registry.AddPopup(PopupChestRoom::PREFAB_NAME, &PopupChestRoomPrefab::Build);
-    registry.AddContentCheck("rewards: chest", &ChestContentCheck::Run);
+    registry.AddContentCheck("rewards: chest", GameRegistry::ContentRunFn(&ChestContentCheck::Run));
 }

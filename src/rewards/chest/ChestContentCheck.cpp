@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "resources/ContentCheckRun.h"
-
 const std::vector<const char*>& ChestContentCheck::Sprites() {
     static const std::vector<const char*> sprites{
         "UI/Chest/chest",           "UI/Chest/glow",         "UI/Chest/key_slot",
@@ -15,8 +13,6 @@ const std::vector<const char*>& ChestContentCheck::Sprites() {
     return sprites;
 }
 
-void ChestContentCheck::Run(std::vector<ContentProblem>& out) {
-    engine::ContentCheckRun run;
-    for (const char* sprite : Sprites()) run.Sprite(sprite, "rewards/chest", sprite);
-    out.insert(out.end(), run.problems().begin(), run.problems().end());
+void ChestContentCheck::Run(engine::ContentCheckRun& run) {
+    for (const char* sprite : Sprites()) run.Sprite(sprite, "src/rewards/chest", sprite);
 }

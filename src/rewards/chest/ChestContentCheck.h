@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "core/ContentProblem.h"
+#include "resources/ContentCheckRun.h"
 
 class ChestContentCheck {
 public:
     static const std::vector<const char*>& Sprites();
-    static void Run(std::vector<ContentProblem>& out);
+    static void Run(engine::ContentCheckRun& run);
 };
