@@ -2,12 +2,14 @@
 
 #include "core/CoreContentCheck.h"
 #include "dolls/DollsContentCheck.h"
+#include "dolls/dressup/DressUpContentCheck.h"
 #include "services/ServicesContentCheck.h"
 
 void ContentCheck::Run(engine::ContentCheckRun& run) {
     CoreContentCheck::Run(run);
     ServicesContentCheck::Run(run);
     DollsContentCheck::Run(run);
+    DressUpContentCheck::Run(run);
 }
 
 std::vector<ContentProblem> ContentCheck::Run() {

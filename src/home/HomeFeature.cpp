@@ -14,10 +14,8 @@
 void HomeFeature::Register(GameRegistry& registry) {
     SceneComposition::Register(registry);
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
-    registry.AddContentCheck("home", [](std::vector<ContentProblem>& out) {
-        std::vector<ContentProblem> found = HomeContentCheck::Run();
-        out.insert(out.end(), found.begin(), found.end());
-    });
+    registry.AddContentCheck("home", GameRegistry::ContentRunFn(
+                                         [](engine::ContentCheckRun& run) { HomeContentCheck::Run(run); }));
     registry.AddPopup(HomeController::PROFILE_POPUP, &PopupProfile::Build);
     registry.AddPopup(HomeController::AVATAR_POPUP, &PopupAvatar::Build);
     registry.AddPopup(HomeController::NO_INTERNET_POPUP, &PopupNoInternet::Build);

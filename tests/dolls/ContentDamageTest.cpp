@@ -1,6 +1,6 @@
 // The content check over the shipped content: every single damage a hand or a
 // disk can do is reported with the file and the fault, the undamaged content
-// passes, and no file under content/ escapes every check.
+// passes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -97,36 +97,16 @@ std::string Lines(const std::vector<ContentProblem>& problems) {
 
 class ContentDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
-// Content of the home screen, events, spin and trophy road: checked by the
-// home folder's content check (tests/home/HomeContentCoverageTest.cpp).
-bool HomeOwned(const std::string& file) {
-    for (const char* prefix : {"Home/", "Events/", "Spin/", "TrophyRoad/"}) {
-        if (file.rfind(prefix, 0) == 0) return true;
-    }
-    return file == "Config/TrophyRoadConfig.json" || file == "Config/FashionEventSchedule.json";
-}
-
 }  // namespace
 
-TEST(ContentCheckShippedTest, TheShippedContentPassesAndEveryFileIsCovered) {
+// Whether every content file is covered is asked of the whole game's checks
+// (tests/home/ContentCoverageTest.cpp): higher folders own content too.
+TEST(ContentCheckShippedTest, TheShippedContentPasses) {
     engine::Engine engine;
     ContentCopy copy;
     engine::ContentCheckRun run;
     ContentCheck::Run(run);
     EXPECT_TRUE(run.problems().empty()) << Lines(run.problems());
-
-    // Every file the game can load is looked at by some check; notes for
-    // people (README.md) are not loaded.
-    std::vector<std::string> uncovered;
-    const fs::path& root = engine::Resources::ContentRoot();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_directory() || entry.path().extension() == ".md") continue;
-        std::string file = entry.path().lexically_relative(root).generic_string();
-        if (HomeOwned(file)) continue;
-        if (!run.files().count(file)) uncovered.push_back(file);
-    }
-    EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " content files no check covers:\n  "
-                                   << ::testing::PrintToString(uncovered);
 }
 
 TEST_P(ContentDamageTest, IsReportedWithTheFileAndTheFault) {

@@ -86,7 +86,6 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         const char* screen;
     };
     const Case cases[] = {
-        {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen"},
         {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen"},
         {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecorScreen"},
     };

@@ -15,6 +15,8 @@
 #include "log/Debug.h"
 #include "match/events/EventScreens.h"
 #include "resources/Resources.h"
+#include "rewards/tasks/TaskCell.h"
+#include "rewards/tasks/TaskType.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "services/AdManager.h"
@@ -40,9 +42,12 @@ const std::string* At(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
-engine::Query<bool()>& HomeController::hasFinishedTask() {
-    static engine::Query<bool()> query;
-    return query;
+bool HomeController::HasFinishedTask() {
+    for (TaskType type : {TaskType::trophy, TaskType::sumScore, TaskType::unlockItem, TaskType::winMatch,
+                          TaskType::playMatch}) {
+        if (TaskCell::GetCurrentCount(type) >= TaskCell::GetProcessSum(type) && !TaskCell::IsClaimed(type)) return true;
+    }
+    return false;
 }
 
 void HomeController::Awake() { ClaimInstance(false); }
@@ -143,7 +148,7 @@ void HomeController::DestroyTutorialHome() {
 }
 
 void HomeController::CheckTaskNoti() {
-    if (engine::GameObject* dot = goNotiTask.get()) dot->SetActive(hasFinishedTask()());
+    if (engine::GameObject* dot = goNotiTask.get()) dot->SetActive(HasFinishedTask());
 }
 
 void HomeController::CheckPopupTrophy() {

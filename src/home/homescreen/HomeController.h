@@ -13,7 +13,6 @@
 #include "rewards/trophyroad/TrophyRoadConfig.h"
 #include "rewards/trophyroad/TrophySegment.h"
 #include "runtime/Object.h"
-#include "runtime/Query.h"
 #include "runtime/Singleton.h"
 
 namespace engine {
@@ -49,9 +48,8 @@ public:
     static constexpr const char* EVENT_POPUP = "PopupEvent";
     static constexpr const char* TASK_POPUP = "PopupTask";
 
-    // Whether some daily task is finished and unclaimed (the task list
-    // answers); unset: no dot.
-    static engine::Query<bool()>& hasFinishedTask();
+    // Whether some daily task has reached its target and is not claimed.
+    static bool HasFinishedTask();
 
     int currentTrophy = 0;
     int currentCityIndex = 0;

@@ -131,10 +131,10 @@ void HomeScreenBuilder::BuildScene() {
     Round wardrobe = RoundButton(screen, "ButtonWardrobe", "UI/wardrobe", "Wardrobe", {lx, y0 - 2 * step}, {});
     bridgeButtons->buttonWardrobe = wardrobe.button;
     NotificationRedDot::Add(wardrobe.rect, NotificationRedDot::Kind::Wardrobe);
-    Round quest = RoundButton(screen, "ButtonQuest", "UI/star", "Quests", {lx, y0 - 3 * step}, {});
+    Round quest = RoundButton(screen, "buttonQuest", "UI/star", "Quests", {lx, y0 - 3 * step}, {});
     bridgeButtons->buttonQuest = quest.button;
     NotificationRedDot::Add(quest.rect, NotificationRedDot::Kind::Quest);
-    Round task = RoundButton(screen, "ButtonTask", "UI/tasks", "Tasks", {lx, y0 - 4 * step}, [home] { home->OnTaskTapped(); });
+    Round task = RoundButton(screen, "buttonTask", "UI/tasks", "Tasks", {lx, y0 - 4 * step}, [home] { home->OnTaskTapped(); });
     UiBadge* taskDot = UiBadge::Dot(task.rect, "NotiTask");
     taskDot->SetVisible(false);
     home->goNotiTask = engine::Ref<engine::GameObject>(taskDot->gameObject());

@@ -5,7 +5,7 @@
 #include "device/Device.h"
 #include "match/events/EventLeaderboard.h"
 #include "match/events/EventManager.h"
-#include "match/events/EventMatchEntry.h"
+#include "match/fashion/MatchEntry.h"
 #include "match/events/LeaderboardPanel.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
@@ -157,7 +157,7 @@ void EventController::OnPlayTapped() {
     if (isEnded() || UserData::coin() < eventConfig.playDiamondPrice) return;
     UserData::coin(UserData::coin() - eventConfig.playDiamondPrice);
     Log(Event("popup_{0}_play", typeName()));
-    EventMatchEntry::Start(GetTopicIndex(eventConfig.eventType), eventConfig.eventType);
+    MatchEntry::StartEventMatch(eventConfig.eventType);
 }
 
 void EventController::OnRewardTapped() {

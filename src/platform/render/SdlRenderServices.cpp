@@ -50,6 +50,23 @@ float SdlRenderServices::SpriteAlphaAt(std::string_view spritePath, float u, flo
     return a / 255.0f;
 }
 
+bool SdlRenderServices::ReadSpritePixels(std::string_view spritePath, int width, int height, Pixels& out) {
+    const SpriteCache::Image* image =
+        sprites_->Get(spritePath, static_cast<float>(width), static_cast<float>(height));
+    if (!image || !image->surface) return false;
+    SDL_Surface* s = image->surface;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    out.width = s->w;
+    out.height = s->h;
+    out.rgba.resize(static_cast<std::size_t>(s->w) * s->h * 4);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        std::copy_n(row, s->w * 4, out.rgba.data() + static_cast<std::size_t>(y) * s->w * 4);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return true;
+}
+
 Vec2 SdlRenderServices::MeasureText(std::string_view text, std::string_view font, int fontSize,
                                     float wrapWidth, bool bold) {
     if (text.empty() || fontSize <= 0) return {};

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "log/Debug.h"
+#include "resources/PixelSurface.h"
 #include "resources/SvgSize.h"
 #include "resources/Resources.h"
 #include "resources/TextFile.h"
@@ -75,6 +76,66 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::size_t byteBudget)
 
 SpriteCache::~SpriteCache() {
     for (Entry& e : entries_) Free(e);
+    for (auto& [path, e] : surfaces_) FreeSurface(e);
+}
+
+void SpriteCache::FreeSurface(SurfaceEntry& entry) {
+    if (entry.image.texture) SDL_DestroyTexture(entry.image.texture);
+    if (entry.image.surface) SDL_FreeSurface(entry.image.surface);
+    entry.image = {};
+}
+
+const SpriteCache::Image* SpriteCache::GetSurface(std::string_view path) {
+    std::shared_ptr<PixelSurface> source = PixelSurface::Find(path);
+    auto it = surfaces_.find(std::string(path));
+    if (!source) {
+        if (it != surfaces_.end()) {
+            FreeSurface(it->second);
+            surfaces_.erase(it);
+        }
+        return nullptr;
+    }
+    if (it == surfaces_.end()) it = surfaces_.emplace(std::string(path), SurfaceEntry{}).first;
+    SurfaceEntry& entry = it->second;
+    PixelRect dirty;
+    if (entry.serial != source->serial() || (!entry.image.texture && !entry.image.surface)) {
+        FreeSurface(entry);
+        entry.serial = source->serial();
+        entry.image.width = source->width();
+        entry.image.height = source->height();
+        if (renderer_) {
+            entry.image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                    source->width(), source->height());
+            if (!entry.image.texture) return nullptr;
+            SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
+        } else {
+            entry.image.surface =
+                SDL_CreateRGBSurfaceWithFormat(0, source->width(), source->height(), 32, SDL_PIXELFORMAT_RGBA32);
+            if (!entry.image.surface) return nullptr;
+        }
+        dirty = {0, 0, source->width(), source->height()};
+    } else {
+        dirty = source->ChangedSince(entry.version);
+    }
+    entry.version = source->version();
+    if (dirty.empty()) return &entry.image;
+    const std::uint8_t* first = source->pixels() + static_cast<std::size_t>(dirty.y) * source->pitch() + dirty.x * 4;
+    if (entry.image.texture) {
+        SDL_Rect r{dirty.x, dirty.y, dirty.w, dirty.h};
+        SDL_UpdateTexture(entry.image.texture, &r, first, source->pitch());
+    } else {
+        SDL_Surface* s = entry.image.surface;
+        if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+        for (int row = 0; row < dirty.h; ++row) {
+            std::copy_n(first + static_cast<std::size_t>(row) * source->pitch(), dirty.w * 4,
+                        static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(dirty.y + row) * s->pitch +
+                            dirty.x * 4);
+        }
+        if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    }
+    surfacePixelsUploaded_ += static_cast<std::uint64_t>(dirty.w) * dirty.h;
+    return &entry.image;
 }
 
 int SpriteCache::BucketFor(float longSidePixels) {
@@ -117,6 +178,11 @@ const SpriteCache::Source& SpriteCache::FindSource(std::string_view path) {
 }
 
 std::optional<Vec2> SpriteCache::NaturalSize(std::string_view path) {
+    if (PixelSurface::IsSurfacePath(path)) {
+        auto surface = PixelSurface::Find(path);
+        if (!surface) return std::nullopt;
+        return Vec2{static_cast<float>(surface->width()), static_cast<float>(surface->height())};
+    }
     const Source& s = FindSource(path);
     if (s.file.empty()) return std::nullopt;
     return s.natural;
@@ -124,6 +190,7 @@ std::optional<Vec2> SpriteCache::NaturalSize(std::string_view path) {
 
 const SpriteCache::Image* SpriteCache::Get(std::string_view path, float pixelWidth,
                                            float pixelHeight) {
+    if (PixelSurface::IsSurfacePath(path)) return GetSurface(path);
     const Source& s = FindSource(path);
     if (s.file.empty()) return nullptr;
     if (!s.svg) return Lookup(path, 0);
@@ -134,6 +201,7 @@ const SpriteCache::Image* SpriteCache::Get(std::string_view path, float pixelWid
 }
 
 const SpriteCache::Image* SpriteCache::GetNatural(std::string_view path) {
+    if (PixelSurface::IsSurfacePath(path)) return GetSurface(path);
     const Source& s = FindSource(path);
     if (s.file.empty()) return nullptr;
     return Lookup(path, 0);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <optional>
 #include <string>
@@ -47,6 +48,8 @@ public:
 
     std::size_t bytesUsed() const { return bytes_; }
     std::size_t entryCount() const { return entries_.size(); }
+    // Pixels copied from pixel surfaces so far (only what changed is copied).
+    std::uint64_t surfacePixelsUploaded() const { return surfacePixelsUploaded_; }
 
 private:
     struct Source {
@@ -59,6 +62,16 @@ private:
         Image image;
         std::size_t bytes = 0;
     };
+
+    // A pixel surface (PixelSurface) drawn from its own texture, brought up
+    // to date by copying only the rectangles changed since the last draw.
+    struct SurfaceEntry {
+        std::uint64_t serial = 0;
+        std::uint64_t version = 0;
+        Image image;
+    };
+    const Image* GetSurface(std::string_view path);
+    void FreeSurface(SurfaceEntry& entry);
 
     const Source& FindSource(std::string_view path);
     // longSide 0: natural size.
@@ -73,6 +86,8 @@ private:
     std::unordered_map<std::string, Source> sources_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::unordered_map<std::string, SurfaceEntry> surfaces_;
+    std::uint64_t surfacePixelsUploaded_ = 0;
 };
 
 }  // namespace engine

@@ -5,9 +5,11 @@
 // (sizes from the file header, every pixel opaque, a fixed-width font).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Math.h"
 
@@ -26,6 +28,18 @@ public:
     // in the bold face when asked (it is wider).
     virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth,
                              bool bold) = 0;
+
+    // The sprite's pixels, straight RGBA rows from the top, rasterised near
+    // width x height (the size it gives may differ). False when the picture
+    // cannot be read here (the estimate never can).
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    virtual bool ReadSpritePixels(std::string_view /*spritePath*/, int /*width*/, int /*height*/, Pixels& /*out*/) {
+        return false;
+    }
 
     // The services in use; the estimate when none was installed.
     static RenderServices& Current();
