@@ -6,6 +6,7 @@
 #include "home/SceneComposition.h"
 #include "home/homescreen/HomeContentCheck.h"
 #include "home/homescreen/HomeController.h"
+#include "home/homescreen/HomeDriverCommands.h"
 #include "home/homescreen/HomeScreenBuilder.h"
 #include "home/homescreen/PopupAvatar.h"
 #include "home/homescreen/PopupNoInternet.h"
@@ -16,6 +17,7 @@ void HomeFeature::Register(GameRegistry& registry) {
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
     registry.AddContentCheck("home", GameRegistry::ContentRunFn(
                                          [](engine::ContentCheckRun& run) { HomeContentCheck::Run(run); }));
+    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { HomeDriverCommands::Register(driver); });
     registry.AddPopup(HomeController::PROFILE_POPUP, &PopupProfile::Build);
     registry.AddPopup(HomeController::AVATAR_POPUP, &PopupAvatar::Build);
     registry.AddPopup(HomeController::NO_INTERNET_POPUP, &PopupNoInternet::Build);

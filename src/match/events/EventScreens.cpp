@@ -83,7 +83,7 @@ engine::GameObject* EventScreens::BuildEventScreen(engine::GameObject* parent, F
     LeaderboardPanel* panel = LeaderboardPanel::Build(board, "LeaderboardPanel", 900.0f, 860.0f, controller->avatarConfig);
     engine::RectTransform::Of(*panel->gameObject()).SetAnchoredPosition({0.0f, 100.0f});
     controller->leaderboardPanel = panel;
-    engine::Button* play = UiButton::Add(board, "ButtonPlay", "Play", UiPlace::At({0.0f, 80.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
+    engine::Button* play = UiButton::Add(board, "ButtonStart", "Play", UiPlace::At({0.0f, 80.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
                                          {.sprite = "UI/button_play"});
     engine::RectTransform* coinIcon =
         UiRect::Create("IconCoin", &engine::RectTransform::Of(*play->gameObject()), UiPlace::At({-250.0f, 0.0f}, {72.0f, 72.0f}));
