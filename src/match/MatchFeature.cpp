@@ -4,6 +4,7 @@
 #include "core/GameScenes.h"
 #include "match/fashion/MatchContentCheck.h"
 #include "match/fashion/MatchHomeButton.h"
+#include "match/fashion/MatchScreen.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupStartPrefab.h"
 #include "match/fashion/PopupTopicSelector.h"
@@ -18,6 +19,7 @@ void MatchFeature::Register(GameRegistry& registry) {
     registry.AddInstallStep([](engine::Engine& engine) {
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
             if (scene.buildIndex() == GameScenes::HOME_SCENE) MatchHomeButton::AddTo(scene);
+            if (scene.buildIndex() == GameScenes::CHARACTER_SCENE) MatchScreen::Attach(scene);
         });
     });
 }

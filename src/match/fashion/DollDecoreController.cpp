@@ -114,7 +114,7 @@ void DollDecoreController::OnSubmitLookTapped() {
     DollSkinController* skin = DollSkinController::Instance();
     if (skin && skin->makeupToolHolder) skin->makeupToolHolder->SetActive(false);
     // The first match is the tutorial's: it is won whatever the draw.
-    if (UserData::currentTutorial() <= 1 && UserData::totalGames() == 0) isTutorialFinished = true;
+    if (DollSkinController::IsTutorialRunning()) isTutorialFinished = true;
     RewardHub::Log("level_submit");
     StartCoroutine(StartCheckPoint());
 }
@@ -124,7 +124,7 @@ void DollDecoreController::SetupCheckPoint() {
         commentPanel->gameObject()->SetActive(true);
         commentPanel->StartAnimation();
     }
-    Show(dressingUi, false);
+    for (auto& part : dressingUi) Show(part, false);
     if (submitButton) submitButton->gameObject()->SetActive(false);
     if (switchButton) switchButton->gameObject()->SetActive(false);
     if (txtEnemyCountdown) txtEnemyCountdown->text = "0:0" + std::to_string(enemyCountdown);
