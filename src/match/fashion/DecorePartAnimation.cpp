@@ -108,7 +108,9 @@ engine::Sequence DecorePartAnimation::AnimationAppear(std::vector<int> slots, in
                 engine::Engine::Get().Destroy(p);
             });
     }
-    co_await engine::WaitUntil([firstArrived] { return *firstArrived; });
+    // Polled by frames: a co_await on a temporary holding a lambda with
+    // captures is miscompiled by this compiler (the capture is released twice).
+    while (!*firstArrived) co_await engine::NextFrame();
     co_await UpdateScoreText(score);
 }
 
