@@ -31,7 +31,9 @@ constexpr int REACTION_CELLS = 3;
 constexpr int REACTION_ICONS = 3;
 const engine::Color WHITE{1, 1, 1, 1};
 
-UiPlace Top(engine::Vec2 pos, engine::Vec2 size) { return UiPlace::At(pos, size).Anchor(TOP); }
+UiPlace Top(engine::Vec2 pos, engine::Vec2 size) {
+    return UiPlace::At(pos, size).Anchor(TOP);
+}
 
 // The tab controller's state moves over as it is; only the type changes.
 void TakeOver(DollDecoreController& to, DressUpTabController& from) {
@@ -53,8 +55,8 @@ void TakeOver(DollDecoreController& to, DressUpTabController& from) {
 }
 
 void BuildCommentFeed(DollDecoreController& match, engine::RectTransform* layer) {
-    engine::RectTransform* feed =
-        UiRect::Create("commentPanel", layer, UiPlace::At({0.0f, 330.0f}, {700.0f, 660.0f}).Anchor({0.5f, 0.0f}));
+    engine::RectTransform* feed = UiRect::Create(
+        "commentPanel", layer, UiPlace::At({0.0f, 330.0f}, {700.0f, 660.0f}).Anchor({0.5f, 0.0f}));
     auto* panel = feed->gameObject()->AddComponent<CommentPanel>();
     engine::RectTransform* content = UiRect::Create("Content", feed, UiPlace::Fill());
     for (int i = 0; i < REACTION_CELLS; ++i) {
@@ -66,23 +68,27 @@ void BuildCommentFeed(DollDecoreController& match, engine::RectTransform* layer)
         engine::RectTransform* bg = UiRect::Create("imageBackground", rt, UiPlace::Fill());
         UiImage::Add(bg, panel->singleLineBG, false);
         cell->imageBackground = bg;
-        engine::RectTransform* text = UiRect::Create("textComment", rt, UiPlace::Fill().Inset(30, 8, 200, 8));
+        engine::RectTransform* text =
+            UiRect::Create("textComment", rt, UiPlace::Fill().Inset(30, 8, 200, 8));
         UiLabel::On(text, "", {.fontSize = 32, .alignment = engine::TextAnchor::MiddleLeft});
         cell->textComment = text;
         engine::RectTransform* count =
-            UiRect::Create("textReactionCount", rt, UiPlace::At({-40.0f, 0.0f}, {90.0f, 60.0f}).Anchor({1.0f, 0.5f}));
+            UiRect::Create("textReactionCount", rt,
+                           UiPlace::At({-40.0f, 0.0f}, {90.0f, 60.0f}).Anchor({1.0f, 0.5f}));
         UiLabel::On(count, "", {.fontSize = 28, .bold = true});
         cell->textReactionCount = count;
         for (int k = 0; k < REACTION_ICONS; ++k) {
             engine::RectTransform* icon = UiRect::Create(
                 "iconReact" + std::to_string(k), rt,
-                UiPlace::At({-170.0f + 34.0f * static_cast<float>(k), 0.0f}, {44.0f, 44.0f}).Anchor({1.0f, 0.5f}));
+                UiPlace::At({-170.0f + 34.0f * static_cast<float>(k), 0.0f}, {44.0f, 44.0f})
+                    .Anchor({1.0f, 0.5f}));
             UiImage::Add(icon, "", false);
             cell->listIconReact.push_back(icon);
             engine::RectTransform* floating = UiRect::Create(
                 "iconFloating" + std::to_string(k), rt,
-                UiPlace::At({-60.0f - 30.0f * static_cast<float>(k), 40.0f + 24.0f * static_cast<float>(k)},
-                            {36.0f, 36.0f})
+                UiPlace::At(
+                    {-60.0f - 30.0f * static_cast<float>(k), 40.0f + 24.0f * static_cast<float>(k)},
+                    {36.0f, 36.0f})
                     .Anchor({1.0f, 0.5f}));
             UiImage::Add(floating, "", false);
             cell->listIconFloating.push_back(floating);
@@ -122,7 +128,8 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
         button->onClick.AddListener([ref, s] {
             if (ref && !ref->IsTabLocked(s)) ref->OnDecoreTabClicked(s);
         });
-        (s < DollDecoreController::FIRST_DRESS_UP_SLOT ? match->listMakeUpTabs : match->listDressUpTabs)
+        (s < DollDecoreController::FIRST_DRESS_UP_SLOT ? match->listMakeUpTabs
+                                                       : match->listDressUpTabs)
             .emplace_back(tab->gameObject());
     }
     engine::Engine::Get().Destroy(old);
@@ -130,7 +137,8 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     auto* screenRt = screen->GetComponent<engine::RectTransform>();
     for (int i = 0; i < screen->childCount(); ++i) {
         engine::GameObject* part = screen->GetChild(i);
-        if (part->name() != "imageBackground" && part->name() != "dollHolder") match->dressingUi.emplace_back(part);
+        if (part->name() != "imageBackground" && part->name() != "dollHolder")
+            match->dressingUi.emplace_back(part);
     }
     match->characterTransform = match->dollHolder;
     if (match->dollHolder) {
@@ -139,8 +147,11 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     }
 
     // The opponent stands where the player does, hidden until the reveal.
-    engine::RectTransform* enemy = UiRect::Create("enemyCharacter", screenRt, Top({0.0f, -645.0f}, {600.0f, 1000.0f}));
-    if (match->dollHolder) enemy->gameObject()->SetSiblingIndex(match->dollHolder->gameObject()->GetSiblingIndex() + 1);
+    engine::RectTransform* enemy =
+        UiRect::Create("enemyCharacter", screenRt, Top({0.0f, -645.0f}, {600.0f, 1000.0f}));
+    if (match->dollHolder)
+        enemy->gameObject()->SetSiblingIndex(match->dollHolder->gameObject()->GetSiblingIndex() +
+                                             1);
     engine::GameObject* enemyDoll = DollPrefab::Build(enemy->gameObject());
     match->enemyCharacter = enemyDoll->GetComponent<DollImage>();
     match->characterTransformEnemy = enemy;
@@ -149,27 +160,31 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     // The match's own controls and panels, above the dressing screen.
     engine::RectTransform* layer = UiRect::Create("MatchLayer", canvas, UiPlace::Fill());
     engine::RectTransform* layerScreen = layer;
-    match->switchButton = UiButton::Add(layerScreen, "buttonSwitch", DollDecoreController::makeUpText,
-                                        Top({-300.0f, -1090.0f}, {330.0f, 120.0f}), {.sprite = "UI/button_secondary", .fontSize = 40},
-                                        [ref] {
-                                            if (ref) ref->OnSwitchTapped();
-                                        });
+    match->switchButton =
+        UiButton::Add(layerScreen, "buttonSwitch", DollDecoreController::makeUpText,
+                      Top({-300.0f, -1090.0f}, {330.0f, 120.0f}),
+                      {.sprite = "UI/button_secondary", .fontSize = 40}, [ref] {
+                          if (ref) ref->OnSwitchTapped();
+                      });
     if (engine::GameObject* t = match->switchButton->gameObject()->Find("Text"))
         match->txtSwitch = t->GetComponent<engine::Text>();
     match->submitButton = UiButton::Add(layerScreen, "buttonSubmit", "Submit",
-                                        Top({300.0f, -1090.0f}, {330.0f, 120.0f}), {.sprite = "UI/button_go", .fontSize = 44},
-                                        [ref] {
+                                        Top({300.0f, -1090.0f}, {330.0f, 120.0f}),
+                                        {.sprite = "UI/button_go", .fontSize = 44}, [ref] {
                                             if (ref) ref->OnSubmitLookTapped();
                                         });
 
-    engine::RectTransform* countdown = UiRect::Create("countdownEnemyPanel", layer, Top({0.0f, -260.0f}, {420.0f, 170.0f}));
+    engine::RectTransform* countdown =
+        UiRect::Create("countdownEnemyPanel", layer, Top({0.0f, -260.0f}, {420.0f, 170.0f}));
     UiImage::Add(countdown, "Match/Judge/countdown_panel", false);
-    match->txtEnemyCountdown = UiLabel::Add(countdown, "txtEnemyCountdown", "0:04",
-                                            UiPlace::At({40.0f, 0.0f}, {260.0f, 120.0f}), {.fontSize = 72, .bold = true});
+    match->txtEnemyCountdown =
+        UiLabel::Add(countdown, "txtEnemyCountdown", "0:04",
+                     UiPlace::At({40.0f, 0.0f}, {260.0f, 120.0f}), {.fontSize = 72, .bold = true});
     countdown->gameObject()->SetActive(false);
     match->countdownEnemyPanel = countdown->gameObject();
 
-    engine::RectTransform* scoreBlock = UiRect::Create("scorePanel", layer, Top({0.0f, -250.0f}, {1000.0f, 170.0f}));
+    engine::RectTransform* scoreBlock =
+        UiRect::Create("scorePanel", layer, Top({0.0f, -250.0f}, {1000.0f, 170.0f}));
     for (auto [name, x] : {std::pair{"txtPoint", -250.0f}, std::pair{"txtPointEnemy", 250.0f}}) {
         engine::RectTransform* block = UiRect::Create(std::string(name) + "Block", scoreBlock,
                                                       UiPlace::At({x, 0.0f}, {300.0f, 150.0f}));
@@ -187,8 +202,11 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     fx->enemyAppearTarget = enemy;
     match->effectManager = fx;
 
-    for (auto [side, isPlayer] : {std::pair{"playerDecorePart", true}, std::pair{"enemyDecorePart", false}}) {
-        auto* part = UiRect::Create(side, layer, UiPlace::Fill())->gameObject()->AddComponent<DecorePartAnimation>();
+    for (auto [side, isPlayer] :
+         {std::pair{"playerDecorePart", true}, std::pair{"enemyDecorePart", false}}) {
+        auto* part = UiRect::Create(side, layer, UiPlace::Fill())
+                         ->gameObject()
+                         ->AddComponent<DecorePartAnimation>();
         part->isPlayer = isPlayer;
         part->effectManager = fx;
         part->doll = isPlayer ? skin->characterImage : match->enemyCharacter;
@@ -196,17 +214,21 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
         (isPlayer ? match->playerDecorePart : match->enemyDecorePart) = part;
     }
 
-    engine::RectTransform* winner = UiRect::Create("winnerPanel", layer, Top({0.0f, -330.0f}, {900.0f, 300.0f}));
+    engine::RectTransform* winner =
+        UiRect::Create("winnerPanel", layer, Top({0.0f, -330.0f}, {900.0f, 300.0f}));
     UiImage::Add(winner, "Match/Judge/winner_banner", false);
-    match->txtResult = UiLabel::Add(winner, "txtResult", "", UiPlace::At({0.0f, -40.0f}, {640.0f, 130.0f}),
-                                    {.fontSize = 80, .bold = true, .color = WHITE});
+    match->txtResult =
+        UiLabel::Add(winner, "txtResult", "", UiPlace::At({0.0f, -40.0f}, {640.0f, 130.0f}),
+                     {.fontSize = 80, .bold = true, .color = WHITE});
     winner->gameObject()->SetActive(false);
     match->winnerPanel = winner->gameObject();
 
-    match->homeButton = UiButton::Add(layer, "homeButton", "Home", UiPlace::At({0.0f, 260.0f}, {420.0f, 140.0f}).Anchor({0.5f, 0.0f}),
-                                      {.sprite = "UI/button_go", .fontSize = 56}, [ref] {
-                                          if (ref) ref->OnHomeTapped();
-                                      });
+    match->homeButton =
+        UiButton::Add(layer, "homeButton", "Home",
+                      UiPlace::At({0.0f, 260.0f}, {420.0f, 140.0f}).Anchor({0.5f, 0.0f}),
+                      {.sprite = "UI/button_go", .fontSize = 56}, [ref] {
+                          if (ref) ref->OnHomeTapped();
+                      });
     match->homeButton->gameObject()->SetActive(false);
 
     engine::RectTransform* holderRt = engine::RectTransform::Create("popupCacheWinReward", canvas);

@@ -77,8 +77,9 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
         card->UpdateStepView();
         popup->listTopicCards.push_back(card);
     }
-    popup->textTopicName = UiLabel::Add(topic, "TextTopicName", "", UiPlace::At({0.0f, -270.0f}, {700.0f, 80.0f}),
-                                        {.fontSize = 52, .bold = true});
+    popup->textTopicName =
+        UiLabel::Add(topic, "TextTopicName", "", UiPlace::At({0.0f, -270.0f}, {700.0f, 80.0f}),
+                     {.fontSize = 52, .bold = true});
     popup->findTopic = topic->gameObject();
     topic->gameObject()->SetActive(false);
 
