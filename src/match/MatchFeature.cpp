@@ -2,6 +2,7 @@
 
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
+#include "match/fashion/MatchCommand.h"
 #include "match/fashion/MatchContentCheck.h"
 #include "match/fashion/MatchHomeButton.h"
 #include "match/fashion/MatchScreen.h"
@@ -15,6 +16,7 @@ void MatchFeature::Register(GameRegistry& registry) {
     // The fashion match.
     registry.AddPopup(PopupStart::PREFAB_NAME, &PopupStartPrefab::Build);
     registry.AddPopup(PopupTopicSelector::PREFAB_NAME, &PopupStartPrefab::BuildTopicSelector);
+    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { MatchCommand::Register(driver); });
     registry.AddContentCheck("match", GameRegistry::ContentRunFn(&MatchContentCheck::Run));
     registry.AddInstallStep([](engine::Engine& engine) {
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {

@@ -236,6 +236,7 @@ void DollDecoreController::ShowChest(bool isWin) {
     }
     holder->gameObject()->SetActive(true);
     if (auto* chest = holder->GetOriginComponent<PopupChest>()) {
+        chest->popupCacheChestRoom = goPopupChestRoom;
         chest->Begin(isWin);
     } else {
         ShowHomeButton();

@@ -57,6 +57,7 @@ public:
     engine::Ref<engine::GameObject> winnerPanel, scorePanel;
     engine::Ref<CommentPanel> commentPanel;
     engine::Ref<CachePopup> popupCacheWinReward;
+    engine::Ref<CachePopup> goPopupChestRoom;
     engine::Ref<engine::Text> txtEnemyCountdown, txtPoint, txtPointEnemy, txtResult;
     engine::Ref<engine::GameObject> countdownEnemyPanel;
     engine::Ref<engine::RectTransform> characterTransform, characterTransformEnemy;

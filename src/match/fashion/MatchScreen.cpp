@@ -16,6 +16,7 @@
 #include "match/fashion/DollDecoreController.h"
 #include "match/fashion/MatchEffects.h"
 #include "rewards/chest/PopupChest.h"
+#include "rewards/chestroom/PopupChestRoom.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -237,5 +238,12 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     auto* holder = holderRt->gameObject()->AddComponent<CachePopup>();
     holder->popupFileName = PopupChest::PREFAB_NAME;
     match->popupCacheWinReward = holder;
+
+    engine::RectTransform* roomRt = engine::RectTransform::Create("popupCacheChestRoom", canvas);
+    roomRt->Stretch();
+    roomRt->gameObject()->SetActive(false);
+    auto* room = roomRt->gameObject()->AddComponent<CachePopup>();
+    room->popupFileName = PopupChestRoom::PREFAB_NAME;
+    match->goPopupChestRoom = room;
     return match;
 }

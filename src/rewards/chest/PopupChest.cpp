@@ -332,7 +332,9 @@ void PopupChest::MakePreview() {
 
 void PopupChest::OpenChestRoom() {
     if (!popupCacheChestRoom) {
+        // Next to the chest's own holder, which goes off when the chest has closed.
         engine::GameObject* parent = gameObject()->parent() ? gameObject()->parent() : gameObject();
+        if (parent->GetComponent<CachePopup>() && parent->parent()) parent = parent->parent();
         engine::RectTransform* holderRt =
             engine::RectTransform::Create("PopupChestRoomHolder", parent);
         holderRt->Stretch();
