@@ -6,8 +6,10 @@
 #include "match/events/EventController.h"
 #include "match/events/EventScreens.h"
 #include "match/fashion/MatchResult.h"
+#include "match/fashion/MatchCommand.h"
 #include "match/fashion/MatchContentCheck.h"
 #include "match/fashion/MatchHomeButton.h"
+#include "match/fashion/MatchScreen.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupStartPrefab.h"
 #include "match/fashion/PopupTopicSelector.h"
@@ -18,10 +20,12 @@ void MatchFeature::Register(GameRegistry& registry) {
     // The fashion match.
     registry.AddPopup(PopupStart::PREFAB_NAME, &PopupStartPrefab::Build);
     registry.AddPopup(PopupTopicSelector::PREFAB_NAME, &PopupStartPrefab::BuildTopicSelector);
+    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { MatchCommand::Register(driver); });
     registry.AddContentCheck("match", GameRegistry::ContentRunFn(&MatchContentCheck::Run));
     registry.AddInstallStep([](engine::Engine& engine) {
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
             if (scene.buildIndex() == GameScenes::HOME_SCENE) MatchHomeButton::AddTo(scene);
+            if (scene.buildIndex() == GameScenes::CHARACTER_SCENE) MatchScreen::Attach(scene);
         });
     });
 

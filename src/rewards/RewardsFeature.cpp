@@ -7,6 +7,7 @@
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/UiBuild.h"
+#include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/ItemButton.h"
 #include "rewards/chest/ChestContentCheck.h"
 #include "rewards/chest/PopupChest.h"
@@ -86,6 +87,10 @@ void RewardsFeature::Register(GameRegistry& registry) {
     registry.AddPrefab(PopupChest::chest_preview_path, &PopupChestPrefab::BuildPreview);
     registry.AddPopup(PopupChestRoom::PREFAB_NAME, &PopupChestRoomPrefab::Build);
     registry.AddContentCheck("rewards: chest", GameRegistry::ContentRunFn(&ChestContentCheck::Run));
+    PopupChestRoom::lockedItemIcon = [] {
+        DollSkinController* skin = DollSkinController::Instance();
+        return skin ? skin->GetRandomLockedIcon() : std::string();
+    };
 
     // The daily tasks and quests.
     registry.AddPopup(PopupTask::PREFAB_NAME, &PopupTaskPrefab::Build);

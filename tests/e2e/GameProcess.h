@@ -104,6 +104,16 @@ public:
         exitCode_ = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return exitCode_;
     }
+    // Ends the game at once (SIGKILL), as a crash or a dead battery would.
+    void Kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        std::fclose(toGame_);
+        std::fclose(fromGame_);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = 0;
+    }
     std::string Stderr() const {
         std::ifstream in(stderrFile_);
         std::stringstream text;

@@ -47,10 +47,13 @@ void CommentPanel::Awake() {
 
 std::string CommentPanel::GetRandomComment() const {
     if (listComments.empty()) return {};
-    return listComments[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(listComments.size())))];
+    return listComments[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(listComments.size())))];
 }
 
-std::string CommentPanel::GetRandomReactionCount() { return std::to_string(engine::Random::Range(100, 999)); }
+std::string CommentPanel::GetRandomReactionCount() {
+    return std::to_string(engine::Random::Range(100, 999));
+}
 
 std::string CommentPanel::GetRandomIcon() const {
     if (listIconSprites.empty()) return {};
@@ -65,7 +68,8 @@ std::vector<std::string> CommentPanel::GetShuffleSprites() const {
 }
 
 void CommentPanel::StartAnimation() {
-    engine::GameObject* first = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
+    engine::GameObject* first =
+        gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
     auto* rt = first ? first->GetComponent<engine::RectTransform>() : nullptr;
     if (!rt) return;
     engine::KillTweensOf(rt);
@@ -97,12 +101,16 @@ void ReactionCell::ReloadData() {
 
 void ReactionCell::ApplyData() {
     if (engine::Text* t = TextOf(textComment)) t->text = comment;
-    if (engine::Text* t = TextOf(textReactionCount)) t->text = CommentPanel::GetRandomReactionCount();
-    std::vector<std::string> icons = commentPanel ? commentPanel->GetShuffleSprites() : std::vector<std::string>{};
+    if (engine::Text* t = TextOf(textReactionCount))
+        t->text = CommentPanel::GetRandomReactionCount();
+    std::vector<std::string> icons =
+        commentPanel ? commentPanel->GetShuffleSprites() : std::vector<std::string>{};
     for (std::size_t i = 0; i < listIconReact.size(); ++i)
-        if (engine::Image* img = ImageOf(listIconReact[i])) img->sprite = i < icons.size() ? icons[i] : std::string();
+        if (engine::Image* img = ImageOf(listIconReact[i]))
+            img->sprite = i < icons.size() ? icons[i] : std::string();
     for (auto& f : listIconFloating) {
-        if (engine::Image* img = ImageOf(f)) img->sprite = icons.empty() ? std::string() : icons.front();
+        if (engine::Image* img = ImageOf(f))
+            img->sprite = icons.empty() ? std::string() : icons.front();
         if (f) f->gameObject()->SetActive(false);
     }
     UpdateBackgroundHeight(comment);

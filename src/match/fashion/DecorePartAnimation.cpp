@@ -17,7 +17,9 @@
 namespace {
 
 using T = DollItemType;
-constexpr int S(T t) { return static_cast<int>(t); }
+constexpr int S(T t) {
+    return static_cast<int>(t);
+}
 
 }  // namespace
 
@@ -79,9 +81,12 @@ engine::Sequence DecorePartAnimation::AnimationAppear(std::vector<int> slots, in
             engine::Vec3 rest = t.localScale();
             engine::DOScale(t, engine::Vec3{rest.x + PUNCH, rest.y + PUNCH, rest.z}, PUNCH_SECONDS)
                 .SetEase(engine::Ease::Linear)
-                .OnComplete([&t, rest] { engine::DOScale(t, rest, PUNCH_SECONDS).SetEase(engine::Ease::Linear); });
+                .OnComplete([&t, rest] {
+                    engine::DOScale(t, rest, PUNCH_SECONDS).SetEase(engine::Ease::Linear);
+                });
         }
-        engine::Vec3 at = layer ? layer->transform().position() : (d ? d->transform().position() : transform().position());
+        engine::Vec3 at = layer ? layer->transform().position()
+                                : (d ? d->transform().position() : transform().position());
         if (MatchEffects* fx = effectManager.get())
             particles.emplace_back(isPlayer ? fx->SpawnPartMyFx(at) : fx->SpawnPartEnemyFx(at));
         GameSound::Play(SOUND_PART);
@@ -99,8 +104,9 @@ engine::Sequence DecorePartAnimation::AnimationAppear(std::vector<int> slots, in
             continue;
         }
         engine::Vec3 from = p->transform().position();
-        engine::Vec3 mid{(from.x + target.x) / 2.0f + static_cast<float>(engine::Random::Range(-5, 5)),
-                         (from.y + target.y) / 2.0f, 0.0f};
+        engine::Vec3 mid{
+            (from.x + target.x) / 2.0f + static_cast<float>(engine::Random::Range(-5, 5)),
+            (from.y + target.y) / 2.0f, 0.0f};
         engine::DOPath(p->transform(), {from, mid, target}, FLY_SECONDS)
             .SetEase(engine::Ease::Linear)
             .OnComplete([p, firstArrived] {
@@ -108,7 +114,9 @@ engine::Sequence DecorePartAnimation::AnimationAppear(std::vector<int> slots, in
                 engine::Engine::Get().Destroy(p);
             });
     }
-    co_await engine::WaitUntil([firstArrived] { return *firstArrived; });
+    // Polled by frames: a co_await on a temporary holding a lambda with
+    // captures is miscompiled by this compiler (the capture is released twice).
+    while (!*firstArrived) co_await engine::NextFrame();
     co_await UpdateScoreText(score);
 }
 
@@ -117,7 +125,9 @@ engine::Sequence DecorePartAnimation::UpdateScoreText(int score) {
         engine::Transform& t = text->transform();
         engine::DOScale(t, engine::Vec3{1.5f, 1.5f, 1.0f}, PUNCH_SECONDS)
             .SetEase(engine::Ease::OutBack)
-            .OnComplete([&t] { engine::DOScale(t, engine::Vec3{1.0f, 1.0f, 1.0f}, PUNCH_SECONDS); });
+            .OnComplete([&t] {
+                engine::DOScale(t, engine::Vec3{1.0f, 1.0f, 1.0f}, PUNCH_SECONDS);
+            });
     }
     int shown = ShownScore();
     while (shown < score) {

@@ -40,9 +40,11 @@ void Show(const engine::Ref<engine::GameObject>& go, bool on) {
 
 void ScaleIn(engine::GameObject* go, float to = 1.0f) {
     if (!go) return;
-    go->transform().SetLocalScale({DollDecoreController::hideScale, DollDecoreController::hideScale, 1.0f});
+    go->transform().SetLocalScale(
+        {DollDecoreController::hideScale, DollDecoreController::hideScale, 1.0f});
     go->SetActive(true);
-    engine::DOScale(go->transform(), engine::Vec3{to, to, 1.0f}, STEP).SetEase(engine::Ease::Linear);
+    engine::DOScale(go->transform(), engine::Vec3{to, to, 1.0f}, STEP)
+        .SetEase(engine::Ease::Linear);
 }
 
 void ScaleOutAndHide(engine::GameObject* go) {
@@ -60,7 +62,8 @@ void MoveScale(engine::RectTransform* rt, engine::Vec2 to, float scale) {
     engine::KillTweensOf(rt);
     engine::KillTweensOf(rt->gameObject());
     engine::DOAnchorPos(*rt, to, STEP).SetEase(engine::Ease::Linear);
-    engine::DOScale(rt->transform(), engine::Vec3{scale, scale, 1.0f}, STEP).SetEase(engine::Ease::Linear);
+    engine::DOScale(rt->transform(), engine::Vec3{scale, scale, 1.0f}, STEP)
+        .SetEase(engine::Ease::Linear);
 }
 
 }  // namespace
@@ -108,13 +111,14 @@ void DollDecoreController::OnSubmitLookTapped() {
     if (submitted_ || stage != Stage::Dressing) return;
     submitted_ = true;
     stage = Stage::Judging;
-    if (engine::PlayerPrefs::GetInt("show_collapsible_banner_complete_makeup_character_scene", 0) == 1)
+    if (engine::PlayerPrefs::GetInt("show_collapsible_banner_complete_makeup_character_scene", 0) ==
+        1)
         RewardHub::ShowCollapsibleBanner();
     GameSound::Play(SOUND_SUBMIT);
     DollSkinController* skin = DollSkinController::Instance();
     if (skin && skin->makeupToolHolder) skin->makeupToolHolder->SetActive(false);
     // The first match is the tutorial's: it is won whatever the draw.
-    if (UserData::currentTutorial() <= 1 && UserData::totalGames() == 0) isTutorialFinished = true;
+    if (DollSkinController::IsTutorialRunning()) isTutorialFinished = true;
     RewardHub::Log("level_submit");
     StartCoroutine(StartCheckPoint());
 }
@@ -124,7 +128,7 @@ void DollDecoreController::SetupCheckPoint() {
         commentPanel->gameObject()->SetActive(true);
         commentPanel->StartAnimation();
     }
-    Show(dressingUi, false);
+    for (auto& part : dressingUi) Show(part, false);
     if (submitButton) submitButton->gameObject()->SetActive(false);
     if (switchButton) switchButton->gameObject()->SetActive(false);
     if (txtEnemyCountdown) txtEnemyCountdown->text = "0:0" + std::to_string(enemyCountdown);
@@ -159,7 +163,8 @@ engine::Sequence DollDecoreController::StartCheckPoint() {
     co_await engine::WaitForSeconds(1.0f);
     GameSound::Play(SOUND_WINNER);
     ScaleIn(winnerPanel.get());
-    if (effectManager && winnerPanel) effectManager->StartFxWinner(winnerPanel->transform().position());
+    if (effectManager && winnerPanel)
+        effectManager->StartFxWinner(winnerPanel->transform().position());
     co_await engine::WaitForSeconds(2.0f);
     engine::Ref<DollDecoreController> self(this);
     RewardHub::ShowInter(PLACEMENT_RESULT, [self, isWin] {
@@ -179,7 +184,8 @@ void DollDecoreController::SetRandomSkinEnemy(int myScore, int enemyScore) {
     }
     static const DollConfigScriptable empty;
     const DollConfigScriptable& catalogue = enemy->decoreConfig ? *enemy->decoreConfig : empty;
-    std::vector<int> look = EnemyLook::Draw(*skin->listItemIdSelected, catalogue, myScore, enemyScore);
+    std::vector<int> look =
+        EnemyLook::Draw(*skin->listItemIdSelected, catalogue, myScore, enemyScore);
     enemy->UpdateSkinWithData(look);
 }
 
@@ -192,7 +198,8 @@ engine::Sequence DollDecoreController::ScoreEffect(int point, int pointEnemy) {
     int e = them ? them->GetCountPartAvailable() : 0;
     int s = p > 0 ? point / p : 0;
     int es = e > 0 ? pointEnemy / e : 0;
-    const int targets[3][2] = {{s, es}, {p < 3 ? point : 2 * s, e < 3 ? pointEnemy : 2 * es}, {point, pointEnemy}};
+    const int targets[3][2] = {
+        {s, es}, {p < 3 ? point : 2 * s, e < 3 ? pointEnemy : 2 * es}, {point, pointEnemy}};
     for (int g = 0; g < 3; ++g) {
         if (them) StartCoroutine(them->StartAnimation(g, targets[g][1]));
         if (me) co_await me->StartAnimation(g, targets[g][0]);
@@ -206,7 +213,8 @@ engine::Sequence DollDecoreController::ScoreEffect(int point, int pointEnemy) {
 
 void DollDecoreController::SetupResult(bool isWin, int point) {
     stage = Stage::Result;
-    engine::RectTransform* winner = isWin ? characterTransform.get() : characterTransformEnemy.get();
+    engine::RectTransform* winner =
+        isWin ? characterTransform.get() : characterTransformEnemy.get();
     engine::RectTransform* loser = isWin ? characterTransformEnemy.get() : characterTransform.get();
     if (winner) {
         winner->gameObject()->SetAsLastSibling();
@@ -228,6 +236,7 @@ void DollDecoreController::ShowChest(bool isWin) {
     }
     holder->gameObject()->SetActive(true);
     if (auto* chest = holder->GetOriginComponent<PopupChest>()) {
+        chest->popupCacheChestRoom = goPopupChestRoom;
         chest->Begin(isWin);
     } else {
         ShowHomeButton();
@@ -242,7 +251,8 @@ void DollDecoreController::ShowHomeButton() {
         engine::GameObject* go = homeButton->gameObject();
         go->transform().SetLocalScale({hideScale, hideScale, 1.0f});
         go->SetActive(true);
-        engine::DOScale(go->transform(), engine::Vec3{0.8f, 0.8f, 1.0f}, STEP).SetEase(engine::Ease::Linear);
+        engine::DOScale(go->transform(), engine::Vec3{0.8f, 0.8f, 1.0f}, STEP)
+            .SetEase(engine::Ease::Linear);
     }
     GameSound::Play(SOUND_TAP);
     RewardHub::Log("level_end_home_tapped");
@@ -250,5 +260,6 @@ void DollDecoreController::ShowHomeButton() {
 
 void DollDecoreController::OnHomeTapped() {
     GameSound::Play(SOUND_TAP);
-    if (GameManagerData* manager = GameManagerData::Instance()) manager->LoadToScene(GameScenes::HOME_SCENE, 1.0f);
+    if (GameManagerData* manager = GameManagerData::Instance())
+        manager->LoadToScene(GameScenes::HOME_SCENE, 1.0f);
 }

@@ -51,11 +51,13 @@ public:
     engine::Ref<DollImage> enemyCharacter;
     engine::Ref<DecorePartAnimation> playerDecorePart, enemyDecorePart;
     engine::Ref<MatchEffects> effectManager;
-    engine::Ref<engine::GameObject> dressingUi;  // everything of the dressing, hidden while judging
+    // Everything of the dressing (bars, grid, side buttons), hidden while judging.
+    std::vector<engine::Ref<engine::GameObject>> dressingUi;
     engine::Ref<engine::Button> submitButton, switchButton, homeButton;
     engine::Ref<engine::GameObject> winnerPanel, scorePanel;
     engine::Ref<CommentPanel> commentPanel;
     engine::Ref<CachePopup> popupCacheWinReward;
+    engine::Ref<CachePopup> goPopupChestRoom;
     engine::Ref<engine::Text> txtEnemyCountdown, txtPoint, txtPointEnemy, txtResult;
     engine::Ref<engine::GameObject> countdownEnemyPanel;
     engine::Ref<engine::RectTransform> characterTransform, characterTransformEnemy;

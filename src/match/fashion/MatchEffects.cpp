@@ -18,7 +18,8 @@ constexpr engine::Vec2 PARTICLE_SIZE{56.0f, 56.0f};
 }  // namespace
 
 engine::GameObject* MatchEffects::Spawn(engine::Vec3 at, const std::string& sprite) {
-    engine::RectTransform* rt = UiRect::Create("Particle", gameObject(), UiPlace::At({0, 0}, PARTICLE_SIZE));
+    engine::RectTransform* rt =
+        UiRect::Create("Particle", gameObject(), UiPlace::At({0, 0}, PARTICLE_SIZE));
     UiImage::Add(rt, sprite, false);
     rt->transform().SetPosition({at.x, at.y, 0.0f});
     return rt->gameObject();
@@ -32,22 +33,30 @@ void MatchEffects::Burst(engine::Vec3 at, const std::string& sprite, float radiu
         engine::Vec3 to{at.x + r * std::cos(a), at.y + r * std::sin(a), 0.0f};
         auto* image = p->GetComponent<engine::Image>();
         engine::DOMove(p->transform(), to, BURST_SECONDS).SetEase(engine::Ease::OutQuad);
-        engine::To<float>(image, [image] { return image->color.a; }, [image](float v) { image->color.a = v; }, 0.0f,
-                          BURST_SECONDS)
+        engine::To<float>(
+            image, [image] { return image->color.a; }, [image](float v) { image->color.a = v; },
+            0.0f, BURST_SECONDS)
             .OnComplete([p] { engine::Engine::Get().Destroy(p); });
     }
 }
 
 void MatchEffects::StartFxEnemyAppear() {
-    engine::Vec3 at = enemyAppearTarget ? enemyAppearTarget->transform().position() : transform().position();
+    engine::Vec3 at =
+        enemyAppearTarget ? enemyAppearTarget->transform().position() : transform().position();
     Burst(at, SPRITE_SPARKLE, 260.0f);
 }
 
-void MatchEffects::StartFxWinner(engine::Vec3 at) { Burst(at, SPRITE_SPARKLE, 420.0f); }
+void MatchEffects::StartFxWinner(engine::Vec3 at) {
+    Burst(at, SPRITE_SPARKLE, 420.0f);
+}
 
-engine::GameObject* MatchEffects::SpawnPartMyFx(engine::Vec3 target) { return Spawn(target, SPRITE_PART_MY); }
+engine::GameObject* MatchEffects::SpawnPartMyFx(engine::Vec3 target) {
+    return Spawn(target, SPRITE_PART_MY);
+}
 
-engine::GameObject* MatchEffects::SpawnPartEnemyFx(engine::Vec3 target) { return Spawn(target, SPRITE_PART_ENEMY); }
+engine::GameObject* MatchEffects::SpawnPartEnemyFx(engine::Vec3 target) {
+    return Spawn(target, SPRITE_PART_ENEMY);
+}
 
 int MatchEffects::liveParticles() const {
     int n = 0;

@@ -3,6 +3,7 @@
 #include "core/AvatarSpriteConfig.h"
 #include "core/GameManagerData.h"
 #include "log/Debug.h"
+#include "match/fashion/MatchScreen.h"
 #include "match/fashion/StartLevelAnimation.h"
 #include "resources/Resources.h"
 #include "runtime/Random.h"
@@ -75,5 +76,6 @@ bool MatchEntry::StartRandomTopicMatch() {
 
 void MatchEntry::ShowStartLevelAnimation(const std::string& topicName,
                                          const std::string& enemyUsername) {
+    MatchScreen::pending() = true;
     StartLevelAnimation::Get().ShowStartLevelAnimation(topicName, enemyUsername);
 }

@@ -9,7 +9,9 @@
 
 namespace {
 
-int Plus(int a, int b) { return b > 0 && a > INT_MAX - b ? INT_MAX : a + b; }
+int Plus(int a, int b) {
+    return b > 0 && a > INT_MAX - b ? INT_MAX : a + b;
+}
 
 }  // namespace
 
@@ -29,6 +31,8 @@ void MatchResult::UpdateScoreData(int currentScore, bool isWin) {
     UserData::totalGames(Plus(UserData::totalGames(), 1));
     if (UserData::highestScore() < currentScore) UserData::highestScore(currentScore);
     GameManagerData* manager = GameManagerData::Instance();
-    int event = manager ? manager->fashionEventIndexToSumScore : DollConst::FASHION_EVENT_NONE_INDEX;
-    if (event != DollConst::FASHION_EVENT_NONE_INDEX) fashionEventScore().Invoke(event, currentScore);
+    int event =
+        manager ? manager->fashionEventIndexToSumScore : DollConst::FASHION_EVENT_NONE_INDEX;
+    if (event != DollConst::FASHION_EVENT_NONE_INDEX)
+        fashionEventScore().Invoke(event, currentScore);
 }

@@ -158,6 +158,8 @@ engine::Sequence PopupStart::RunSequence() {
     co_await engine::WaitForSeconds(WHEEL_END_WAIT);
     GameSound::Play(SOUND_STOP);
     isSequenceDone = true;
+    if (textTopicName && selectedTopic >= 0)
+        textTopicName->text = topics[static_cast<std::size_t>(selectedTopic)].eventName;
     if (buttonStart) buttonStart->gameObject()->SetActive(selectedTopic >= 0);
 }
 

@@ -42,7 +42,7 @@ public:
     static constexpr int SOUND_SEARCH = 19;
     static constexpr int SOUND_FOUND = 20;
 
-    engine::Ref<engine::Text> textMyName, textEnemyName;
+    engine::Ref<engine::Text> textMyName, textEnemyName, textTopicName;
     engine::Ref<engine::Image> imageMyAvatar, imageEnemyAvatar, imageMyAvatarBG, imageEnemyAvatarBG;
     engine::Ref<engine::RectTransform> findUser;
     engine::Ref<engine::GameObject> findTopic;

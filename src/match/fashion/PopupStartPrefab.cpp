@@ -45,13 +45,13 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
                  "Match/Start/versus_panel", false);
 
     engine::RectTransform* me =
-        UiRect::Create("FindMe", body, UiPlace::At({-220.0f, 430.0f}, {340.0f, 340.0f}));
+        UiRect::Create("FindMe", body, UiPlace::At({-220.0f, 460.0f}, {340.0f, 340.0f}));
     engine::Image* bg = nullptr;
     engine::Text* name = nullptr;
     popup->imageMyAvatar = AvatarBlock(me, "My", &bg, &name);
     popup->imageMyAvatarBG = bg;
     popup->textMyName = name;
-    UiLabel::Add(body, "TextVersus", "VS", UiPlace::At({0.0f, 440.0f}, {140.0f, 110.0f}),
+    UiLabel::Add(body, "TextVersus", "VS", UiPlace::At({0.0f, 480.0f}, {140.0f, 110.0f}),
                  {.fontSize = 72, .bold = true});
     engine::RectTransform* enemy =
         UiRect::Create("FindUser", body, UiPlace::At({220.0f, 400.0f}, {340.0f, 340.0f}));
@@ -62,8 +62,8 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
     popup->findUser = enemy;
 
     engine::RectTransform* topic =
-        UiRect::Create("FindTopic", body, UiPlace::At({0.0f, -130.0f}, {760.0f, 620.0f}));
-    UiLabel::Add(topic, "TextTopicTitle", "Topic", UiPlace::At({0.0f, 270.0f}, {600.0f, 70.0f}),
+        UiRect::Create("FindTopic", body, UiPlace::At({0.0f, -170.0f}, {760.0f, 620.0f}));
+    UiLabel::Add(topic, "TextTopicTitle", "Topic", UiPlace::At({0.0f, 250.0f}, {600.0f, 70.0f}),
                  {.fontSize = 46, .bold = true});
     engine::RectTransform* cards =
         UiRect::Create("Cards", topic, UiPlace::At({0.0f, -40.0f}, {640.0f, 420.0f}));
@@ -77,12 +77,15 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
         card->UpdateStepView();
         popup->listTopicCards.push_back(card);
     }
+    popup->textTopicName =
+        UiLabel::Add(topic, "TextTopicName", "", UiPlace::At({0.0f, -270.0f}, {700.0f, 80.0f}),
+                     {.fontSize = 52, .bold = true});
     popup->findTopic = topic->gameObject();
     topic->gameObject()->SetActive(false);
 
     engine::Ref<PopupStart> ref(popup);
     popup->buttonStart =
-        UiButton::Add(body, "ButtonStart", "Start", UiPlace::At({0.0f, -560.0f}, {460.0f, 140.0f}),
+        UiButton::Add(body, "ButtonStart", "Start", UiPlace::At({0.0f, -545.0f}, {460.0f, 130.0f}),
                       {.sprite = "UI/button_go", .fontSize = 60}, [ref] {
                           if (ref) ref->OnStartTapped();
                       });

@@ -1,5 +1,6 @@
 #include "rewards/chest/PopupChest.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -128,7 +129,8 @@ void PopupChest::Begin(bool win) {
         [self, round] {
             if (self && self->round_ == round) self->EnableGlow();
         },
-        GLOW_AT);
+        // The glow lights the preview, which comes later on a win.
+        std::max(GLOW_AT, (win ? PREVIEW_DELAY_WIN : PREVIEW_DELAY_LOSE) + GLOW_AFTER_PREVIEW));
 }
 
 void PopupChest::FillView() {
@@ -330,7 +332,9 @@ void PopupChest::MakePreview() {
 
 void PopupChest::OpenChestRoom() {
     if (!popupCacheChestRoom) {
+        // Next to the chest's own holder, which goes off when the chest has closed.
         engine::GameObject* parent = gameObject()->parent() ? gameObject()->parent() : gameObject();
+        if (parent->GetComponent<CachePopup>() && parent->parent()) parent = parent->parent();
         engine::RectTransform* holderRt =
             engine::RectTransform::Create("PopupChestRoomHolder", parent);
         holderRt->Stretch();

@@ -53,6 +53,7 @@ public:
     static constexpr float TROPHY_STEP_AT = 0.8f;
     static constexpr float CHEST_SOUND_AT = 1.5f;
     static constexpr float GLOW_AT = 2.5f;
+    static constexpr float GLOW_AFTER_PREVIEW = 0.5f;
 
     bool isWin = true;
     int diamondReward = win_diamond_reward;
