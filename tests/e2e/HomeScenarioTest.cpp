@@ -103,7 +103,7 @@ TEST_F(HomeScenarioTest, GatesEventAndSpin) {
         const int rank = event["rank"];
         EXPECT_GE(rank, 1);
         EXPECT_LE(rank, 30);
-        EXPECT_TRUE(Ok(game, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["active"].get<bool>());
+        EXPECT_TRUE(Ok(game, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["object"]["active"].get<bool>());
 
         // Past the run's end (it began yesterday at 10:00 and lasts two days).
         Ok(game, {{"cmd", "clock"}, {"local", "2026-03-06T10:30:00"}});
@@ -140,7 +140,8 @@ TEST_F(HomeScenarioTest, GatesEventAndSpin) {
         EXPECT_TRUE(spin["freeButton"].get<bool>());
         Ok(game, {{"cmd", "tap"}, {"name", "ButtonFreeSpin"}});
         EXPECT_EQ(Pref(game, "keySpinTicket"), 0);
-        Ok(game, {{"cmd", "advance"}, {"seconds", 8}});
+        EXPECT_TRUE(Ok(game, {{"cmd", "spin"}})["rotating"].get<bool>());
+        Ok(game, {{"cmd", "advance"}, {"seconds", 15}});  // the slow-down takes about ten seconds
         spin = Ok(game, {{"cmd", "spin"}});
         EXPECT_FALSE(spin["rotating"].get<bool>());
         EXPECT_TRUE(spin["adButton"].get<bool>());
