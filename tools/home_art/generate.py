@@ -237,23 +237,23 @@ def spin():
     c, r = 300, 300
     colours = [PINK, GOLD, MINT, LILAC, PEACH, SKY]
     body = [circle(c, c, r - 4, WHITE, stroke(8))]
-    # Segment k (1..6) sits at (360/6)*k degrees anticlockwise from the
-    # pointer at the top, so the wheel at angle (60*k) mod 360 shows it there.
+    # Segment k (1..6) sits 60*k degrees clockwise from the pointer at the
+    # top, so the wheel turned (60*k) mod 360 anticlockwise shows it there.
     for k in range(1, 7):
-        mid = math.radians(90 + 60 * k)   # screen: anticlockwise from the top
+        mid = math.radians(90 - 60 * k)
         a0, a1 = mid - math.radians(30), mid + math.radians(30)
         pts = [(c, c)] + [(c + (r - 14) * math.cos(a0 + (a1 - a0) * t / 12),
                            c - (r - 14) * math.sin(a0 + (a1 - a0) * t / 12)) for t in range(13)]
         body.append(poly(pts, colours[k - 1]))
     for k in range(6):
-        a = math.radians(90 + 30 + 60 * k)
+        a = math.radians(90 - 30 - 60 * k)
         body.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s" stroke-width="4"/>' %
                     (c, c, round(c + (r - 14) * math.cos(a), 1), round(c - (r - 14) * math.sin(a), 1), WHITE))
     # The reward pictures: a ticket on segment 1, coin piles sized by amount.
     amounts = {2: 30, 3: 25, 4: 120, 5: 45, 6: 50}
     for k in range(1, 7):
-        mid = math.radians(90 + 60 * k)
-        x, y = c + 190 * math.cos(mid), c - 190 * math.sin(mid)
+        mid = math.radians(90 - 60 * k)
+        x, y = c + 205 * math.cos(mid), c - 205 * math.sin(mid)
         if k == 1:
             body.append(rect(x - 36, y - 24, 72, 48, 10, ROSE, stroke(4)))
             body.append(circle(x, y, 9, WHITE))

@@ -70,26 +70,26 @@ engine::GameObject* EventScreens::BuildEventScreen(engine::GameObject* parent, F
                  UiPlace::At({0.0f, 200.0f}, {820.0f, 300.0f}), {.fontSize = 40});
     engine::Button* join = UiButton::Add(main, "ButtonJoin", "Join", UiPlace::At({0.0f, -180.0f}, {460.0f, 150.0f}), {});
     engine::RectTransform* joinIcon = UiRect::Create("IconTicket", &engine::RectTransform::Of(*join->gameObject()),
-                                                      UiPlace::At({-250.0f, 0.0f}, {80.0f, 80.0f}));
+                                                      UiPlace::At({130.0f, 0.0f}, {64.0f, 64.0f}));
     UiImage::Add(joinIcon, "UI/ticket", false);
     controller->textJoinPrice = UiLabel::Add(&engine::RectTransform::Of(*join->gameObject()), "TextPrice", "",
-                                             UiPlace::At({-250.0f, -60.0f}, {120.0f, 50.0f}), {.fontSize = 34, .bold = true});
+                                             UiPlace::At({190.0f, 0.0f}, {70.0f, 50.0f}), {.fontSize = 32, .bold = true, .color = UiPalette::WHITE});
     controller->buttonJoin = join;
     join->onClick.Connect(controller, [controller] { controller->OnJoinTapped(); });
 
     // After joining: the leaderboard and the play button.
     engine::RectTransform* board = Group("Leaderboard", body, UiPlace::Fill().Inset(0.0f, 40.0f, 0.0f, 470.0f));
     controller->goLeaderboard = engine::Ref<engine::GameObject>(board->gameObject());
-    LeaderboardPanel* panel = LeaderboardPanel::Build(board, "LeaderboardPanel", 900.0f, 860.0f, controller->avatarConfig);
-    engine::RectTransform::Of(*panel->gameObject()).SetAnchoredPosition({0.0f, 100.0f});
+    LeaderboardPanel* panel = LeaderboardPanel::Build(board, "LeaderboardPanel", 900.0f, 780.0f, controller->avatarConfig);
+    engine::RectTransform::Of(*panel->gameObject()).SetAnchoredPosition({0.0f, 130.0f});
     controller->leaderboardPanel = panel;
-    engine::Button* play = UiButton::Add(board, "ButtonStart", "Play", UiPlace::At({0.0f, 80.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
+    engine::Button* play = UiButton::Add(board, "ButtonStart", "Play", UiPlace::At({0.0f, 60.0f}, {460.0f, 130.0f}).Anchor({0.5f, 0.0f}),
                                          {.sprite = "UI/button_play"});
     engine::RectTransform* coinIcon =
-        UiRect::Create("IconCoin", &engine::RectTransform::Of(*play->gameObject()), UiPlace::At({-250.0f, 0.0f}, {72.0f, 72.0f}));
+        UiRect::Create("IconCoin", &engine::RectTransform::Of(*play->gameObject()), UiPlace::At({130.0f, 0.0f}, {56.0f, 56.0f}));
     UiImage::Add(coinIcon, "UI/coin", false);
     controller->textPlayPrice = UiLabel::Add(&engine::RectTransform::Of(*play->gameObject()), "TextPrice", "",
-                                             UiPlace::At({-250.0f, -56.0f}, {120.0f, 50.0f}), {.fontSize = 34, .bold = true});
+                                             UiPlace::At({190.0f, 0.0f}, {70.0f, 50.0f}), {.fontSize = 32, .bold = true, .color = UiPalette::WHITE});
     controller->buttonStart = play;
     play->onClick.Connect(controller, [controller] { controller->OnPlayTapped(); });
 

@@ -1,5 +1,8 @@
 #include "rewards/spin/SpinPopup.h"
 
+#include <cmath>
+#include <string>
+
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
@@ -37,6 +40,15 @@ engine::GameObject* SpinPopup::Build(engine::GameObject* parent) {
     engine::RectTransform* wheel = UiRect::Create("Wheel", base, UiPlace::At({0.0f, 0.0f}, {620.0f, 620.0f}));
     UiImage::Add(wheel, "Spin/wheel", false);
     popup->wheelRect = wheel;
+    // Each segment's amount, turning with the wheel: segment k lies 60k
+    // degrees clockwise from the pointer when the wheel is at rest.
+    for (int k = 1; k <= SpinWheel::SEGMENT_COUNT; ++k) {
+        const float a = (90.0f - 60.0f * static_cast<float>(k)) * 3.14159265f / 180.0f;
+        const std::string amount = k == 1 ? "+1" : "+" + std::to_string(SpinWheel::CoinsOf(k));
+        UiLabel::Add(wheel, "TextSegment" + std::to_string(k), amount,
+                     UiPlace::At({125.0f * std::cos(a), 125.0f * std::sin(a)}, {130.0f, 60.0f}),
+                     {.fontSize = 38, .bold = true});
+    }
     engine::RectTransform* pointer = UiRect::Create("Pointer", base, UiPlace::At({0.0f, 330.0f}, {90.0f, 120.0f}));
     UiImage::Add(pointer, "Spin/pointer", false);
 
