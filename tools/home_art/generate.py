@@ -186,7 +186,11 @@ def trophy_road():
     put("TrophyRoad/node_decorMode.svg", svg(120, 120, [ring(PEACH),
         rect(30, 34, 60, 52, 8, WHITE, stroke(4)), poly([(36, 80), (54, 56), (66, 70), (74, 60), (86, 80)], MINT),
         circle(74, 46, 7, GOLD)]))
-    put("TrophyRoad/road_segment.svg", svg(200, 200, [rect(70, 0, 60, 200, 0, "#f8c2d6"), rect(94, 0, 12, 200, 0, WHITE)]))
+    put("TrophyRoad/road_fill.svg", svg(60, 200, [rect(0, 0, 60, 200, 0, MINT), rect(24, 0, 12, 200, 0, WHITE)]))
+    put("TrophyRoad/fog.svg", svg(560, 560, [circle(280, 280, 270, "#fff6fa", 'opacity="0.85"')] +
+        [circle(280 + 180 * math.cos(k * math.pi / 4), 280 + 180 * math.sin(k * math.pi / 4), 110, WHITE, 'opacity="0.6"')
+         for k in range(8)]))
+    put("TrophyRoad/road_segment.svg", svg(60, 200, [rect(0, 0, 60, 200, 0, "#f8c2d6"), rect(24, 0, 12, 200, 0, WHITE)]))
 
 
 # ---- fashion events -----------------------------------------------------------

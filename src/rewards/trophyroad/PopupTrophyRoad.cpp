@@ -36,7 +36,7 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
     const auto& nodeList = popup->trophyRoadConfig->listNodeRewards;
     const int m = static_cast<int>(cities.size());
 
-    engine::RectTransform* root = UiRect::Create("Road", parts.body, UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 170.0f));
+    engine::RectTransform* root = UiRect::Create("Road", parts.body, UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 60.0f));
     UiImage::Add(root, "")->color.a = 0.0f;
     auto* scroll = root->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -61,19 +61,19 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
                                                          .Anchor({0.5f, 0.0f}));
         cellRects[c] = cell;
         engine::RectTransform* road = UiRect::Create("RoadStrip", cell, UiPlace::At({-330.0f, 0.0f}, {60.0f, CELL_HEIGHT}));
-        UiImage::Add(road, "UI/bar_track", false);
+        UiImage::Add(road, "TrophyRoad/road_segment", false);
         engine::RectTransform* fillRt = UiRect::Create("Fill", road, UiPlace::Fill());
-        engine::Image* fill = UiImage::Add(fillRt, "UI/bar_fill_mint", false);
+        engine::Image* fill = UiImage::Add(fillRt, "TrophyRoad/road_fill", false);
         fill->type = engine::ImageType::Filled;
         fill->fillMethod = engine::FillMethod::Vertical;
-        engine::RectTransform* picture = UiRect::Create("CityPicture", cell, UiPlace::At({110.0f, -40.0f}, {520.0f, 520.0f}));
+        engine::RectTransform* picture = UiRect::Create("CityPicture", cell, UiPlace::At({170.0f, -40.0f}, {500.0f, 500.0f}));
         UiImage::Add(picture, cities[c].citySprite, false);
-        engine::RectTransform* fog = UiRect::Create("Fog", cell, UiPlace::At({110.0f, -40.0f}, {560.0f, 560.0f}));
-        UiImage::Add(fog, "UI/dim", false)->color.a = 0.55f;
-        engine::RectTransform* namePanel = UiRect::Create("NamePanel", cell, UiPlace::At({110.0f, 270.0f}, {460.0f, 90.0f}));
+        engine::RectTransform* fog = UiRect::Create("Fog", cell, UiPlace::At({170.0f, -40.0f}, {540.0f, 540.0f}));
+        UiImage::Add(fog, "TrophyRoad/fog", false);
+        engine::RectTransform* namePanel = UiRect::Create("NamePanel", cell, UiPlace::At({175.0f, 270.0f}, {400.0f, 90.0f}));
         UiImage::Add(namePanel, "Home/city_plate", false);
         UiLabel::Fill(namePanel, "TextCityName", cities[c].cityName, {.fontSize = 38, .bold = true, .color = UiPalette::WHITE});
-        engine::RectTransform* locked = UiRect::Create("LockedPanel", cell, UiPlace::At({110.0f, -300.0f}, {420.0f, 90.0f}));
+        engine::RectTransform* locked = UiRect::Create("LockedPanel", cell, UiPlace::At({170.0f, -300.0f}, {380.0f, 90.0f}));
         UiImage::Add(locked, "UI/panel", false);
         engine::RectTransform* coin = UiRect::Create("IconCoin", locked, UiPlace::At({-120.0f, 0.0f}, {64.0f, 64.0f}));
         UiImage::Add(coin, "UI/coin", false);
@@ -108,11 +108,11 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
         const float y = CELL_HEIGHT / static_cast<float>(span) * static_cast<float>(cond - cities[j + 1].trophyCondition) -
                         CELL_HEIGHT / 2.0f;
         engine::Button* node = UiButton::Add(cellRects[j + 1], "Node" + std::to_string(i), "",
-                                             UiPlace::At({-220.0f, y}, {110.0f, 110.0f}), {.sprite = nodeList[i].rewardSprite},
+                                             UiPlace::At({-250.0f, y}, {100.0f, 100.0f}), {.sprite = nodeList[i].rewardSprite},
                                              [popup, cond] { popup->ShowHintTrophyCondition(cond); });
         engine::RectTransform* nodeRt = &engine::RectTransform::Of(*node->gameObject());
-        UiLabel::Add(nodeRt, "TextReward", TrophyRoadConfig::Caption(nodeList[i]), UiPlace::At({150.0f, 0.0f}, {200.0f, 60.0f}),
-                     {.fontSize = 32, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
+        UiLabel::Add(nodeRt, "TextReward", TrophyRoadConfig::Caption(nodeList[i]), UiPlace::At({135.0f, 0.0f}, {170.0f, 60.0f}),
+                     {.fontSize = 28, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
         engine::RectTransform* done = UiRect::Create("Done", nodeRt, UiPlace::At({40.0f, -40.0f}, {56.0f, 56.0f}));
         UiImage::Add(done, "UI/check", false);
         popup->nodes.push_back({done->gameObject()});
