@@ -52,11 +52,17 @@ void BM_HomeFrame(benchmark::State& state) {
     const bool withDisplayList = state.range(0) != 0;
     for (auto _ : state) {
         game.engine->Step(frame);
-        if (withDisplayList) benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
+        if (withDisplayList)
+            benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
     }
     state.SetLabel(withDisplayList ? "step + display list" : "step");
 }
-BENCHMARK(BM_HomeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HomeFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LeaderboardScrollFrame(benchmark::State& state) {
     Game game;
@@ -78,7 +84,10 @@ void BM_LeaderboardScrollFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
     }
 }
-BENCHMARK(BM_LeaderboardScrollFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LeaderboardScrollFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_HomeFirstFrame(benchmark::State& state) {
     Game game;
@@ -94,6 +103,9 @@ void BM_HomeFirstFrame(benchmark::State& state) {
     }
     if (!game.atHome()) state.SkipWithError("the home scene did not come back");
 }
-BENCHMARK(BM_HomeFirstFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HomeFirstFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -44,7 +44,9 @@ protected:
         Json v = game.Send({{"cmd", "pref"}, {"key", key}})["value"];
         return v.is_number() ? v.get<int>() : 0;
     }
-    static Json Event(GameProcess& game) { return Ok(game, {{"cmd", "event"}, {"type", "wedding"}}); }
+    static Json Event(GameProcess& game) {
+        return Ok(game, {{"cmd", "event"}, {"type", "wedding"}});
+    }
 
     fs::path dataDir;
 };
@@ -96,14 +98,19 @@ TEST_F(HomeScenarioTest, GatesEventAndSpin) {
         GameProcess game(dataDir, clock);
         ToHome(game);
         // Two event matches' scores, as the match's result writes them.
-        Ok(game, {{"cmd", "setpref"}, {"key", "keynameFashionEventDataScore" "wedding"}, {"int", 760 + 845}});
+        Ok(game, {{"cmd", "setpref"},
+                  {"key",
+                   "keynameFashionEventDataScore"
+                   "wedding"},
+                  {"int", 760 + 845}});
         Tap(game, "ButtonEventWedding");
         Json event = Event(game);
         EXPECT_EQ(event["boardScore"], 1605);
         const int rank = event["rank"];
         EXPECT_GE(rank, 1);
         EXPECT_LE(rank, 30);
-        EXPECT_TRUE(Ok(game, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["object"]["active"].get<bool>());
+        EXPECT_TRUE(Ok(game, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["object"]["active"]
+                        .get<bool>());
 
         // Past the run's end (it began yesterday at 10:00 and lasts two days).
         Ok(game, {{"cmd", "clock"}, {"local", "2026-03-06T10:30:00"}});
@@ -114,7 +121,8 @@ TEST_F(HomeScenarioTest, GatesEventAndSpin) {
         const int before = Pref(game, "keyCoin");
         ASSERT_GT(reward, 0) << "rank " << event["rank"];
         Ok(game, {{"cmd", "tap"}, {"name", "ButtonReceive"}});
-        Json again = game.Send({{"cmd", "tap"}, {"name", "ButtonReceive"}});  // gone, or pays nothing
+        Json again =
+            game.Send({{"cmd", "tap"}, {"name", "ButtonReceive"}});  // gone, or pays nothing
         Ok(game, {{"cmd", "advance"}, {"seconds", 1}});
         EXPECT_EQ(Pref(game, "keyCoin"), before + reward) << again.dump();
         EXPECT_TRUE(Event(game)["claimed"].get<bool>());

@@ -9,13 +9,16 @@
 
 namespace {
 
-std::string File(const char* path) { return std::string("content/") + path + ".json"; }
+std::string File(const char* path) {
+    return std::string("content/") + path + ".json";
+}
 
 }  // namespace
 
 void HomeContentCheck::Run(engine::ContentCheckRun& run) {
     if (auto road = run.Load<TrophyRoadConfig>(TrophyRoadConfig::RESOURCE_PATH)) {
-        for (const std::string& problem : road->Problems()) run.Add(File(TrophyRoadConfig::RESOURCE_PATH), "", problem);
+        for (const std::string& problem : road->Problems())
+            run.Add(File(TrophyRoadConfig::RESOURCE_PATH), "", problem);
         for (std::size_t i = 0; i < road->listCityUnlocks.size(); ++i)
             run.Sprite(road->listCityUnlocks[i].citySprite, File(TrophyRoadConfig::RESOURCE_PATH),
                        "listCityUnlocks[" + std::to_string(i) + "].citySprite");
@@ -23,9 +26,11 @@ void HomeContentCheck::Run(engine::ContentCheckRun& run) {
             run.Sprite(road->listNodeRewards[i].rewardSprite, File(TrophyRoadConfig::RESOURCE_PATH),
                        "listNodeRewards[" + std::to_string(i) + "].rewardSprite");
     }
-    if (auto schedule = run.Load<FashionEventScheduleConfig>(FashionEventScheduleConfig::RESOURCE_PATH)) {
+    if (auto schedule =
+            run.Load<FashionEventScheduleConfig>(FashionEventScheduleConfig::RESOURCE_PATH)) {
         if (schedule->listEvents.size() != 3)
-            run.Add(File(FashionEventScheduleConfig::RESOURCE_PATH), "listEvents", "needs one entry per event (3)");
+            run.Add(File(FashionEventScheduleConfig::RESOURCE_PATH), "listEvents",
+                    "needs one entry per event (3)");
     }
     // The screens' own pictures, drawn by tools/home_art.
     const std::filesystem::path& root = engine::Resources::ContentRoot();

@@ -43,14 +43,18 @@ const std::string* At(const std::vector<std::string>& list, int index) {
 }  // namespace
 
 bool HomeController::HasFinishedTask() {
-    for (TaskType type : {TaskType::trophy, TaskType::sumScore, TaskType::unlockItem, TaskType::winMatch,
-                          TaskType::playMatch}) {
-        if (TaskCell::GetCurrentCount(type) >= TaskCell::GetProcessSum(type) && !TaskCell::IsClaimed(type)) return true;
+    for (TaskType type : {TaskType::trophy, TaskType::sumScore, TaskType::unlockItem,
+                          TaskType::winMatch, TaskType::playMatch}) {
+        if (TaskCell::GetCurrentCount(type) >= TaskCell::GetProcessSum(type) &&
+            !TaskCell::IsClaimed(type))
+            return true;
     }
     return false;
 }
 
-void HomeController::Awake() { ClaimInstance(false); }
+void HomeController::Awake() {
+    ClaimInstance(false);
+}
 
 void HomeController::OnDestroy() {}
 
@@ -63,7 +67,8 @@ void HomeController::Start() {
     CheckTutorialHome();
     CheckTaskNoti();
     CheckPopupTrophy();
-    if (engine::Engine::Exists()) engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(MUSIC_HOME);
+    if (engine::Engine::Exists())
+        engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(MUSIC_HOME);
     if (engine::PlayerPrefs::GetInt(COLLAPSIBLE_BANNER_KEY, 0) == 1) {
         AdManager::Get().ShowBannerCollap();
     } else {
@@ -78,7 +83,8 @@ void HomeController::RefreshAvatar() {
         icon->sprite = s ? *s : "";
     }
     if (engine::Image* bg = imageAvatarBackground.get()) {
-        const std::string* s = At(avatarConfig->avatarBackgrounds, UserData::selectedAvatarBackground());
+        const std::string* s =
+            At(avatarConfig->avatarBackgrounds, UserData::selectedAvatarBackground());
         bg->sprite = s ? *s : "";
     }
     if (engine::Text* name = textUserName.get()) name->text = UserData::username();
@@ -89,7 +95,8 @@ void HomeController::ShowTrophyHint() {
     if (!trophyRoadConfig) return;
     segment = TrophySegment::Compute(*trophyRoadConfig, currentTrophy, currentCityIndex);
     currentCityIndex = segment.cityIndex;
-    if (GameManagerData* manager = GameManagerData::Instance()) manager->currentTrophyRange = segment.range;
+    if (GameManagerData* manager = GameManagerData::Instance())
+        manager->currentTrophyRange = segment.range;
 
     engine::RectTransform* hint = goHint.get();
     if (!hint) return;
@@ -125,7 +132,8 @@ void HomeController::UpdateTrophy() {
 void HomeController::UpdateCityAnimation() {
     if (!trophyRoadConfig || trophyRoadConfig->listCityUnlocks.empty()) return;
     const auto& cities = trophyRoadConfig->listCityUnlocks;
-    const TrophyRoadUnlockReward& city = cities[std::clamp(currentCityIndex, 0, static_cast<int>(cities.size()) - 1)];
+    const TrophyRoadUnlockReward& city =
+        cities[std::clamp(currentCityIndex, 0, static_cast<int>(cities.size()) - 1)];
     if (engine::Image* image = imageCity.get()) image->sprite = city.citySprite;
     if (engine::Text* name = textCityName.get()) name->text = city.cityName;
     if (CityAnimation* animation = cityAnimation.get()) animation->Play(city.animationName);
@@ -138,7 +146,8 @@ void HomeController::CheckTutorialHome() {
     if (!engine::Resources::HasPrefab(TUTORIAL_HOME_PATH)) return;
     engine::GameObject* parent = gameObject();
     if (parent->childCount() > 0) parent = parent->GetChild(0);
-    goTutorialHome = engine::Ref<engine::GameObject>(engine::Resources::Instantiate(TUTORIAL_HOME_PATH, parent));
+    goTutorialHome =
+        engine::Ref<engine::GameObject>(engine::Resources::Instantiate(TUTORIAL_HOME_PATH, parent));
     Log("tutorial_start");
 }
 
@@ -171,7 +180,9 @@ void HomeController::OnHomeStartTapped() {
     OpenPopup(START_POPUP);
 }
 
-void HomeController::OnStartTapped() { LoadScene(GameScenes::CHARACTER_SCENE); }
+void HomeController::OnStartTapped() {
+    LoadScene(GameScenes::CHARACTER_SCENE);
+}
 
 void HomeController::OnModelTapped() {
     LoadScene(GameScenes::MODEL_SCENE);
@@ -211,9 +222,13 @@ void HomeController::OnEventTapped(int eventType) {
     OpenPopup(EventScreens::PopupName(eventType));
 }
 
-void HomeController::OnShowPopupAvatar() { OpenPopup(AVATAR_POPUP); }
+void HomeController::OnShowPopupAvatar() {
+    OpenPopup(AVATAR_POPUP);
+}
 
-void HomeController::OnShowPopupProfile() { OpenPopup(PROFILE_POPUP); }
+void HomeController::OnShowPopupProfile() {
+    OpenPopup(PROFILE_POPUP);
+}
 
 void HomeController::OnTrophyRoadTapped() {
     GameSound::Play(SOUND_CLICK);
@@ -263,7 +278,8 @@ void HomeController::ShowLockedTip(int trophies) {
     engine::Text* tip = textLockedTip.get();
     if (!tip) return;
     tip->text = "Reach " + std::to_string(trophies) + " trophies to unlock";
-    engine::GameObject* go = tip->gameObject()->parent() ? tip->gameObject()->parent() : tip->gameObject();
+    engine::GameObject* go =
+        tip->gameObject()->parent() ? tip->gameObject()->parent() : tip->gameObject();
     go->SetActive(true);
     engine::Ref<engine::GameObject> ref(go);
     Invoke(

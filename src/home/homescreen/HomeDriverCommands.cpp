@@ -11,12 +11,14 @@
 #include "rewards/spin/SpinPopup.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
-#include "ui/UiAutomation.h"
 #include "ui/RectTransform.h"
+#include "ui/UiAutomation.h"
 
 namespace {
 
-bool Active(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void HomeDriverCommands::Register(engine::Driver& driver) {
         if (EventManager* events = EventManager::Instance()) {
             if (const EventConfigData* e = events->Get(t)) answer["remaining"] = e->textRemainTime;
         }
-        FashionEventLeaderboardData board = EventLeaderboard::FromJson(EventController::GetFashionEventLeaderboardData(t));
+        FashionEventLeaderboardData board =
+            EventLeaderboard::FromJson(EventController::GetFashionEventLeaderboardData(t));
         answer["entries"] = board.listUserInfo.size();
         if (const UserLeaderboardInfo* mine = EventLeaderboard::Owned(board)) {
             answer["rank"] = mine->rank;
@@ -67,7 +70,9 @@ void HomeDriverCommands::Register(engine::Driver& driver) {
     });
     driver.Register("spin", [](const Json&, Json& answer) -> std::string {
         SpinPopup* popup = nullptr;
-        if (engine::GameObject* go = engine::UiAutomation::FindByName(engine::Engine::Get(), "PopupSpin")) popup = go->GetComponent<SpinPopup>();
+        if (engine::GameObject* go =
+                engine::UiAutomation::FindByName(engine::Engine::Get(), "PopupSpin"))
+            popup = go->GetComponent<SpinPopup>();
         if (!popup) return "the spin popup is not open";
         answer["rotating"] = popup->wheel.rotate;
         answer["angle"] = popup->wheel.angle();

@@ -18,11 +18,16 @@ NotificationRedDot* NotificationRedDot::Add(engine::RectTransform* button, Kind 
 
 bool NotificationRedDot::ShouldShow(Kind kind, bool questEnabled) {
     switch (kind) {
-        case Kind::Login: return UserData::dateSignin() != DollUtilities::GetTodayString();
-        case Kind::Spin: return UserData::spinTicket() > 0;
-        case Kind::Wardrobe: return UserData::isGotNewSkin();
-        case Kind::Shop: return UserData::shopVersionPremium() <= 0 || UserData::shopVersionSpecial() <= 0;
-        case Kind::Quest: return questEnabled;
+        case Kind::Login:
+            return UserData::dateSignin() != DollUtilities::GetTodayString();
+        case Kind::Spin:
+            return UserData::spinTicket() > 0;
+        case Kind::Wardrobe:
+            return UserData::isGotNewSkin();
+        case Kind::Shop:
+            return UserData::shopVersionPremium() <= 0 || UserData::shopVersionSpecial() <= 0;
+        case Kind::Quest:
+            return questEnabled;
     }
     return false;
 }

@@ -8,6 +8,7 @@ class GameObject;
 
 class PopupNoInternet {
 public:
-    static constexpr const char* MESSAGE = "No internet connection. Please check your network and try again.";
+    static constexpr const char* MESSAGE =
+        "No internet connection. Please check your network and try again.";
     static engine::GameObject* Build(engine::GameObject* parent);
 };

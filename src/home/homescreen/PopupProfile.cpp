@@ -22,40 +22,55 @@ const std::string& Pick(const std::vector<std::string>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : none;
 }
 
-engine::Text* Stat(engine::RectTransform* body, const std::string& name, const std::string& label, float y) {
-    UiLabel::Add(body, "Label" + name, label, UiPlace::At({-170.0f, y}, {420.0f, 70.0f}).Anchor({0.5f, 1.0f}),
-                 {.fontSize = 40, .color = UiPalette::TEXT_SOFT, .alignment = engine::TextAnchor::MiddleLeft});
-    return UiLabel::Add(body, name, "0", UiPlace::At({240.0f, y}, {260.0f, 70.0f}).Anchor({0.5f, 1.0f}),
-                        {.fontSize = 44, .bold = true, .alignment = engine::TextAnchor::MiddleRight});
+engine::Text* Stat(engine::RectTransform* body, const std::string& name, const std::string& label,
+                   float y) {
+    UiLabel::Add(body, "Label" + name, label,
+                 UiPlace::At({-170.0f, y}, {420.0f, 70.0f}).Anchor({0.5f, 1.0f}),
+                 {.fontSize = 40,
+                  .color = UiPalette::TEXT_SOFT,
+                  .alignment = engine::TextAnchor::MiddleLeft});
+    return UiLabel::Add(
+        body, name, "0", UiPlace::At({240.0f, y}, {260.0f, 70.0f}).Anchor({0.5f, 1.0f}),
+        {.fontSize = 44, .bold = true, .alignment = engine::TextAnchor::MiddleRight});
 }
 
 }  // namespace
 
 engine::GameObject* PopupProfile::Build(engine::GameObject* parent) {
-    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, HomeController::PROFILE_POPUP, "Profile", {920.0f, 1180.0f});
+    UiPopupFrame::Parts parts =
+        UiPopupFrame::Build(parent, HomeController::PROFILE_POPUP, "Profile", {920.0f, 1180.0f});
     auto* popup = parts.root->AddComponent<PopupProfile>();
-    popup->avatarConfig = engine::Resources::Load<AvatarSpriteConfigScriptable>("Config/AvatarSpriteConfig");
+    popup->avatarConfig =
+        engine::Resources::Load<AvatarSpriteConfigScriptable>("Config/AvatarSpriteConfig");
     engine::RectTransform* body = parts.body;
 
-    engine::RectTransform* frame = UiRect::Create("Avatar", body, UiPlace::At({0.0f, -160.0f}, {220.0f, 220.0f}).Anchor({0.5f, 1.0f}));
+    engine::RectTransform* frame = UiRect::Create(
+        "Avatar", body, UiPlace::At({0.0f, -160.0f}, {220.0f, 220.0f}).Anchor({0.5f, 1.0f}));
     UiImage::Add(frame, "Home/avatar_frame", false);
-    engine::RectTransform* bg = UiRect::Create("AvatarBackground", frame, UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 20.0f));
+    engine::RectTransform* bg = UiRect::Create("AvatarBackground", frame,
+                                               UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 20.0f));
     popup->imageAvatarBackground = UiImage::Add(bg, "", false);
-    engine::RectTransform* icon = UiRect::Create("AvatarIcon", bg, UiPlace::Fill().Inset(10.0f, 10.0f, 10.0f, 10.0f));
+    engine::RectTransform* icon =
+        UiRect::Create("AvatarIcon", bg, UiPlace::Fill().Inset(10.0f, 10.0f, 10.0f, 10.0f));
     popup->imageAvatar = UiImage::Add(icon, "", false);
-    UiButton::Add(body, "ButtonChangeAvatar", "Change", UiPlace::At({250.0f, -230.0f}, {220.0f, 90.0f}).Anchor({0.5f, 1.0f}),
-                  {.sprite = "UI/button_secondary", .fontSize = 34}, [popup] { popup->OnChangeAvatarTapped(); });
+    UiButton::Add(body, "ButtonChangeAvatar", "Change",
+                  UiPlace::At({250.0f, -230.0f}, {220.0f, 90.0f}).Anchor({0.5f, 1.0f}),
+                  {.sprite = "UI/button_secondary", .fontSize = 34},
+                  [popup] { popup->OnChangeAvatarTapped(); });
 
-    engine::RectTransform* nameRt = UiRect::Create("InputName", body, UiPlace::At({-50.0f, -340.0f}, {560.0f, 100.0f}).Anchor({0.5f, 1.0f}));
+    engine::RectTransform* nameRt = UiRect::Create(
+        "InputName", body, UiPlace::At({-50.0f, -340.0f}, {560.0f, 100.0f}).Anchor({0.5f, 1.0f}));
     UiImage::Add(nameRt, "UI/panel");
-    engine::Text* nameText = UiLabel::Fill(nameRt, "Text", "", {.fontSize = 44, .bold = true, .wrap = false});
+    engine::Text* nameText =
+        UiLabel::Fill(nameRt, "Text", "", {.fontSize = 44, .bold = true, .wrap = false});
     auto* field = nameRt->gameObject()->AddComponent<engine::InputField>();
     field->textComponent = nameText;
     field->characterLimit = 16;
     field->readOnly = true;
     field->onEndEdit.Connect(popup, [popup](const std::string& text) { popup->OnEndEdit(text); });
     popup->inputName = field;
-    UiButton::Add(body, "ButtonEditName", "", UiPlace::At({290.0f, -340.0f}, {96.0f, 96.0f}).Anchor({0.5f, 1.0f}),
+    UiButton::Add(body, "ButtonEditName", "",
+                  UiPlace::At({290.0f, -340.0f}, {96.0f, 96.0f}).Anchor({0.5f, 1.0f}),
                   {.sprite = "Home/button_edit"}, [popup] { popup->OnEditTapped(); });
 
     popup->textTotalGames = Stat(body, "TextTotalGames", "Matches played", -470.0f);
@@ -65,10 +80,12 @@ engine::GameObject* PopupProfile::Build(engine::GameObject* parent) {
 }
 
 void PopupProfile::OnEnable() {
-    if (engine::InputField* field = inputName.get()) field->SetTextWithoutNotify(UserData::username());
+    if (engine::InputField* field = inputName.get())
+        field->SetTextWithoutNotify(UserData::username());
     if (engine::Text* t = textTotalGames.get()) t->text = std::to_string(UserData::totalGames());
     if (engine::Text* t = textTotalWins.get()) t->text = std::to_string(UserData::totalWins());
-    if (engine::Text* t = textHighestScore.get()) t->text = std::to_string(UserData::highestScore());
+    if (engine::Text* t = textHighestScore.get())
+        t->text = std::to_string(UserData::highestScore());
     RefreshAvatar();
     if (GameServiceController* hub = GameServiceController::Instance()) {
         if (hub->firebaseEvent) hub->firebaseEvent->LogEvent("popup_profile_show");
@@ -77,7 +94,8 @@ void PopupProfile::OnEnable() {
 
 void PopupProfile::RefreshAvatar() {
     if (!avatarConfig) return;
-    if (engine::Image* i = imageAvatar.get()) i->sprite = Pick(avatarConfig->avatarIcons, UserData::selectedAvatar());
+    if (engine::Image* i = imageAvatar.get())
+        i->sprite = Pick(avatarConfig->avatarIcons, UserData::selectedAvatar());
     if (engine::Image* i = imageAvatarBackground.get())
         i->sprite = Pick(avatarConfig->avatarBackgrounds, UserData::selectedAvatarBackground());
 }

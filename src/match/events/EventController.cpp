@@ -5,8 +5,8 @@
 #include "device/Device.h"
 #include "match/events/EventLeaderboard.h"
 #include "match/events/EventManager.h"
-#include "match/fashion/MatchEntry.h"
 #include "match/events/LeaderboardPanel.h"
+#include "match/fashion/MatchEntry.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "storage/PlayerPrefs.h"
@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string Key(const char* prefix, FashionEventType type) { return std::string(prefix) + FashionEventTypeName(type); }
+std::string Key(const char* prefix, FashionEventType type) {
+    return std::string(prefix) + FashionEventTypeName(type);
+}
 
 void Log(const std::string& event) {
     if (GameServiceController* hub = GameServiceController::Instance()) {
@@ -65,9 +67,12 @@ void EventController::ResetEvent(FashionEventType t) {
 }
 int EventController::GetTopicIndex(FashionEventType t) {
     switch (t) {
-        case FashionEventType::wedding: return static_cast<int>(LevelEventType::wedding);
-        case FashionEventType::halloween: return static_cast<int>(LevelEventType::halloween);
-        case FashionEventType::christmas: return static_cast<int>(LevelEventType::christmas);
+        case FashionEventType::wedding:
+            return static_cast<int>(LevelEventType::wedding);
+        case FashionEventType::halloween:
+            return static_cast<int>(LevelEventType::halloween);
+        case FashionEventType::christmas:
+            return static_cast<int>(LevelEventType::christmas);
     }
     return 0;
 }
@@ -79,8 +84,10 @@ void EventController::OnEnable() {
 
 void EventController::Start() {
     started_ = true;
-    if (GameManagerData* manager = GameManagerData::Instance()) listEnemyNames = manager->listEnemyNames;
-    if (EventManager* events = EventManager::Instance()) events->refreshed.Connect(this, [this] { RefreshView(); });
+    if (GameManagerData* manager = GameManagerData::Instance())
+        listEnemyNames = manager->listEnemyNames;
+    if (EventManager* events = EventManager::Instance())
+        events->refreshed.Connect(this, [this] { RefreshView(); });
     RefreshData();
 }
 
@@ -99,13 +106,16 @@ void EventController::RefreshData() {
 }
 
 void EventController::GetLeaderboardData() {
-    EventLeaderboard::Player me{UserData::username(), UserData::selectedAvatar(), UserData::selectedAvatarBackground(),
-                                currentScore};
+    EventLeaderboard::Player me{UserData::username(), UserData::selectedAvatar(),
+                                UserData::selectedAvatarBackground(), currentScore};
     const int icons = avatarConfig ? static_cast<int>(avatarConfig->avatarIcons.size()) : 0;
-    const int backgrounds = avatarConfig ? static_cast<int>(avatarConfig->avatarBackgrounds.size()) : 0;
-    leaderboardData = EventLeaderboard::Refresh(GetFashionEventLeaderboardData(eventConfig.eventType), me,
-                                                listEnemyNames, icons, backgrounds);
-    SetFashionEventLeaderboardData(eventConfig.eventType, EventLeaderboard::ToJson(leaderboardData));
+    const int backgrounds =
+        avatarConfig ? static_cast<int>(avatarConfig->avatarBackgrounds.size()) : 0;
+    leaderboardData =
+        EventLeaderboard::Refresh(GetFashionEventLeaderboardData(eventConfig.eventType), me,
+                                  listEnemyNames, icons, backgrounds);
+    SetFashionEventLeaderboardData(eventConfig.eventType,
+                                   EventLeaderboard::ToJson(leaderboardData));
 }
 
 void EventController::RefreshView() {
@@ -120,21 +130,28 @@ void EventController::RefreshView() {
     if (engine::Text* t = textEndsIn.get()) {
         std::string remain;
         if (EventManager* events = EventManager::Instance()) {
-            if (const EventConfigData* e = events->Get(eventConfig.eventType)) remain = e->textRemainTime;
+            if (const EventConfigData* e = events->Get(eventConfig.eventType))
+                remain = e->textRemainTime;
         }
         t->text = ended ? "Ended" : "Ends in: " + remain;
     }
-    if (engine::Button* b = buttonJoin.get()) b->SetInteractable(UserData::ticket() >= eventConfig.joinTicketPrice && !ended);
-    if (engine::Button* b = buttonStart.get()) b->SetInteractable(UserData::coin() >= eventConfig.playDiamondPrice && !ended);
-    if (engine::Text* t = textJoinPrice.get()) t->text = std::to_string(eventConfig.joinTicketPrice);
-    if (engine::Text* t = textPlayPrice.get()) t->text = std::to_string(eventConfig.playDiamondPrice);
+    if (engine::Button* b = buttonJoin.get())
+        b->SetInteractable(UserData::ticket() >= eventConfig.joinTicketPrice && !ended);
+    if (engine::Button* b = buttonStart.get())
+        b->SetInteractable(UserData::coin() >= eventConfig.playDiamondPrice && !ended);
+    if (engine::Text* t = textJoinPrice.get())
+        t->text = std::to_string(eventConfig.joinTicketPrice);
+    if (engine::Text* t = textPlayPrice.get())
+        t->text = std::to_string(eventConfig.playDiamondPrice);
     if (engine::GameObject* go = goMain.get()) go->SetActive(!isJoined);
     if (engine::GameObject* go = goLeaderboard.get()) go->SetActive(isJoined);
     if (isJoined) {
-        if (LeaderboardPanel* panel = leaderboardPanel.get()) panel->GenerateCells(leaderboardData.listUserInfo);
+        if (LeaderboardPanel* panel = leaderboardPanel.get())
+            panel->GenerateCells(leaderboardData.listUserInfo);
     }
     const UserLeaderboardInfo* mine = EventLeaderboard::Owned(leaderboardData);
-    const bool offerReward = ended && mine && mine->reward > 0 && !GetFashionEventClaimed(eventConfig.eventType);
+    const bool offerReward =
+        ended && mine && mine->reward > 0 && !GetFashionEventClaimed(eventConfig.eventType);
     if (engine::GameObject* go = goRewardPanel.get()) go->SetActive(offerReward);
     if (offerReward) {
         if (engine::Text* t = textCurrentRank.get()) t->text = "Rank " + std::to_string(mine->rank);
@@ -148,7 +165,8 @@ void EventController::OnJoinTapped() {
     SetFashionEventJoin(eventConfig.eventType, true);
     UserData::ticket(UserData::ticket() - eventConfig.joinTicketPrice);
     RefreshView();
-    if (LeaderboardPanel* panel = leaderboardPanel.get()) panel->ScrollToOwned(leaderboardData.listUserInfo);
+    if (LeaderboardPanel* panel = leaderboardPanel.get())
+        panel->ScrollToOwned(leaderboardData.listUserInfo);
     Log(Event("popup_{0}_join", typeName()));
 }
 

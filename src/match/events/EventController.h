@@ -10,8 +10,8 @@
 #include "core/AvatarSpriteConfig.h"
 #include "match/events/FashionEventDetailConfig.h"
 #include "match/events/FashionEventLeaderboardData.h"
-#include "runtime/Object.h"
 #include "runtime/Component.h"
+#include "runtime/Object.h"
 
 namespace engine {
 class Button;

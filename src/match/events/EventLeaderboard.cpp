@@ -13,8 +13,8 @@ int EventLeaderboard::RewardForRank(int rank) {
     return 0;
 }
 
-std::vector<UserLeaderboardInfo> EventLeaderboard::GenerateRandomData(std::vector<std::string> names, int iconCount,
-                                                                      int backgroundCount) {
+std::vector<UserLeaderboardInfo> EventLeaderboard::GenerateRandomData(
+    std::vector<std::string> names, int iconCount, int backgroundCount) {
     if (names.empty()) names.push_back(DEFAULT_NAME);
     DollUtilities::Shuffle(names);
     std::vector<UserLeaderboardInfo> out;
@@ -30,11 +30,13 @@ std::vector<UserLeaderboardInfo> EventLeaderboard::GenerateRandomData(std::vecto
     return out;
 }
 
-FashionEventLeaderboardData EventLeaderboard::Refresh(const std::string& storedJson, const Player& player,
-                                                      const std::vector<std::string>& names, int iconCount,
-                                                      int backgroundCount) {
+FashionEventLeaderboardData EventLeaderboard::Refresh(const std::string& storedJson,
+                                                      const Player& player,
+                                                      const std::vector<std::string>& names,
+                                                      int iconCount, int backgroundCount) {
     FashionEventLeaderboardData data = FromJson(storedJson);
-    if (data.listUserInfo.empty()) data.listUserInfo = GenerateRandomData(names, iconCount, backgroundCount);
+    if (data.listUserInfo.empty())
+        data.listUserInfo = GenerateRandomData(names, iconCount, backgroundCount);
     auto owned = std::find_if(data.listUserInfo.begin(), data.listUserInfo.end(),
                               [](const UserLeaderboardInfo& u) { return u.isOwned; });
     if (owned == data.listUserInfo.end()) {
@@ -53,7 +55,9 @@ FashionEventLeaderboardData EventLeaderboard::Refresh(const std::string& storedJ
 
 void EventLeaderboard::Rank(FashionEventLeaderboardData& data) {
     std::stable_sort(data.listUserInfo.begin(), data.listUserInfo.end(),
-                     [](const UserLeaderboardInfo& a, const UserLeaderboardInfo& b) { return a.score > b.score; });
+                     [](const UserLeaderboardInfo& a, const UserLeaderboardInfo& b) {
+                         return a.score > b.score;
+                     });
     for (std::size_t k = 0; k < data.listUserInfo.size(); ++k) {
         data.listUserInfo[k].rank = static_cast<int>(k) + 1;
         data.listUserInfo[k].reward = RewardForRank(static_cast<int>(k) + 1);
@@ -67,11 +71,14 @@ const UserLeaderboardInfo* EventLeaderboard::Owned(const FashionEventLeaderboard
     return nullptr;
 }
 
-std::string EventLeaderboard::ToJson(const FashionEventLeaderboardData& data) { return engine::ToJson(data); }
+std::string EventLeaderboard::ToJson(const FashionEventLeaderboardData& data) {
+    return engine::ToJson(data);
+}
 
 FashionEventLeaderboardData EventLeaderboard::FromJson(const std::string& text) {
     FashionEventLeaderboardData data;
     if (text.empty()) return data;
-    if (!engine::FromJson(text, data, "FashionEventLeaderboardData")) return FashionEventLeaderboardData{};
+    if (!engine::FromJson(text, data, "FashionEventLeaderboardData"))
+        return FashionEventLeaderboardData{};
     return data;
 }

@@ -29,8 +29,8 @@ public:
     // The 29 competitors; names from a shuffled copy of `names` (a default
     // name when there are none), avatars and scores from the engine's
     // generator.
-    static std::vector<UserLeaderboardInfo> GenerateRandomData(std::vector<std::string> names, int iconCount,
-                                                               int backgroundCount);
+    static std::vector<UserLeaderboardInfo> GenerateRandomData(std::vector<std::string> names,
+                                                               int iconCount, int backgroundCount);
     // The stored text's leaderboard brought up to date with the player:
     // generated when empty, the player's entry added when missing, then
     // sorted and ranked.

@@ -9,19 +9,25 @@
 
 namespace {
 
-std::string Key(const char* prefix, FashionEventType type) { return std::string(prefix) + FashionEventTypeName(type); }
+std::string Key(const char* prefix, FashionEventType type) {
+    return std::string(prefix) + FashionEventTypeName(type);
+}
 
-engine::DeviceClock& Clock() { return engine::Engine::Get().clock(); }
+engine::DeviceClock& Clock() {
+    return engine::Engine::Get().clock();
+}
 
 }  // namespace
 
 void EventManager::Awake() {
     ClaimInstance(false);
-    for (int i = 0; i < EVENT_COUNT; ++i) listEvents[i].fashionEvent.eventType = static_cast<FashionEventType>(i);
+    for (int i = 0; i < EVENT_COUNT; ++i)
+        listEvents[i].fashionEvent.eventType = static_cast<FashionEventType>(i);
 }
 
 void EventManager::Configure(const FashionEventScheduleConfig& config) {
-    for (int i = 0; i < EVENT_COUNT; ++i) listEvents[i].fashionEvent = config.Get(static_cast<FashionEventType>(i));
+    for (int i = 0; i < EVENT_COUNT; ++i)
+        listEvents[i].fashionEvent = config.Get(static_cast<FashionEventType>(i));
 }
 
 void EventManager::Start() {
@@ -46,12 +52,14 @@ void EventManager::RefreshDataEvent(EventConfigData& e, std::int64_t now) {
     e.startTimeMinute = GetStartTimeEvent(type);
     if (IsEventEnded(type)) {
         e.isEnded = true;
-        const std::int64_t b = now - e.startTimeMinute - config.durationMinute - config.spacingTimeMinute;
+        const std::int64_t b =
+            now - e.startTimeMinute - config.durationMinute - config.spacingTimeMinute;
         if (b < 0) {
             e.textRemainTime = "Ended";
             return;
         }
-        const std::int64_t start = GetFirstStartTimeConvertToMinute(b > 1440 ? -1 : 0, config.hourStart);
+        const std::int64_t start =
+            GetFirstStartTimeConvertToMinute(b > 1440 ? -1 : 0, config.hourStart);
         SetStartTimeEvent(type, start);
         // The run's own start moves too, or the new run would end at once.
         e.startTimeMinute = start;
@@ -100,7 +108,9 @@ void EventManager::SetStartTimeEvent(FashionEventType type, std::int64_t startTi
     engine::PlayerPrefs::SetInt(Key(keynameEventStartTime, type), static_cast<int>(startTime));
 }
 
-std::int64_t EventManager::GetNowConvertToMinute() { return Clock().UnixMinutes(); }
+std::int64_t EventManager::GetNowConvertToMinute() {
+    return Clock().UnixMinutes();
+}
 
 std::int64_t EventManager::GetFirstStartTimeConvertToMinute(int startDay, int startHour) {
     engine::DeviceClock& clock = Clock();
@@ -110,14 +120,15 @@ std::int64_t EventManager::GetFirstStartTimeConvertToMinute(int startDay, int st
     midnight.month = local.month;
     midnight.day = local.day;
     const std::int64_t midnightLocalMinutes = midnight.ToEpochMillis() / 60000;
-    return midnightLocalMinutes - clock.localOffsetMinutes() + static_cast<std::int64_t>(startDay) * 1440 +
-           static_cast<std::int64_t>(startHour) * 60;
+    return midnightLocalMinutes - clock.localOffsetMinutes() +
+           static_cast<std::int64_t>(startDay) * 1440 + static_cast<std::int64_t>(startHour) * 60;
 }
 
 std::string EventManager::RemainText(std::int64_t remaining) {
     if (remaining < 0) remaining = 0;
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%lldd %02lldh %02lldm", static_cast<long long>(remaining / 1440),
-                  static_cast<long long>((remaining % 1440) / 60), static_cast<long long>(remaining % 60));
+    std::snprintf(
+        buffer, sizeof buffer, "%lldd %02lldh %02lldm", static_cast<long long>(remaining / 1440),
+        static_cast<long long>((remaining % 1440) / 60), static_cast<long long>(remaining % 60));
     return buffer;
 }

@@ -11,9 +11,12 @@ FashionEventDetailConfig FashionEventScheduleConfig::Get(FashionEventType type) 
 
 const char* FashionEventTypeName(FashionEventType type) {
     switch (type) {
-        case FashionEventType::wedding: return "wedding";
-        case FashionEventType::halloween: return "halloween";
-        case FashionEventType::christmas: return "christmas";
+        case FashionEventType::wedding:
+            return "wedding";
+        case FashionEventType::halloween:
+            return "halloween";
+        case FashionEventType::christmas:
+            return "christmas";
     }
     return "wedding";
 }

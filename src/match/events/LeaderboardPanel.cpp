@@ -28,15 +28,18 @@ const std::string& Pick(const std::vector<std::string>& list, int index) {
 
 }  // namespace
 
-LeaderboardPanel* LeaderboardPanel::Build(engine::RectTransform* parent, const std::string& name, float width,
-                                          float height, std::shared_ptr<AvatarSpriteConfigScriptable> avatars) {
-    engine::RectTransform* root = UiRect::Create(name, parent, UiPlace::At({0.0f, 0.0f}, {width, height}));
+LeaderboardPanel* LeaderboardPanel::Build(engine::RectTransform* parent, const std::string& name,
+                                          float width, float height,
+                                          std::shared_ptr<AvatarSpriteConfigScriptable> avatars) {
+    engine::RectTransform* root =
+        UiRect::Create(name, parent, UiPlace::At({0.0f, 0.0f}, {width, height}));
     UiImage::Add(root, "")->color.a = 0.0f;  // drags anywhere scroll it
     auto* scroll = root->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     engine::RectTransform* viewport = UiRect::Create("Viewport", root, UiPlace::Fill());
     viewport->gameObject()->AddComponent<engine::RectMask>();
-    engine::RectTransform* content = engine::RectTransform::Create("Content", viewport->gameObject());
+    engine::RectTransform* content =
+        engine::RectTransform::Create("Content", viewport->gameObject());
     content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     content->SetPivot({0.5f, 1.0f});
     content->SetAnchoredPosition({0.0f, 0.0f});
@@ -50,7 +53,8 @@ LeaderboardPanel* LeaderboardPanel::Build(engine::RectTransform* parent, const s
     panel->scrollRect = scroll;
     for (int i = 0; i < EventLeaderboard::maxCellCount; ++i) {
         LeaderboardCell* cell = LeaderboardCell::Build(content, i, width - 2.0f * PADDING);
-        engine::RectTransform::Of(*cell->gameObject()).SetAnchoredPosition({0.0f, -PADDING - ROW_STEP * static_cast<float>(i)});
+        engine::RectTransform::Of(*cell->gameObject())
+            .SetAnchoredPosition({0.0f, -PADDING - ROW_STEP * static_cast<float>(i)});
         cell->gameObject()->SetActive(false);
         panel->cells.emplace_back(cell);
     }
@@ -70,17 +74,20 @@ void LeaderboardPanel::GenerateCells(const std::vector<UserLeaderboardInfo>& lis
         content->SetSizeDelta({0.0f, 2.0f * PADDING + ROW_STEP * static_cast<float>(shown)});
 }
 
-void LeaderboardPanel::UpdateCellView(LeaderboardCell& cell, const UserLeaderboardInfo& data, int position) {
+void LeaderboardPanel::UpdateCellView(LeaderboardCell& cell, const UserLeaderboardInfo& data,
+                                      int position) {
     if (engine::Image* row = cell.imageCell.get()) {
         row->sprite = data.isOwned ? "Events/leaderboard_cell_owned" : "Events/leaderboard_cell";
         row->color = data.isOwned ? OWNED_TINT : engine::Color{1.0f, 1.0f, 1.0f, 1.0f};
     }
-    if (engine::Text* t = cell.textName.get()) t->text = data.isOwned ? data.name + " (You)" : data.name;
+    if (engine::Text* t = cell.textName.get())
+        t->text = data.isOwned ? data.name + " (You)" : data.name;
     if (engine::Text* t = cell.textReward.get()) t->text = std::to_string(data.reward);
     if (engine::Text* t = cell.textScore.get()) t->text = std::to_string(data.score);
     if (engine::Text* t = cell.textRank.get()) t->text = std::to_string(position);
     if (avatarConfig) {
-        if (engine::Image* i = cell.imageAvatar.get()) i->sprite = Pick(avatarConfig->avatarIcons, data.avatar);
+        if (engine::Image* i = cell.imageAvatar.get())
+            i->sprite = Pick(avatarConfig->avatarIcons, data.avatar);
         if (engine::Image* i = cell.imageAvatarBackground.get())
             i->sprite = Pick(avatarConfig->avatarBackgrounds, data.avatarBG);
     }
@@ -97,6 +104,7 @@ void LeaderboardPanel::ScrollToOwned(const std::vector<UserLeaderboardInfo>& lis
     }
     const float viewHeight = engine::RectTransform::Of(*gameObject()).rect().height;
     const float maxY = std::max(0.0f, content->sizeDelta().y - viewHeight);
-    const float y = std::clamp(ROW_STEP * static_cast<float>(owned) - viewHeight / 2.0f, 0.0f, maxY);
+    const float y =
+        std::clamp(ROW_STEP * static_cast<float>(owned) - viewHeight / 2.0f, 0.0f, maxY);
     content->SetAnchoredPosition({0.0f, y});
 }

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     std::vector<engine::Ref<LeaderboardCell>> cells;
 
-    static LeaderboardPanel* Build(engine::RectTransform* parent, const std::string& name, float width, float height,
+    static LeaderboardPanel* Build(engine::RectTransform* parent, const std::string& name,
+                                   float width, float height,
                                    std::shared_ptr<AvatarSpriteConfigScriptable> avatars);
 
     void GenerateCells(const std::vector<UserLeaderboardInfo>& listCellsData);

@@ -22,7 +22,8 @@ void PopupEvent::OnEnable() {
 }
 
 void PopupEvent::Start() {
-    if (EventManager* events = EventManager::Instance()) events->refreshed.Connect(this, [this] { UpdateView(); });
+    if (EventManager* events = EventManager::Instance())
+        events->refreshed.Connect(this, [this] { UpdateView(); });
 }
 
 void PopupEvent::UpdateView() {

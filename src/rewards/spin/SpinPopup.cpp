@@ -28,16 +28,19 @@ FirebaseEventController* Logger() {
 }  // namespace
 
 engine::GameObject* SpinPopup::Build(engine::GameObject* parent) {
-    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, MainPopupBridge::SPIN_POPUP, "Daily Spin", {980.0f, 1480.0f});
+    UiPopupFrame::Parts parts =
+        UiPopupFrame::Build(parent, MainPopupBridge::SPIN_POPUP, "Daily Spin", {980.0f, 1480.0f});
     auto* popup = parts.root->AddComponent<SpinPopup>();
     engine::RectTransform* body = parts.body;
     UiBalanceCounter::Build(body, "CoinCounter", UiBalanceCounter::Kind::Coin,
                             UiPlace::At({-200.0f, -150.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
     UiBalanceCounter::Build(body, "TicketCounter", UiBalanceCounter::Kind::Ticket,
                             UiPlace::At({200.0f, -150.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
-    engine::RectTransform* base = UiRect::Create("WheelBase", body, UiPlace::At({0.0f, 80.0f}, {700.0f, 700.0f}));
+    engine::RectTransform* base =
+        UiRect::Create("WheelBase", body, UiPlace::At({0.0f, 80.0f}, {700.0f, 700.0f}));
     UiImage::Add(base, "Spin/wheel_base", false);
-    engine::RectTransform* wheel = UiRect::Create("Wheel", base, UiPlace::At({0.0f, 0.0f}, {620.0f, 620.0f}));
+    engine::RectTransform* wheel =
+        UiRect::Create("Wheel", base, UiPlace::At({0.0f, 0.0f}, {620.0f, 620.0f}));
     UiImage::Add(wheel, "Spin/wheel", false);
     popup->wheelRect = wheel;
     // Each segment's amount, turning with the wheel: segment k lies 60k
@@ -49,28 +52,37 @@ engine::GameObject* SpinPopup::Build(engine::GameObject* parent) {
                      UiPlace::At({125.0f * std::cos(a), 125.0f * std::sin(a)}, {130.0f, 60.0f}),
                      {.fontSize = 38, .bold = true});
     }
-    engine::RectTransform* pointer = UiRect::Create("Pointer", base, UiPlace::At({0.0f, 330.0f}, {90.0f, 120.0f}));
+    engine::RectTransform* pointer =
+        UiRect::Create("Pointer", base, UiPlace::At({0.0f, 330.0f}, {90.0f, 120.0f}));
     UiImage::Add(pointer, "Spin/pointer", false);
 
-    engine::Button* free = UiButton::Add(body, "ButtonFreeSpin", "Free spin", UiPlace::At({0.0f, 110.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
-                                         {}, [popup] { popup->FreeSpin(); });
+    engine::Button* free =
+        UiButton::Add(body, "ButtonFreeSpin", "Free spin",
+                      UiPlace::At({0.0f, 110.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}), {},
+                      [popup] { popup->FreeSpin(); });
     popup->buttonFreeSpin = engine::Ref<engine::GameObject>(free->gameObject());
-    engine::Button* ad = UiButton::Add(body, "ButtonAdSpin", "Spin", UiPlace::At({0.0f, 110.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
-                                       {.sprite = "UI/button_video"}, [popup] { popup->AdSpin(); });
-    engine::RectTransform* adIcon = UiRect::Create("IconVideo", &engine::RectTransform::Of(*ad->gameObject()),
-                                                   UiPlace::At({-160.0f, 0.0f}, {80.0f, 80.0f}));
+    engine::Button* ad =
+        UiButton::Add(body, "ButtonAdSpin", "Spin",
+                      UiPlace::At({0.0f, 110.0f}, {460.0f, 140.0f}).Anchor({0.5f, 0.0f}),
+                      {.sprite = "UI/button_video"}, [popup] { popup->AdSpin(); });
+    engine::RectTransform* adIcon =
+        UiRect::Create("IconVideo", &engine::RectTransform::Of(*ad->gameObject()),
+                       UiPlace::At({-160.0f, 0.0f}, {80.0f, 80.0f}));
     UiImage::Add(adIcon, "UI/button_video_icon", false);
     popup->buttonAdSpin = engine::Ref<engine::GameObject>(ad->gameObject());
     popup->buttonBack = parts.closeButton;
 
-    engine::RectTransform* notice = UiRect::Create("TicketReward", body, UiPlace::At({0.0f, 80.0f}, {560.0f, 300.0f}));
+    engine::RectTransform* notice =
+        UiRect::Create("TicketReward", body, UiPlace::At({0.0f, 80.0f}, {560.0f, 300.0f}));
     UiImage::Add(notice, "UI/panel");
-    engine::RectTransform* ticket = UiRect::Create("IconTicket", notice, UiPlace::At({-150.0f, 20.0f}, {120.0f, 120.0f}));
+    engine::RectTransform* ticket =
+        UiRect::Create("IconTicket", notice, UiPlace::At({-150.0f, 20.0f}, {120.0f, 120.0f}));
     UiImage::Add(ticket, "UI/ticket", false);
-    UiLabel::Add(notice, "TextMessage", "+1 ticket", UiPlace::At({60.0f, 20.0f}, {300.0f, 100.0f}), {.fontSize = 52, .bold = true});
+    UiLabel::Add(notice, "TextMessage", "+1 ticket", UiPlace::At({60.0f, 20.0f}, {300.0f, 100.0f}),
+                 {.fontSize = 52, .bold = true});
     engine::GameObject* noticeGo = notice->gameObject();
-    UiButton::Add(notice, "ButtonTicketOk", "OK", UiPlace::At({0.0f, -90.0f}, {220.0f, 90.0f}), {.fontSize = 38},
-                  [noticeGo] { noticeGo->SetActive(false); });
+    UiButton::Add(notice, "ButtonTicketOk", "OK", UiPlace::At({0.0f, -90.0f}, {220.0f, 90.0f}),
+                  {.fontSize = 38}, [noticeGo] { noticeGo->SetActive(false); });
     popup->ticketRewardPopup = engine::Ref<engine::GameObject>(noticeGo);
     noticeGo->SetActive(false);
     return parts.root;
@@ -106,7 +118,8 @@ void SpinPopup::AdSpin() {
     hub->adsController->ShowVideo(PLACEMENT, REWARD_TYPE, [self] {
         SpinPopup* popup = self.get();
         if (!popup || !popup->StartSpin()) return;
-        if (FirebaseEventController* log = Logger()) log->LogEvent("start_spin", "action_type", "ad");
+        if (FirebaseEventController* log = Logger())
+            log->LogEvent("start_spin", "action_type", "ad");
     });
 }
 
@@ -122,7 +135,8 @@ bool SpinPopup::StartSpin() {
 void SpinPopup::Update() {
     if (!wheel.rotate) return;
     const bool stopped = wheel.Step();
-    if (engine::RectTransform* rt = wheelRect.get()) rt->transform().SetLocalEulerAngles({0.0f, 0.0f, wheel.angle()});
+    if (engine::RectTransform* rt = wheelRect.get())
+        rt->transform().SetLocalEulerAngles({0.0f, 0.0f, wheel.angle()});
     if (stopped) Finish();
 }
 

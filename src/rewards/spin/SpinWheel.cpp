@@ -10,7 +10,9 @@ void SpinWheel::SetAngle(float degrees) {
     angle_ = a >= 360.0f ? 0.0f : a;
 }
 
-void SpinWheel::Turn(float degrees) { SetAngle(angle_ - degrees); }
+void SpinWheel::Turn(float degrees) {
+    SetAngle(angle_ - degrees);
+}
 
 int SpinWheel::DrawResult(float u) {
     float total = 0.0f;
@@ -63,7 +65,8 @@ bool SpinWheel::Step() {
             return false;
         }
         rotationAngle = 0.0f;
-        rotationRound = static_cast<float>(configRoundEnd) * 360.0f - segmentAngle() * static_cast<float>(rewardId);
+        rotationRound = static_cast<float>(configRoundEnd) * 360.0f -
+                        segmentAngle() * static_cast<float>(rewardId);
         rotationRoundEnd = true;
     }
     const float b = static_cast<float>(configRoundEnd) * 360.0f - rotationAngle;
@@ -85,22 +88,34 @@ bool SpinWheel::Step() {
 
 int SpinWheel::CoinsOf(int segment) {
     switch (segment) {
-        case 1: return 0;
-        case 2: return 30;
-        case 3: return 25;
-        case 4: return 120;
-        case 5: return 45;
-        default: return 50;
+        case 1:
+            return 0;
+        case 2:
+            return 30;
+        case 3:
+            return 25;
+        case 4:
+            return 120;
+        case 5:
+            return 45;
+        default:
+            return 50;
     }
 }
 
 const char* SpinWheel::RewardName(int segment) {
     switch (segment) {
-        case 1: return "ticket_x1";
-        case 2: return "coin_x30";
-        case 3: return "coin_x25";
-        case 4: return "coin_x120";
-        case 5: return "coin_x45";
-        default: return "coin_x50";
+        case 1:
+            return "ticket_x1";
+        case 2:
+            return "coin_x30";
+        case 3:
+            return "coin_x25";
+        case 4:
+            return "coin_x120";
+        case 5:
+            return "coin_x45";
+        default:
+            return "coin_x50";
     }
 }

@@ -44,7 +44,9 @@ public:
 
 private:
     void Turn(float degrees);  // clockwise
-    float segmentAngle() const { return configCountId > 0 ? static_cast<float>(360 / configCountId) : 0.0f; }
+    float segmentAngle() const {
+        return configCountId > 0 ? static_cast<float>(360 / configCountId) : 0.0f;
+    }
 
     float angle_ = 0.0f;
 };

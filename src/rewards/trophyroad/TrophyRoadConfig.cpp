@@ -3,15 +3,24 @@
 std::string TrophyRoadConfig::Caption(const TrophyRoadNodeReward& node) {
     switch (node.rewardType) {
         case TrophyRoadRewardType::ticket:
-        case TrophyRoadRewardType::coin: return std::to_string(node.rewardCount);
-        case TrophyRoadRewardType::necklace: return "Necklace";
-        case TrophyRoadRewardType::hat: return "Accessory";
-        case TrophyRoadRewardType::cushion: return "Cushion";
-        case TrophyRoadRewardType::earring: return "Earring";
-        case TrophyRoadRewardType::eventMode: return "Event Mode";
-        case TrophyRoadRewardType::dailySpin: return "Daily Spin";
-        case TrophyRoadRewardType::newAvatar: return "New Avatar";
-        case TrophyRoadRewardType::decorMode: return "Decor Mode";
+        case TrophyRoadRewardType::coin:
+            return std::to_string(node.rewardCount);
+        case TrophyRoadRewardType::necklace:
+            return "Necklace";
+        case TrophyRoadRewardType::hat:
+            return "Accessory";
+        case TrophyRoadRewardType::cushion:
+            return "Cushion";
+        case TrophyRoadRewardType::earring:
+            return "Earring";
+        case TrophyRoadRewardType::eventMode:
+            return "Event Mode";
+        case TrophyRoadRewardType::dailySpin:
+            return "Daily Spin";
+        case TrophyRoadRewardType::newAvatar:
+            return "New Avatar";
+        case TrophyRoadRewardType::decorMode:
+            return "Decor Mode";
     }
     return std::to_string(node.rewardCount);
 }

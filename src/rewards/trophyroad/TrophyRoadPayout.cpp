@@ -29,7 +29,8 @@ TrophyRoadPayout TrophyRoadPayout::Pay(const TrophyRoadConfig& config, int troph
                     p.amount = 1;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
         p.flyingPictures = std::clamp(node.rewardCount, 0, MAX_FLYING_PICTURES);
         out.paid.push_back(p);
@@ -70,8 +71,10 @@ int TrophyRoadPayout::FindUnlockNotice(const TrophyRoadConfig& config, int troph
         switch (node.rewardType) {
             case TrophyRoadRewardType::ticket:
             case TrophyRoadRewardType::coin:
-            case TrophyRoadRewardType::newAvatar: continue;
-            default: return i;
+            case TrophyRoadRewardType::newAvatar:
+                continue;
+            default:
+                return i;
         }
     }
     return -1;

@@ -4,7 +4,8 @@
 
 #include "rewards/trophyroad/TrophyRoadConfig.h"
 
-TrophySegment TrophySegment::Compute(const TrophyRoadConfig& config, int trophies, int previousCity) {
+TrophySegment TrophySegment::Compute(const TrophyRoadConfig& config, int trophies,
+                                     int previousCity) {
     TrophySegment s;
     const auto& cities = config.listCityUnlocks;
     const int count = static_cast<int>(cities.size());
@@ -41,7 +42,8 @@ TrophySegment TrophySegment::Compute(const TrophyRoadConfig& config, int trophie
     s.target = cities[above].trophyCondition;
     s.range = std::max(1, s.target - base);
     s.processValue = trophies - base;
-    s.fill = std::clamp(static_cast<float>(s.processValue) / static_cast<float>(s.range), 0.0f, 1.0f);
+    s.fill =
+        std::clamp(static_cast<float>(s.processValue) / static_cast<float>(s.range), 0.0f, 1.0f);
     s.text = std::to_string(trophies) + "/" + std::to_string(s.target);
 
     const auto& nodes = config.listNodeRewards;
@@ -57,7 +59,8 @@ TrophySegment TrophySegment::Compute(const TrophyRoadConfig& config, int trophie
         s.hintText = node.rewardCount == 1 && node.rewardType != TrophyRoadRewardType::ticket
                          ? "   "
                          : std::to_string(node.rewardCount);
-        s.hintX = 2.0f * BAR_HALF_WIDTH / static_cast<float>(s.range) * static_cast<float>(node.trophyCondition - base) -
+        s.hintX = 2.0f * BAR_HALF_WIDTH / static_cast<float>(s.range) *
+                      static_cast<float>(node.trophyCondition - base) -
                   BAR_HALF_WIDTH;
     }
     return s;

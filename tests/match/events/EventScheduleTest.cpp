@@ -44,6 +44,8 @@ TEST_F(EventScheduleTest, RestartDayFollowsTheTimeSinceThePause) {
         EventController::SetFashionEventScore(FashionEventType::wedding, 700);
         EventController::SetFashionEventJoin(FashionEventType::wedding, true);
         EventController::SetFashionEventClaimed(FashionEventType::wedding, true);
+        EventController::SetFashionEventLeaderboardData(FashionEventType::wedding,
+                                                        "{\"listUserInfo\":[]}");
         EventManager::SetStartTimeEvent(FashionEventType::wedding, now - c.b - 2880 - 60);
         EventManager::RefreshDataEvent(e, now);
         EXPECT_EQ(EventManager::GetStartTimeEvent(FashionEventType::wedding),
@@ -55,6 +57,9 @@ TEST_F(EventScheduleTest, RestartDayFollowsTheTimeSinceThePause) {
         EXPECT_EQ(EventController::GetFashionEventScore(FashionEventType::wedding), 0);
         EXPECT_FALSE(EventController::GetFashionEventJoined(FashionEventType::wedding));
         EXPECT_FALSE(EventController::GetFashionEventClaimed(FashionEventType::wedding));
+        // The competitors stay: the stored board is not touched by a restart.
+        EXPECT_EQ(EventController::GetFashionEventLeaderboardData(FashionEventType::wedding),
+                  "{\"listUserInfo\":[]}");
     }
 }
 
@@ -87,11 +92,14 @@ TEST(EventLeaderboardTest, NewBoardHasTwentyNineCompetitorsAndThePlayerAfterEqua
     // Ties keep their order: give the player a competitor's score.
     const int tie = board.listUserInfo[3].score;
     std::string stored = EventLeaderboard::ToJson(board);
-    FashionEventLeaderboardData again = EventLeaderboard::Refresh(stored, {"Me", 1, 2, tie}, {}, 14, 8);
+    FashionEventLeaderboardData again =
+        EventLeaderboard::Refresh(stored, {"Me", 1, 2, tie}, {}, 14, 8);
     int competitorAt = -1, mineAt = -1;
     for (int i = 0; i < 30; ++i) {
-        if (again.listUserInfo[i].isOwned) mineAt = i;
-        else if (again.listUserInfo[i].score == tie && competitorAt < 0) competitorAt = i;
+        if (again.listUserInfo[i].isOwned)
+            mineAt = i;
+        else if (again.listUserInfo[i].score == tie && competitorAt < 0)
+            competitorAt = i;
     }
     EXPECT_LT(competitorAt, mineAt);
     EXPECT_EQ(again.listUserInfo[mineAt].rank, mineAt + 1);
@@ -101,11 +109,14 @@ TEST(EventLeaderboardTest, ABoardWithoutThePlayerGetsTheEntryAndBadTextStartsOve
     engine::Engine engine;
     FashionEventLeaderboardData board;
     board.listUserInfo.push_back({0, 0, "Ann", 500, 0, 0, false});
-    FashionEventLeaderboardData fixed = EventLeaderboard::Refresh(EventLeaderboard::ToJson(board), {"Me", 0, 0, 900}, {"X"}, 1, 1);
+    FashionEventLeaderboardData fixed =
+        EventLeaderboard::Refresh(EventLeaderboard::ToJson(board), {"Me", 0, 0, 900}, {"X"}, 1, 1);
     ASSERT_EQ(fixed.listUserInfo.size(), 2u);
     EXPECT_TRUE(fixed.listUserInfo[0].isOwned);
     EXPECT_EQ(fixed.listUserInfo[0].rank, 1);
-    EXPECT_EQ(EventLeaderboard::Refresh("not json", {"Me", 0, 0, 0}, {"X"}, 1, 1).listUserInfo.size(), 30u);
+    EXPECT_EQ(
+        EventLeaderboard::Refresh("not json", {"Me", 0, 0, 0}, {"X"}, 1, 1).listUserInfo.size(),
+        30u);
 }
 
 TEST_F(EventScheduleTest, RankedRewardIsPaidOnce) {

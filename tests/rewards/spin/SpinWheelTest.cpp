@@ -33,7 +33,8 @@ TEST(SpinWheelTest, ExtraWeightsFoldBackOntoTheSegments) {
         float u;
         int segment;
     };
-    for (Case c : {Case{6.5f / 8.0f, 1}, Case{7.5f / 8.0f, 2}, Case{0.5f / 8.0f, 1}, Case{1.0f, 2}}) {
+    for (Case c :
+         {Case{6.5f / 8.0f, 1}, Case{7.5f / 8.0f, 2}, Case{0.5f / 8.0f, 1}, Case{1.0f, 2}}) {
         EXPECT_EQ(wheel.DrawResult(c.u), c.segment) << c.u;
         EXPECT_FLOAT_EQ(wheel.angleStop, 60.0f * c.segment);
     }

@@ -4,10 +4,10 @@
 
 #include "core/UserData.h"
 #include "resources/Resources.h"
-#include "runtime/Engine.h"
 #include "rewards/trophyroad/TrophyRoadConfig.h"
 #include "rewards/trophyroad/TrophyRoadPayout.h"
 #include "rewards/trophyroad/TrophySegment.h"
+#include "runtime/Engine.h"
 #include "storage/MemoryStore.h"
 #include "storage/PlayerPrefs.h"
 
@@ -15,7 +15,8 @@ namespace {
 
 TrophyRoadConfig Road(std::vector<int> cities, std::vector<TrophyRoadNodeReward> nodes = {}) {
     TrophyRoadConfig config;
-    for (int c : cities) config.listCityUnlocks.push_back({c, "City" + std::to_string(c), 100 + c, "sway", ""});
+    for (int c : cities)
+        config.listCityUnlocks.push_back({c, "City" + std::to_string(c), 100 + c, "sway", ""});
     config.listNodeRewards = std::move(nodes);
     return config;
 }
@@ -58,10 +59,10 @@ TEST(TrophySegmentTest, AtOrAboveTheTopCityTheBarIsFullWithNoHint) {
 }
 
 TEST(TrophySegmentTest, HintIsTheNextNodeInsideTheSegment) {
-    TrophyRoadConfig road = Road({30, 10, 0}, {Node(35, TrophyRoadRewardType::ticket, 2),
-                                              Node(20, TrophyRoadRewardType::coin, 1),
-                                              Node(15, TrophyRoadRewardType::ticket, 1),
-                                              Node(5, TrophyRoadRewardType::coin, 3)});
+    TrophyRoadConfig road =
+        Road({30, 10, 0},
+             {Node(35, TrophyRoadRewardType::ticket, 2), Node(20, TrophyRoadRewardType::coin, 1),
+              Node(15, TrophyRoadRewardType::ticket, 1), Node(5, TrophyRoadRewardType::coin, 3)});
     TrophySegment s = TrophySegment::Compute(road, 12);
     ASSERT_EQ(s.hintNode, 2);
     EXPECT_EQ(s.hintText, "1");  // a single ticket still shows its count
@@ -109,10 +110,10 @@ TEST_F(TrophyRoadTest, LowestCityIsNeverPaidLowestNodeIs) {
 }
 
 TEST_F(TrophyRoadTest, TwoCitiesAndThreeNodesPaidAtOneOpening) {
-    TrophyRoadConfig road = Road({40, 20, 10, 0}, {Node(30, TrophyRoadRewardType::coin, 10),
-                                                  Node(15, TrophyRoadRewardType::ticket, 2),
-                                                  Node(12, TrophyRoadRewardType::newAvatar, 1),
-                                                  Node(5, TrophyRoadRewardType::coin, 4)});
+    TrophyRoadConfig road = Road(
+        {40, 20, 10, 0},
+        {Node(30, TrophyRoadRewardType::coin, 10), Node(15, TrophyRoadRewardType::ticket, 2),
+         Node(12, TrophyRoadRewardType::newAvatar, 1), Node(5, TrophyRoadRewardType::coin, 4)});
     UserData::trophyRoadNodeClaimedIndex(0);  // the 5-trophy node was paid before
     TrophyRoadPayout payout = TrophyRoadPayout::Pay(road, 33);
     ASSERT_EQ(payout.paid.size(), 5u);
@@ -128,7 +129,8 @@ TEST_F(TrophyRoadTest, TwoCitiesAndThreeNodesPaidAtOneOpening) {
 
 TEST_F(TrophyRoadTest, AvatarNodeWithNoLockedAvatarLeftIsStillClaimed) {
     UserData::countLockedAvatar(0);
-    TrophyRoadPayout payout = TrophyRoadPayout::Pay(Road({10, 0}, {Node(2, TrophyRoadRewardType::newAvatar)}), 2);
+    TrophyRoadPayout payout =
+        TrophyRoadPayout::Pay(Road({10, 0}, {Node(2, TrophyRoadRewardType::newAvatar)}), 2);
     ASSERT_EQ(payout.paid.size(), 1u);
     EXPECT_EQ(payout.paid[0].amount, 0);
     EXPECT_EQ(UserData::countLockedAvatar(), 0);
@@ -136,10 +138,9 @@ TEST_F(TrophyRoadTest, AvatarNodeWithNoLockedAvatarLeftIsStillClaimed) {
 }
 
 TEST(TrophyRoadNoticeTest, OnlyItemAndModeNodesAtTheExactCount) {
-    TrophyRoadConfig road = Road({10, 0}, {Node(9, TrophyRoadRewardType::earring),
-                                          Node(8, TrophyRoadRewardType::newAvatar),
-                                          Node(6, TrophyRoadRewardType::ticket),
-                                          Node(5, TrophyRoadRewardType::eventMode)});
+    TrophyRoadConfig road = Road(
+        {10, 0}, {Node(9, TrophyRoadRewardType::earring), Node(8, TrophyRoadRewardType::newAvatar),
+                  Node(6, TrophyRoadRewardType::ticket), Node(5, TrophyRoadRewardType::eventMode)});
     EXPECT_EQ(TrophyRoadPayout::FindUnlockNotice(road, 9), 0);
     EXPECT_EQ(TrophyRoadPayout::FindUnlockNotice(road, 5), 3);
     for (int t : {8, 6, 7, 4}) EXPECT_EQ(TrophyRoadPayout::FindUnlockNotice(road, t), -1) << t;
