@@ -7,10 +7,12 @@
 #include "match/events/EventManager.h"
 #include "match/events/LeaderboardPanel.h"
 #include "match/fashion/MatchEntry.h"
+#include "rewards/trophyroad/RewardFlight.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "storage/PlayerPrefs.h"
 #include "ui/Button.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace {
@@ -185,6 +187,10 @@ void EventController::OnRewardTapped() {
     if (!mine || mine->reward <= 0 || !isEnded()) return;
     const int reward = mine->reward;
     SetFashionEventClaimed(eventConfig.eventType, true);
+    if (engine::Text* from = textEndReward.get(); from && coinBalance) {
+        RewardFlight::Fly(*this, engine::RectTransform::Of(*gameObject()), "UI/coin",
+                          engine::RectTransform::Of(*from->gameObject()), *coinBalance, reward);
+    }
     if (GameManagerData* manager = GameManagerData::Instance()) {
         manager->OnCoinReward(reward);
     } else {

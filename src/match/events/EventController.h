@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -54,6 +55,7 @@ public:
     engine::Ref<engine::Button> buttonJoin;
     engine::Ref<engine::Button> buttonStart;
     engine::Ref<engine::Button> goButtonReceive;
+    engine::Ref<engine::RectTransform> coinBalance;  // where the claimed coins fly
 
     bool isJoined = false;
     int currentScore = 0;

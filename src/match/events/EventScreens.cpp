@@ -73,8 +73,11 @@ engine::GameObject* EventScreens::BuildEventScreen(engine::GameObject* parent,
     controller->textEndsIn = UiLabel::Add(
         body, "TextEndsIn", "", UiPlace::At({0.0f, -330.0f}, {880.0f, 70.0f}).Anchor({0.5f, 1.0f}),
         {.fontSize = 42, .bold = true});
-    UiBalanceCounter::Build(body, "CoinCounter", UiBalanceCounter::Kind::Coin,
-                            UiPlace::At({-200.0f, -410.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
+    controller->coinBalance = &engine::RectTransform::Of(
+        *UiBalanceCounter::Build(
+             body, "CoinCounter", UiBalanceCounter::Kind::Coin,
+             UiPlace::At({-200.0f, -410.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}))
+             ->gameObject());
     UiBalanceCounter::Build(body, "TicketCounter", UiBalanceCounter::Kind::Ticket,
                             UiPlace::At({200.0f, -410.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
 

@@ -4,11 +4,13 @@
 
 #include "core/UserData.h"
 #include "core/popups/GameSound.h"
+#include "core/ui/kit/UiBalanceCounter.h"
 #include "core/ui/kit/UiButton.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPopupFrame.h"
 #include "resources/Resources.h"
+#include "rewards/trophyroad/RewardFlight.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "ui/Button.h"
@@ -39,7 +41,7 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
     const int m = static_cast<int>(cities.size());
 
     engine::RectTransform* root =
-        UiRect::Create("Road", parts.body, UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 60.0f));
+        UiRect::Create("Road", parts.body, UiPlace::Fill().Inset(20.0f, 20.0f, 20.0f, 90.0f));
     UiImage::Add(root, "")->color.a = 0.0f;
     auto* scroll = root->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -106,7 +108,7 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
             UiPlace::At({0.0f, -70.0f}, {140.0f, 50.0f}), {.fontSize = 34, .bold = true});
         popup->trophyRoadCells.push_back({fog->gameObject(), done->gameObject(),
                                           locked->gameObject(), namePanel->gameObject(), fill,
-                                          hintCount});
+                                          hintCount, coin});
     }
 
     // Each node sits in the cell of the city below it, by its condition.
@@ -138,7 +140,7 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
         engine::RectTransform* done =
             UiRect::Create("Done", nodeRt, UiPlace::At({40.0f, -40.0f}, {56.0f, 56.0f}));
         UiImage::Add(done, "UI/check", false);
-        popup->nodes.push_back({done->gameObject()});
+        popup->nodes.push_back({done->gameObject(), nodeRt});
     }
 
     engine::RectTransform* hint =
@@ -147,6 +149,21 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
     UiImage::Add(hint, "UI/tooltip", false);
     popup->textHintTrophyCondition =
         UiLabel::Fill(hint, "TextHint", "", {.fontSize = 40, .bold = true});
+
+    // The balances the rewards fly to.
+    engine::RectTransform* coins = &engine::RectTransform::Of(
+        *UiBalanceCounter::Build(
+             parts.body, "CoinCounter", UiBalanceCounter::Kind::Coin,
+             UiPlace::At({-180.0f, -40.0f}, {260.0f, 72.0f}).Anchor({0.5f, 1.0f}))
+             ->gameObject());
+    engine::RectTransform* tickets = &engine::RectTransform::Of(
+        *UiBalanceCounter::Build(
+             parts.body, "TicketCounter", UiBalanceCounter::Kind::Ticket,
+             UiPlace::At({180.0f, -40.0f}, {260.0f, 72.0f}).Anchor({0.5f, 1.0f}))
+             ->gameObject());
+    popup->flyRewardTarget = coins;
+    popup->flyTicketTarget = tickets;
+    popup->flyLayer = &engine::RectTransform::Of(*parts.root);
     return parts.root;
 }
 
@@ -207,6 +224,28 @@ void PopupTrophyRoad::UpdateView() {
     if (engine::GameObject* hint =
             textHintTrophyCondition ? textHintTrophyCondition->gameObject()->parent() : nullptr)
         hint->SetActive(false);
+    // What was paid now shows its mark when its pictures set off.
+    for (const TrophyRoadPayout::Paid& p : lastPayout.paid) {
+        engine::GameObject* done = nullptr;
+        engine::RectTransform* from = nullptr;
+        std::string sprite = "UI/coin";
+        engine::RectTransform* to = flyRewardTarget.get();
+        if (p.isCity && p.index < static_cast<int>(trophyRoadCells.size())) {
+            done = trophyRoadCells[p.index].done.get();
+            from = trophyRoadCells[p.index].prize.get();
+        } else if (!p.isCity && p.index < static_cast<int>(nodes.size())) {
+            done = nodes[p.index].done.get();
+            from = nodes[p.index].picture.get();
+            sprite = config.listNodeRewards[p.index].rewardSprite;
+            if (p.type == TrophyRoadRewardType::ticket) to = flyTicketTarget.get();
+        }
+        if (!from || !to || !flyLayer) continue;
+        if (done) done->SetActive(false);
+        engine::Ref<engine::GameObject> mark(done);
+        RewardFlight::Fly(*this, *flyLayer, sprite, *from, *to, p.flyingPictures, [mark] {
+            if (engine::GameObject* m = mark.get()) m->SetActive(true);
+        });
+    }
     if (hasReward) GameSound::Play(SOUND_PAID);
 }
 

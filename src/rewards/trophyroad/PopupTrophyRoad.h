@@ -32,10 +32,12 @@ public:
         engine::Ref<engine::GameObject> lockedPanel;
         engine::Ref<engine::GameObject> namePanel;
         engine::Ref<engine::Image> fill;
-        int trophyCondition = 0;  // what its tap hint shows
+        int trophyCondition = 0;                   // what its tap hint shows
+        engine::Ref<engine::RectTransform> prize;  // where its coins fly from
     };
     struct Node {
         engine::Ref<engine::GameObject> done;
+        engine::Ref<engine::RectTransform> picture;
     };
 
     std::shared_ptr<TrophyRoadConfig> trophyRoadConfig;
@@ -44,6 +46,9 @@ public:
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> contentHolder;
     engine::Ref<engine::Text> textHintTrophyCondition;
+    engine::Ref<engine::RectTransform> flyLayer;         // the screen the pictures fly over
+    engine::Ref<engine::RectTransform> flyRewardTarget;  // the coin balance
+    engine::Ref<engine::RectTransform> flyTicketTarget;  // the ticket balance
     int currentTrophy = 0;
     bool hasReward = false;
     TrophyRoadPayout lastPayout;
