@@ -10,6 +10,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Random.h"
 #include "tween/Tween.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/UiTween.h"
 
