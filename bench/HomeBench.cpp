@@ -98,8 +98,12 @@ void BM_HomeFirstFrame(benchmark::State& state) {
         game.engine->scenes().LoadScene(GameScenes::MODEL_SCENE);
         game.engine->Step(frame);
         state.ResumeTiming();
+        // The frame that builds the scene, then its first frame: Start, the
+        // first Update and the display list.
         game.engine->scenes().LoadScene(GameScenes::HOME_SCENE);
         game.engine->Step(frame);
+        game.engine->Step(frame);
+        benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
     }
     if (!game.atHome()) state.SkipWithError("the home scene did not come back");
 }

@@ -13,6 +13,8 @@
 #include "device/Device.h"
 #include "home/homescreen/CityAnimation.h"
 #include "log/Debug.h"
+#include "match/events/EventController.h"
+#include "match/events/EventManager.h"
 #include "match/events/EventScreens.h"
 #include "resources/Resources.h"
 #include "rewards/tasks/TaskCell.h"
@@ -23,6 +25,7 @@
 #include "services/GameServiceController.h"
 #include "storage/PlayerPrefs.h"
 #include "tween/Tweens.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -66,6 +69,9 @@ void HomeController::Start() {
     UpdateCityAnimation();
     CheckTutorialHome();
     CheckTaskNoti();
+    if (EventManager* events = EventManager::Instance())
+        events->refreshed.Connect(this, [this] { UpdateEventButtons(); });
+    UpdateEventButtons();
     CheckPopupTrophy();
     if (engine::Engine::Exists())
         engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(MUSIC_HOME);
@@ -154,6 +160,17 @@ void HomeController::CheckTutorialHome() {
 void HomeController::DestroyTutorialHome() {
     if (engine::GameObject* tutorial = goTutorialHome.get()) engine::Destroy(tutorial);
     goTutorialHome = nullptr;
+}
+
+void HomeController::UpdateEventButtons() {
+    for (int i = 0; i < 3; ++i) {
+        const auto type = static_cast<FashionEventType>(i);
+        const bool ended = EventManager::IsEventEnded(type);
+        const bool claimed = ended && EventController::GetFashionEventClaimed(type);
+        if (engine::Button* b = buttonEvents[i].get()) b->SetInteractable(!claimed);
+        if (engine::Text* t = textEventStates[i].get())
+            t->text = claimed ? "Claimed" : ended ? "Ended" : "";
+    }
 }
 
 void HomeController::CheckTaskNoti() {

@@ -6,6 +6,7 @@
 // changes only through its refresh calls.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "runtime/Singleton.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RectTransform;
@@ -74,6 +76,8 @@ public:
     engine::Ref<engine::GameObject> goLockDecor;
     engine::Ref<engine::GameObject> goLockEvent;
     engine::Ref<engine::GameObject> goEventButtons;  // the three events
+    std::array<engine::Ref<engine::Button>, 3> buttonEvents;
+    std::array<engine::Ref<engine::Text>, 3> textEventStates;
     engine::Ref<engine::GameObject> goNotiTask;
     engine::Ref<engine::GameObject> goTutorialHome;
     engine::Ref<engine::Text> textLockedTip;
@@ -96,6 +100,9 @@ public:
     void UpdateCityAnimation();
     void CheckTutorialHome();
     void CheckTaskNoti();
+    // Each event button: "Ended" or "Claimed" under it, and not tappable
+    // once its ended run's reward is claimed.
+    void UpdateEventButtons();
     void CheckPopupTrophy();
     void DestroyTutorialHome();
 

@@ -190,9 +190,15 @@ void HomeScreenBuilder::BuildScene() {
     const char* eventIcons[] = {"Events/icon_wedding", "Events/icon_halloween",
                                 "Events/icon_christmas"};
     for (int i = 0; i < 3; ++i) {
-        UiButton::Add(eventRow, eventNames[i], "",
-                      UiPlace::At({-210.0f + 210.0f * i, 0.0f}, {130.0f, 130.0f}),
-                      {.sprite = eventIcons[i]}, [home, i] { home->OnEventTapped(i); });
+        engine::Button* b =
+            UiButton::Add(eventRow, eventNames[i], "",
+                          UiPlace::At({-210.0f + 210.0f * i, 0.0f}, {130.0f, 130.0f}),
+                          {.sprite = eventIcons[i]}, [home, i] { home->OnEventTapped(i); });
+        home->buttonEvents[i] = b;
+        home->textEventStates[i] =
+            UiLabel::Add(&engine::RectTransform::Of(*b->gameObject()), "TextState", "",
+                         UiPlace::At({0.0f, -80.0f}, {180.0f, 40.0f}),
+                         {.fontSize = 28, .bold = true, .wrap = false});
     }
 
     // Bottom: play, and the other scenes.

@@ -67,11 +67,34 @@ void LeaderboardPanel::GenerateCells(const std::vector<UserLeaderboardInfo>& lis
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         LeaderboardCell* cell = cells[i].get();
         if (!cell) continue;
-        cell->gameObject()->SetActive(i < shown);
         if (i < shown) UpdateCellView(*cell, list[i], i + 1);
     }
+    shown_ = shown;
+    culledAt_ = -1.0f;
+    CullRows();
     if (engine::RectTransform* content = listCellsHolder.get())
         content->SetSizeDelta({0.0f, 2.0f * PADDING + ROW_STEP * static_cast<float>(shown)});
+}
+
+void LeaderboardPanel::LateUpdate() {
+    CullRows();
+}
+
+void LeaderboardPanel::CullRows() {
+    engine::RectTransform* content = listCellsHolder.get();
+    if (!content) return;
+    const float y = content->anchoredPosition().y;
+    if (y == culledAt_) return;
+    culledAt_ = y;
+    const float viewHeight = engine::RectTransform::Of(*gameObject()).rect().height;
+    const int first = std::max(0, static_cast<int>((y - PADDING) / ROW_STEP) - 1);
+    const int last = static_cast<int>((y + viewHeight - PADDING) / ROW_STEP) + 1;
+    for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
+        LeaderboardCell* cell = cells[i].get();
+        if (!cell) continue;
+        const bool on = i < shown_ && i >= first && i <= last;
+        if (cell->gameObject()->activeSelf() != on) cell->gameObject()->SetActive(on);
+    }
 }
 
 void LeaderboardPanel::UpdateCellView(LeaderboardCell& cell, const UserLeaderboardInfo& data,
@@ -107,4 +130,5 @@ void LeaderboardPanel::ScrollToOwned(const std::vector<UserLeaderboardInfo>& lis
     const float y =
         std::clamp(ROW_STEP * static_cast<float>(owned) - viewHeight / 2.0f, 0.0f, maxY);
     content->SetAnchoredPosition({0.0f, y});
+    CullRows();
 }

@@ -29,8 +29,19 @@ public:
                                    float width, float height,
                                    std::shared_ptr<AvatarSpriteConfigScriptable> avatars);
 
+    // Only the rows in view (and one either side) stay active while the
+    // list scrolls, so a frame draws a screenful, not the whole board.
+    void LateUpdate() override;
+
     void GenerateCells(const std::vector<UserLeaderboardInfo>& listCellsData);
     void UpdateCellView(LeaderboardCell& cell, const UserLeaderboardInfo& data, int position);
     // Scrolls so the player's row is in view.
     void ScrollToOwned(const std::vector<UserLeaderboardInfo>& listCellsData);
+    int shownCount() const { return shown_; }
+
+private:
+    void CullRows();
+
+    int shown_ = 0;
+    float culledAt_ = -1.0f;  // the content position the rows were culled for
 };

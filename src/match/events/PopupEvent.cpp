@@ -2,6 +2,7 @@
 
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
+#include "match/fashion/MatchEntry.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "ui/Text.h"
@@ -50,4 +51,8 @@ void PopupEvent::OnGoTapped(int i) {
     if (i < 0 || i >= EventManager::EVENT_COUNT) return;
     Log(std::string("popup_event_go_") + FashionEventTypeName(static_cast<FashionEventType>(i)));
     MainPopupBridge::Open(screens[i].get());
+}
+
+bool PopupEvent::LoadToCharacterScene(int eventIndex, FashionEventType type) {
+    return MatchEntry::StartMatch(eventIndex, static_cast<int>(type));
 }

@@ -28,4 +28,6 @@ public:
     void UpdateView();
     void UpdateCell(int eventType);
     void OnGoTapped(int eventType);
+    // A match on topic `eventIndex` for event `type`, with no price.
+    static bool LoadToCharacterScene(int eventIndex, FashionEventType type);
 };
