@@ -106,9 +106,9 @@ engine::GameObject* EventScreens::BuildEventScreen(engine::GameObject* parent,
     engine::RectTransform* board =
         Group("Leaderboard", body, UiPlace::Fill().Inset(0.0f, 40.0f, 0.0f, 470.0f));
     controller->goLeaderboard = engine::Ref<engine::GameObject>(board->gameObject());
-    LeaderboardPanel* panel = LeaderboardPanel::Build(board, "LeaderboardPanel", 900.0f, 780.0f,
+    LeaderboardPanel* panel = LeaderboardPanel::Build(board, "LeaderboardPanel", 900.0f, 760.0f,
                                                       controller->avatarConfig);
-    engine::RectTransform::Of(*panel->gameObject()).SetAnchoredPosition({0.0f, 130.0f});
+    engine::RectTransform::Of(*panel->gameObject()).SetAnchoredPosition({0.0f, 70.0f});
     controller->leaderboardPanel = panel;
     engine::Button* play =
         UiButton::Add(board, "ButtonStart", "Play",

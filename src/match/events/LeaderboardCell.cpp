@@ -34,10 +34,10 @@ LeaderboardCell* LeaderboardCell::Build(engine::RectTransform* content, int inde
                       .color = UiPalette::TEXT_SOFT,
                       .alignment = engine::TextAnchor::MiddleLeft});
     engine::RectTransform* coin =
-        UiRect::Create("IconCoin", row, UiPlace::At({width / 2.0f - 200.0f, 0.0f}, {56.0f, 56.0f}));
+        UiRect::Create("IconCoin", row, UiPlace::At({width / 2.0f - 255.0f, 0.0f}, {56.0f, 56.0f}));
     UiImage::Add(coin, "UI/coin", false);
     cell->textReward = UiLabel::Add(
-        row, "TextReward", "", UiPlace::At({width / 2.0f - 90.0f, 0.0f}, {150.0f, 60.0f}),
+        row, "TextReward", "", UiPlace::At({width / 2.0f - 150.0f, 0.0f}, {150.0f, 60.0f}),
         {.fontSize = 38, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
     return cell;
 }
