@@ -169,7 +169,14 @@ engine::GameObject* PopupTrophyRoad::Build(engine::GameObject* parent) {
 
 void PopupTrophyRoad::OnEnable() {
     if (FirebaseEventController* log = Logger()) log->LogEvent("popup_trophy_road_show");
+    // The road holds still while it opens on the segment being filled.
+    if (engine::ScrollRect* scroll = scrollRect.get()) scroll->SetEnabled(false);
     UpdateView();
+    Invoke([this] { EnableScroll(); }, SCROLL_DELAY);
+}
+
+void PopupTrophyRoad::EnableScroll() {
+    if (engine::ScrollRect* scroll = scrollRect.get()) scroll->SetEnabled(true);
 }
 
 void PopupTrophyRoad::UpdateView() {

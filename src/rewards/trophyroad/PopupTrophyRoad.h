@@ -22,9 +22,10 @@ class Text;
 class PopupTrophyRoad : public engine::Component {
 public:
     static constexpr const char* NAME = "PopupTrophyRoad";
-    static constexpr float CELL_HEIGHT = 720.0f;
+    static constexpr float CELL_HEIGHT = 1200.0f;
     static constexpr int SOUND_PAID = 18;
     static constexpr int TOP_CITY_HINT = 150;
+    static constexpr float SCROLL_DELAY = 1.0f;
 
     struct Cell {
         engine::Ref<engine::GameObject> fog;
@@ -57,5 +58,6 @@ public:
 
     void OnEnable() override;
     void UpdateView();
+    void EnableScroll();
     void ShowHintTrophyCondition(int trophyCount);
 };
