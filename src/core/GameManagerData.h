@@ -103,6 +103,8 @@ public:
     std::string enemyAvatar_icon;        // sprite path; empty: none
     std::string enemyAvatar_background;  // sprite path; empty: none
     int fashionEventIndexToSumScore = -1;
+    // Set by every match entry; the match's first tab change clears it and shows no ad.
+    bool isStartTapped = false;
     int currentTrophyRange = 30;
     int currentTrophyTarget = 30;
     int currentProcessValue = 0;

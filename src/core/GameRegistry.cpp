@@ -49,6 +49,10 @@ void GameRegistry::AddDriverCommands(DriverCommands commands) {
     driverCommands_.push_back(std::move(commands));
 }
 
+void GameRegistry::AddContentCheck(std::string name, ContentRunFn check) {
+    contentRunChecks_.emplace_back(std::move(name), std::move(check));
+}
+
 void GameRegistry::AddContentCheck(std::string name, ContentCheckFn check) {
     contentChecks_.emplace_back(std::move(name), std::move(check));
 }
@@ -109,11 +113,19 @@ void GameRegistry::RegisterDriverCommands(engine::Driver& driver, engine::Engine
 std::vector<ContentProblem> GameRegistry::RunContentChecks() const {
     std::vector<ContentProblem> problems;
     for (const auto& [name, check] : contentChecks_) check(problems);
+    engine::ContentCheckRun run;
+    RunContentChecks(run);
+    problems.insert(problems.end(), run.problems().begin(), run.problems().end());
     return problems;
+}
+
+void GameRegistry::RunContentChecks(engine::ContentCheckRun& run) const {
+    for (const auto& [name, check] : contentRunChecks_) check(run);
 }
 
 std::vector<std::string> GameRegistry::ContentCheckNames() const {
     std::vector<std::string> names;
     for (const auto& [name, check] : contentChecks_) names.push_back(name);
+    for (const auto& [name, check] : contentRunChecks_) names.push_back(name);
     return names;
 }

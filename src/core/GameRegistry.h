@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/ContentProblem.h"
+#include "resources/ContentCheckRun.h"
 #include "resources/Resources.h"
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     using DriverCommands = std::function<void(engine::Driver&, engine::Engine&)>;
     using ContentCheckFn = std::function<void(std::vector<ContentProblem>&)>;
     using InstallStep = std::function<void(engine::Engine&)>;
+    // A check that records the files it looks at, so a whole-game run can
+    // tell which content files no check covers.
+    using ContentRunFn = std::function<void(engine::ContentCheckRun&)>;
 
     // A scene's builder under its resource path (GameScenes::ALL's paths).
     void AddScene(std::string path, SceneBuilder builder, Priority priority = Priority::Regular);
@@ -48,6 +52,7 @@ public:
     void AddDriverCommands(DriverCommands commands);
     // `name` says which check it is in reports ("dolls: catalogues").
     void AddContentCheck(std::string name, ContentCheckFn check);
+    void AddContentCheck(std::string name, ContentRunFn check);
     void AddInstallStep(InstallStep step);
 
     // What was registered, for the set-up and for tests that walk it.
@@ -65,6 +70,8 @@ public:
     void RegisterDriverCommands(engine::Driver& driver, engine::Engine& engine) const;
     // Every content check; problems in registration order.
     std::vector<ContentProblem> RunContentChecks() const;
+    // The checks registered with a run, into `run`.
+    void RunContentChecks(engine::ContentCheckRun& run) const;
     std::vector<std::string> ContentCheckNames() const;
 
 private:
@@ -82,5 +89,6 @@ private:
     std::vector<std::string> popupPaths_;
     std::vector<DriverCommands> driverCommands_;
     std::vector<std::pair<std::string, ContentCheckFn>> contentChecks_;
+    std::vector<std::pair<std::string, ContentRunFn>> contentRunChecks_;
     std::vector<InstallStep> installSteps_;
 };

@@ -7,17 +7,25 @@
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/UiBuild.h"
+#include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/ItemButton.h"
 #include "rewards/shop/MoreCoinPopup.h"
 #include "rewards/shop/PopupShop.h"
 #include "rewards/shop/StorePopup.h"
 #include "rewards/signin/DailyReset.h"
 #include "rewards/signin/DailyRewardPopup.h"
+#include "rewards/chest/ChestContentCheck.h"
+#include "rewards/chest/PopupChest.h"
+#include "rewards/chest/PopupChestPrefab.h"
+#include "rewards/chestroom/PopupChestRoom.h"
+#include "rewards/chestroom/PopupChestRoomPrefab.h"
+#include "rewards/spin/SpinPopup.h"
 #include "rewards/tasks/DailyQuestPopup.h"
 #include "rewards/tasks/PopupTask.h"
 #include "rewards/tasks/PopupTaskPrefab.h"
 #include "rewards/tasks/TaskCell.h"
 #include "rewards/tasks/TaskDailyRefresh.h"
+#include "rewards/trophyroad/PopupTrophyRoad.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -86,7 +94,17 @@ void RewardsFeature::Register(GameRegistry& registry) {
     registry.AddPopup(StorePopup::POPUP_FILE, &StorePopup::Build);
     registry.AddPopup(MoreCoinPopup::POPUP_FILE, &MoreCoinPopup::Build);
     registry.AddPopup(PopupShop::POPUP_FILE, &PopupShop::Build);
-    // Daily tasks and quests.
+    // The post-match chest and the chest room.
+    registry.AddPopup(PopupChest::PREFAB_NAME, &PopupChestPrefab::Build);
+    registry.AddPrefab(PopupChest::chest_preview_path, &PopupChestPrefab::BuildPreview);
+    registry.AddPopup(PopupChestRoom::PREFAB_NAME, &PopupChestRoomPrefab::Build);
+    registry.AddContentCheck("rewards: chest", GameRegistry::ContentRunFn(&ChestContentCheck::Run));
+    PopupChestRoom::lockedItemIcon = [] {
+        DollSkinController* skin = DollSkinController::Instance();
+        return skin ? skin->GetRandomLockedIcon() : std::string();
+    };
+
+    // The daily tasks and quests.
     registry.AddPopup(PopupTask::PREFAB_NAME, &PopupTaskPrefab::Build);
     registry.AddPopup(MainPopupBridge::QUEST_POPUP, &DailyQuestPopup::Build);
     registry.AddInstallStep([](engine::Engine& engine) {
@@ -96,4 +114,8 @@ void RewardsFeature::Register(GameRegistry& registry) {
             if (scene.buildIndex() == HOME_SCENE) AddHomeButtons(scene);
         });
     });
+
+    // The daily spin and the trophy road.
+    registry.AddPopup(MainPopupBridge::SPIN_POPUP, &SpinPopup::Build);
+    registry.AddPopup(PopupTrophyRoad::NAME, &PopupTrophyRoad::Build);
 }

@@ -1,6 +1,6 @@
 // The content check over the shipped content: every single damage a hand or a
 // disk can do is reported with the file and the fault, the undamaged content
-// passes, and no file under content/ escapes every check.
+// passes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -99,26 +99,14 @@ class ContentDamageTest : public ::testing::TestWithParam<DamageCase> {};
 
 }  // namespace
 
-TEST(ContentCheckShippedTest, TheShippedContentPassesAndEveryFileIsCovered) {
+// Whether every content file is covered is asked of the whole game's checks
+// (tests/home/ContentCoverageTest.cpp): higher folders own content too.
+TEST(ContentCheckShippedTest, TheShippedContentPasses) {
     engine::Engine engine;
     ContentCopy copy;
     engine::ContentCheckRun run;
     ContentCheck::Run(run);
     EXPECT_TRUE(run.problems().empty()) << Lines(run.problems());
-
-    // Every file the game can load is looked at by some check; notes for
-    // people (README.md) are not loaded.
-    std::vector<std::string> uncovered;
-    const fs::path& root = engine::Resources::ContentRoot();
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        if (entry.is_directory() || entry.path().extension() == ".md") continue;
-        std::string file = entry.path().lexically_relative(root).generic_string();
-        // Folders of features above this one; their own tests cover them.
-        if (file.rfind("Decor/", 0) == 0 || file.rfind("Room/", 0) == 0) continue;
-        if (!run.files().count(file)) uncovered.push_back(file);
-    }
-    EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " content files no check covers:\n  "
-                                   << ::testing::PrintToString(uncovered);
 }
 
 TEST_P(ContentDamageTest, IsReportedWithTheFileAndTheFault) {

@@ -77,6 +77,9 @@ TEST_F(LoadingBarTest, TheLoadingPictureIsOneOfTheAuthoredOnes) {
 }
 
 TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
+    // Decor opens at 15 trophies.
+    engine().store().SetInt("keynameCurrentTropyCount", 20);
+    ASSERT_TRUE(LaunchToHome());
     struct Case {
         const char* open;
         int scene;

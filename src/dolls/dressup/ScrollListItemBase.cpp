@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DollConst.h"
+#include "core/GameManagerData.h"
 #include "dolls/DollCatalogue.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollItemType.h"
@@ -92,6 +93,11 @@ void ScrollListItemBase::FillAndAdvertise(int index) {
         RefreshScrollData(index);
     }
     lastDecoreIndex = index;
+    // A match's automatic first tab shows no ad.
+    if (GameManagerData* manager = GameManagerData::Instance(); manager && manager->isStartTapped) {
+        manager->isStartTapped = false;
+        return;
+    }
     GameServiceController* hub = GameServiceController::Instance();
     if (!hub || !hub->adsController || !hub->configController) return;
     const RemoteConfigData& values = hub->configController->remoteConfigData;
