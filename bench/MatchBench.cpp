@@ -25,6 +25,7 @@
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
+#include "ui/Button.h"
 #include "ui/UiAutomation.h"
 
 namespace {
