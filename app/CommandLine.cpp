@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out) {
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -10,6 +11,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         auto value = [&](std::string& into) -> std::optional<std::string> {
             if (i + 1 >= args.size()) return a + " needs a value";
             into = args[++i];
+            // An empty value would quietly mean the default.
+            if (into.empty()) return a + " needs a value, not an empty text";
             return std::nullopt;
         };
         if (a == "--headless") {
@@ -37,12 +40,9 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (a == "--window") {
             std::string text;
             if (auto e = value(text)) return e;
-            int w = 0, h = 0;
-            char x = 0, extra = 0;
-            if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 100 ||
-                h < 100 || w > 8192 || h > 8192) {
-                return "--window needs a size such as 540x960, got \"" + text + "\"";
-            }
+            auto size = ParseWindowSize(text);
+            if (!size) return "--window needs a size such as 540x960 (100 to 8192 each), got \"" + text + "\"";
+            auto [w, h] = *size;
             out.windowWidth = w;
             out.windowHeight = h;
         } else if (a == "--seed") {
@@ -54,6 +54,40 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             out.seed = seed;
         } else {
             return "unknown option \"" + a + "\" (see --help)";
+        }
+    }
+    return CheckPaths(out);
+}
+
+std::optional<std::pair<int, int>> CommandLine::ParseWindowSize(std::string_view text) {
+    // Digits, an x, digits: nothing else, not even spaces.
+    auto number = [](std::string_view part) -> std::optional<int> {
+        int value = 0;
+        if (part.empty() || part.size() > 5) return std::nullopt;
+        auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (ec != std::errc() || end != part.data() + part.size() || part[0] == '-' || part[0] == '+') return std::nullopt;
+        if (value < 100 || value > 8192) return std::nullopt;
+        return value;
+    };
+    std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return std::nullopt;
+    auto w = number(text.substr(0, x));
+    auto h = number(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+std::optional<std::string> CommandLine::CheckPaths(const CommandLine& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!options.contentDir.empty() && !fs::is_directory(options.contentDir, ec)) {
+        return "--content-dir needs the folder of the game content, but \"" + options.contentDir +
+               (fs::exists(options.contentDir, ec) ? "\" is not a folder" : "\" does not exist");
+    }
+    if (!options.script.empty() && options.script != "-") {
+        if (!fs::exists(options.script, ec)) return "--script needs a file of commands, but \"" + options.script + "\" does not exist";
+        if (fs::is_directory(options.script, ec)) {
+            return "--script needs a file of commands, but \"" + options.script + "\" is a folder";
         }
     }
     return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 struct CommandLine {
@@ -25,6 +27,10 @@ struct CommandLine {
     // Fills `out`, or returns an error message naming the bad option.
     static std::optional<std::string> Parse(const std::vector<std::string>& args, CommandLine& out);
     static std::string Usage();
+    // "540x960" and the like; none for anything else (spaces, signs, out of range).
+    static std::optional<std::pair<int, int>> ParseWindowSize(std::string_view text);
+    // The folders and files named must be there: an error naming the option, or none.
+    static std::optional<std::string> CheckPaths(const CommandLine& options);
     // --data-dir, else $XDG_DATA_HOME/dollstudio, else ~/.local/share/dollstudio.
     static std::string DefaultDataDir();
 };

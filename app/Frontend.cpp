@@ -10,6 +10,7 @@
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
+#include "testad/TestAdBackKey.h"
 #include "testad/TestAdOverlay.h"
 #include "ui/EventSystem.h"
 #include "ui/RenderServices.h"
@@ -20,6 +21,14 @@ namespace {
 
 constexpr float CANVAS_WIDTH = 1080.0f;
 constexpr float CANVAS_HEIGHT = 1920.0f;
+
+// The sandbox networks in use, as what their full-screen ads show.
+std::vector<std::weak_ptr<engine::TestAdScreen>> SandboxScreens() {
+    std::vector<std::weak_ptr<engine::TestAdScreen>> sources;
+    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) sources.push_back(admob->shared_from_this());
+    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) sources.push_back(max->shared_from_this());
+    return sources;
+}
 
 }  // namespace
 
@@ -40,6 +49,7 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     : engine_(engine), backend_(std::make_unique<engine::SdlRenderBackend>()) {
     engine::RenderServices::Install(std::make_shared<engine::SdlRenderServices>());
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
+    engine::TestAdBackKey::Install(SandboxScreens());
     if (headless) return;
     engine::WindowOptions options;
     options.width = windowWidth;
@@ -70,16 +80,9 @@ Frontend::~Frontend() {
 // button instead of ending unseen. Called after the --ads-sandbox file was
 // read: its settings would put selfClosing back.
 void Frontend::ShowTestAds() {
-    std::vector<std::weak_ptr<engine::TestAdScreen>> sources;
-    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) {
-        admob->SetSelfClosing(false);
-        sources.push_back(admob->shared_from_this());
-    }
-    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) {
-        max->SetSelfClosing(false);
-        sources.push_back(max->shared_from_this());
-    }
-    engine::TestAdOverlay::Install(sources);
+    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) admob->SetSelfClosing(false);
+    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) max->SetSelfClosing(false);
+    engine::TestAdOverlay::Install(SandboxScreens());
 }
 
 bool Frontend::hasWindow() const { return backend_->hasWindow(); }

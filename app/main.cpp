@@ -18,12 +18,9 @@
 #include "render/SdlRenderBackend.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
+#include "runtime/StopSignal.h"
 
 namespace {
-
-std::atomic<bool> stopRequested{false};
-
-void OnStopSignal(int) { stopRequested = true; }
 
 // Real-time loop: one frame per target interval until quit. With a window
 // the backend keeps the pace (vsync); the sleep only paces headless runs.
@@ -31,7 +28,7 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested()) {
-        if (stopRequested) {
+        if (engine::StopSignal::Requested()) {
             engine.SetPaused(true);
             engine.Quit();
             break;
@@ -124,22 +121,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    engine::StopSignal::Install();
 
     frontend = std::make_unique<Frontend>(engine, options.headless, options.windowWidth, options.windowHeight);
     GameSetup::Boot(engine);
 
     if (driver) {
-        if (options.script == "-") {
-            driver->Run(std::cin, std::cout);
-        } else {
-            std::ifstream file(options.script);
-            if (!file) {
-                std::cerr << "dollstudio: cannot read the script \"" << options.script << "\"\n";
-                return 2;
-            }
-            driver->Run(file, std::cout);
+        if (std::string error = driver->RunScript(options.script, std::cout); !error.empty()) {
+            std::cerr << "dollstudio: " << error << "\n";
+            return 2;
         }
         return 0;
     }

@@ -171,10 +171,10 @@ private:
         int index = -1;  // into the collection; -1: the detached record
         T detached;
     };
-    template <class T>
-    static T& Resolve(Selection<T>& s, std::vector<T>& list);
-    template <class T>
-    static void Select(Selection<T>& s, std::vector<T>& list, const T& data);
+    template <class T, class List>
+    static T& Resolve(Selection<T>& s, List& list);
+    template <class T, class List>
+    static void Select(Selection<T>& s, List& list, const T& data);
 
     UserDollData m_userData;
     UserDecoreData m_userDecoreData;

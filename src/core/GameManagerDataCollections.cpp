@@ -1,6 +1,7 @@
 // The saved-collection half of GameManagerData: loading and saving the four
 // documents and the selections that point into them.
 #include <algorithm>
+#include <iterator>
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
@@ -17,28 +18,31 @@ void LoadDocument(const std::string& text, R& collection, const char* key) {
     if (engine::FromJson(text, loaded, key)) collection = std::move(loaded);
 }
 
-template <class T>
-bool IsElementOf(const T* record, const std::vector<T>& list) {
-    return !list.empty() && record >= list.data() && record < list.data() + list.size();
+// The position of `record` among the records of `list`, or -1 when it is
+// not one of them (a copy, or a record of its own).
+template <class List>
+int IndexOf(const typename List::value_type* record, const List& list) {
+    int i = 0;
+    for (const auto& r : list) {
+        if (&r == record) return i;
+        ++i;
+    }
+    return -1;
 }
 
 }  // namespace
 
-template <class T>
-T& GameManagerData::Resolve(Selection<T>& s, std::vector<T>& list) {
-    if (s.index >= 0 && s.index < static_cast<int>(list.size())) return list[static_cast<std::size_t>(s.index)];
+template <class T, class List>
+T& GameManagerData::Resolve(Selection<T>& s, List& list) {
+    if (s.index >= 0 && s.index < static_cast<int>(list.size())) return *std::next(list.begin(), s.index);
     s.index = -1;  // the record it pointed at is gone
     return s.detached;
 }
 
-template <class T>
-void GameManagerData::Select(Selection<T>& s, std::vector<T>& list, const T& data) {
-    if (IsElementOf(&data, list)) {
-        s.index = static_cast<int>(&data - list.data());
-        return;
-    }
-    s.index = -1;
-    s.detached = data;
+template <class T, class List>
+void GameManagerData::Select(Selection<T>& s, List& list, const T& data) {
+    s.index = IndexOf(&data, list);
+    if (s.index < 0) s.detached = data;
 }
 
 void GameManagerData::LoadData() { LoadDocument(UserData::userDollDataJson(), m_userData, "keyUserData"); }
@@ -64,7 +68,7 @@ void GameManagerData::SaveData() {
 
 void GameManagerData::SaveNewCharacter(DollDecoreData& character) {
     auto& list = m_userData.listCharacters;
-    if (!IsElementOf(&character, list)) {
+    if (IndexOf(&character, list) < 0) {
         bool wasSelected = m_selectedCharacter.index < 0 && &character == &m_selectedCharacter.detached;
         list.push_back(character);
         UserData::currentCharacterIdCount(UserData::currentCharacterIdCount() + 1);
@@ -76,16 +80,17 @@ void GameManagerData::SaveNewCharacter(DollDecoreData& character) {
 
 void GameManagerData::RemoveCharacter(const DollDecoreData& character) {
     auto& list = m_userData.listCharacters;
-    if (!IsElementOf(&character, list)) return;
-    int removed = static_cast<int>(&character - list.data());
+    const int removed = IndexOf(&character, list);
+    if (removed < 0) return;
+    auto at = std::next(list.begin(), removed);
     // Keep the selection on the same record when an earlier one goes.
     if (m_selectedCharacter.index == removed) {
-        m_selectedCharacter.detached = list[static_cast<std::size_t>(removed)];
+        m_selectedCharacter.detached = *at;
         m_selectedCharacter.index = -1;
     } else if (m_selectedCharacter.index > removed) {
         --m_selectedCharacter.index;
     }
-    list.erase(list.begin() + removed);
+    list.erase(at);
 }
 
 DollDecoreData* GameManagerData::GetCharacterDataWithId(int id) {

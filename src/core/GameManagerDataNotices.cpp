@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "core/ui/MainCanvas.h"
 #include "core/popups/AnimationPopup.h"
 #include "runtime/Random.h"
 #include "ui/EventSystem.h"
@@ -71,7 +72,8 @@ void GameManagerData::OnBackKey() {
     // The makeup tools use the back key themselves; the count still rises.
     if (startUpHooks_.isMakeupModeOpen()) return;
     ShowPopup(offerRate ? popupRate.get() : popupQuit.get());
-    startUpHooks_.changeMainCanvasToCamera.Invoke();
+    // The popups are drawn by the main camera, above the scene's own layer.
+    if (MainCanvas* canvas = MainCanvas::Current()) canvas->ChangeToCameraRenderMode();
 }
 
 void GameManagerData::GetListEnemyName() {

@@ -4,6 +4,7 @@
 // background slots ("keyUserBackgroundData"). Field order is the stored order.
 #pragma once
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,10 @@ struct DollDecoreData {
 };
 
 struct UserDollData {
-    std::vector<DollDecoreData> listCharacters{DollDecoreData(1, "character1")};
+    // A list, not a vector: screens keep references to saved dolls (the one
+    // being dressed, the one picked in the wardrobe) while others are added
+    // or removed, and a list's records never move.
+    std::list<DollDecoreData> listCharacters{DollDecoreData(1, "character1")};
 
     template <class V>
     void Fields(V& v) {

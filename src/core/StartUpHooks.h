@@ -1,6 +1,6 @@
 // StartUpHooks: what GameManagerData's start-up and back key ask of features
 // that come later (the daily sign-in and task checks, the dress-up screen's
-// makeup mode, the main UI layer). Each feature connects with itself as the
+// makeup mode). Each feature connects with itself as the
 // owner, so nothing is called once it is gone; nobody connected does nothing
 // (or reads false).
 #pragma once
@@ -12,5 +12,4 @@ struct StartUpHooks {
     engine::Signal<> checkDailyReward;          // daily sign-in, once per launch
     engine::Signal<> checkTaskRefreshDaily;     // daily tasks, at the home scene's start
     engine::Query<bool()> isMakeupModeOpen;     // the dress-up screen in makeup mode
-    engine::Signal<> changeMainCanvasToCamera;  // the main UI layer, for the back-key popups
 };

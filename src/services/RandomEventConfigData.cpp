@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/JsonLimits.h"
 #include "json/RecordJson.h"
 
 std::string RandomEventConfigData::ToJson() const { return engine::ToJson(*this); }
@@ -18,7 +19,10 @@ std::optional<RandomEventConfigData> RandomEventConfigData::Parse(std::string_vi
     // Strict on purpose: the general record reader would keep the default
     // list for a member of the wrong type, and a bad topic number would
     // reach the topic lookup of a match.
-    nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    // Bounded: the text comes from the server or the store, and a list nested
+    // a hundred thousand deep would overflow the stack when quoted below.
+    nlohmann::json document;
+    if (std::string bad = engine::ParseBoundedJson(text, document); !bad.empty()) return fail("it " + bad);
     if (!document.is_object()) return fail("not a JSON object");
     auto list = document.find("listLevelEvents");
     if (list == document.end() || !list->is_array()) return fail("\"listLevelEvents\" is not a list");
@@ -26,7 +30,7 @@ std::optional<RandomEventConfigData> RandomEventConfigData::Parse(std::string_vi
     record.listLevelEvents.clear();
     for (const auto& entry : *list) {
         if (!entry.is_number_integer() || !IsLevelEventType(entry.get<long long>())) {
-            return fail("\"listLevelEvents\" holds " + entry.dump().substr(0, 40) + ", not a level event number (-1 to 8)");
+            return fail("\"listLevelEvents\" holds " + engine::ShortPrefix(entry.dump(), 40) + ", not a level event number (-1 to 8)");
         }
         record.listLevelEvents.push_back(entry.get<int>());
     }

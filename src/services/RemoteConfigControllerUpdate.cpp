@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "firebase/FirebaseServices.h"
+#include "json/JsonLimits.h"
 #include "log/Debug.h"
 #include "runtime/Engine.h"
 #include "services/FirebaseEventController.h"
@@ -92,7 +93,7 @@ void RemoteConfigController::TryParseFloatData(bool isSuccess, std::string_view 
 void RemoteConfigController::UpdateData(bool isSuccess) {
     if (!isSuccess) LogEvent("remote_config_failed");
     for (const auto& [key, value] : FirebaseServices::RemoteConfig().AllValues()) {
-        Debug::Log(key + ": " + value.StringValue());
+        Debug::Log(key + ": " + engine::ShortPrefix(value.StringValue(), 200));
     }
     UpdateGameKeys(isSuccess);
     UpdateStoredFlags();
@@ -154,7 +155,7 @@ void RemoteConfigController::UpdateStoredFlags() {
 void RemoteConfigController::UpdateLevelEvents(bool isSuccess) {
     const char* key = "level_event_config";
     std::string text = GetConfigValue(isSuccess, key, randomEventConfig.ToJson());
-    Debug::Log(std::string(key) + ": " + text);
+    Debug::Log(std::string(key) + ": " + engine::ShortPrefix(text, 200));
     if (text.empty()) return;
     std::string why;
     if (auto parsed = RandomEventConfigData::Parse(text, &why)) {

@@ -128,6 +128,27 @@ TEST_F(MainPopupBridgeTest, WardrobeIsToldItsSetAndRunsOnlyWhileFullyOpen) {
     EXPECT_EQ(wardrobe->halloween, (std::vector<bool>{true, false}));
 }
 
+TEST_F(MainPopupBridgeTest, APopupWithoutAnimationStillGetsTheOpenersCallbacks) {
+    // It completes during the opening, so its callbacks must be set before.
+    bridge->popupCacheGallery->popupFileName = "FakeGalleryNone";
+    bridge->popupCacheWardrobe->popupFileName = "FakeWardrobeNone";
+    bridge->ShowGallery(true);
+    FakeGallery* gallery = FakeIn<FakeGallery>(bridge->popupCacheGallery);
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->shown, std::vector<bool>{true});
+
+    bridge->DisplayWardrobe(true);
+    FakeWardrobe* wardrobe = FakeIn<FakeWardrobe>(bridge->popupCacheWardrobe);
+    ASSERT_NE(wardrobe, nullptr);
+    EXPECT_EQ(wardrobe->halloween, std::vector<bool>{true});
+    EXPECT_EQ(wardrobe->enabled, std::vector<bool>{true});
+
+    bridge->popupCacheWardrobe->OnHide();
+    EXPECT_EQ(wardrobe->enabled, (std::vector<bool>{true, false}));
+    bridge->OnShowHalloween();
+    EXPECT_EQ(wardrobe->enabled, (std::vector<bool>{true, false, true}));
+}
+
 TEST_F(MainPopupBridgeTest, ScreenshotFlashGetsThePicture) {
     UseFakes();
     auto picture = std::make_shared<const engine::PixelImage>(engine::PixelImage{2, 1, std::vector<std::uint8_t>(8)});
@@ -138,39 +159,42 @@ TEST_F(MainPopupBridgeTest, ScreenshotFlashGetsThePicture) {
     EXPECT_TRUE(bridge->popupCacheScreenshotFz->objCache->activeInHierarchy());
 }
 
-TEST_F(MainPopupBridgeTest, SavePhotoRunsTheTappedActionOnceAndForgetsBothOnHide) {
+TEST_F(MainPopupBridgeTest, SavePhotoButtonsRunTheirActionAndOnlyHideClosesTheQuestion) {
     int yes = 0, no = 0;
     engine::GameObject* popup = bridge->objPopupSavePhoto.get();
     ASSERT_NE(popup, nullptr);
 
-    bridge->ShowPopupSavePhoto([&] { ++yes; }, [&] { ++no; });
+    // An action that asks again keeps the question up with the new pair.
+    int askedAgain = 0;
+    bridge->ShowPopupSavePhoto(
+        [&] {
+            ++yes;
+            bridge->ShowPopupSavePhoto([&] { ++askedAgain; }, [&] { ++no; });
+        },
+        [&] { ++no; });
     EXPECT_TRUE(popup->activeSelf());
     engine.Advance(0.3f);
     Tap("ButtonYes");
-    Tap("ButtonYes");  // during the close
     EXPECT_EQ(yes, 1);
     engine.Advance(0.3f);
-    EXPECT_FALSE(popup->activeSelf());
-    bridge->PopupSavePhotoNoTapped();
-    EXPECT_EQ(no, 0);
+    EXPECT_TRUE(popup->activeSelf());
+    Tap("ButtonYes");
+    EXPECT_EQ(askedAgain, 1);
+    EXPECT_EQ(yes, 1);
 
-    bridge->ShowPopupSavePhoto([&] { ++yes; }, [&] { ++no; });
-    engine.Advance(0.3f);
-    bridge->HidePopupSavePhoto();
+    // The usual action closes the question itself; afterwards no tap runs anything.
+    bridge->ShowPopupSavePhoto([&] { ++yes; }, [&] {
+        ++no;
+        bridge->HidePopupSavePhoto();
+    });
+    Tap("ButtonNo");
+    EXPECT_EQ(no, 1);
     engine.Advance(0.3f);
     EXPECT_FALSE(popup->activeSelf());
     bridge->PopupSavePhotoYesTapped();
     bridge->PopupSavePhotoNoTapped();
     EXPECT_EQ(yes, 1);
-    EXPECT_EQ(no, 0);
-
-    bridge->ShowPopupSavePhoto([&] { ++yes; }, [&] { ++no; });
-    engine.Advance(0.3f);
-    Tap("ButtonNo");
     EXPECT_EQ(no, 1);
-    EXPECT_EQ(yes, 1);
-    engine.Advance(0.3f);
-    EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(AnimationPopup::countOpenPopup(), 0);
 }
 

@@ -136,6 +136,8 @@ protected:
     BridgeTest() {
         RegisterFake<FakeGallery>("FakeGallery");
         RegisterFake<FakeWardrobe>("FakeWardrobe");
+        RegisterFake<FakeGallery>("FakeGalleryNone", PopupAnimationType::none);
+        RegisterFake<FakeWardrobe>("FakeWardrobeNone", PopupAnimationType::none);
         RegisterFake<FakeFlash>("FakeFlash");
         bridge = MainPopupBridge::Create();
     }
@@ -155,9 +157,10 @@ protected:
 
 private:
     template <class Fake>
-    static void RegisterFake(const std::string& name) {
-        engine::Resources::RegisterPrefab("Popups/" + name, [name](engine::GameObject* parent) {
+    static void RegisterFake(const std::string& name, PopupAnimationType type = PopupAnimationType::moveLeft) {
+        engine::Resources::RegisterPrefab("Popups/" + name, [name, type](engine::GameObject* parent) {
             PopupLayout::Parts parts = PopupLayout::Build(parent, name, name);
+            parts.animator->animationType = type;
             parts.root->AddComponent<Fake>();
             return parts.root;
         });

@@ -34,11 +34,11 @@ TEST_F(SavedCollectionsTest, ANewInstallHasTheDefaultCollections) {
     manager->LoadImageDecoreData();
     const auto& dolls = manager->userData().listCharacters;
     ASSERT_EQ(dolls.size(), 1u);
-    EXPECT_EQ(dolls[0].characterId, 1);
-    EXPECT_EQ(dolls[0].characterName, "character1");
+    EXPECT_EQ(dolls.front().characterId, 1);
+    EXPECT_EQ(dolls.front().characterName, "character1");
     std::vector<int> look = {0, 0, -1, -1, -1, 10, -1, 14, 0, -1, -1, 10, -1, 0};
     look.resize(38, -1);
-    EXPECT_EQ(dolls[0].listSelectedItemId, look);
+    EXPECT_EQ(dolls.front().listSelectedItemId, look);
     ASSERT_EQ(manager->userDecoreData().listImageDatas.size(), 10u);
     ASSERT_EQ(manager->userBackgroundData().listBackgroundDatas.size(), 10u);
     EXPECT_EQ(manager->userDecoreData().listImageDatas[9].imageId, 9);
@@ -64,7 +64,7 @@ TEST_F(SavedCollectionsTest, SavedNewDollIsListedOnceAndReadsBackEqual) {
     UserDollData reread;
     ASSERT_TRUE(engine::FromJson(UserData::userDollDataJson(), reread, "keyUserData"));
     EXPECT_EQ(reread, manager->userData());
-    EXPECT_EQ(reread.listCharacters[1].characterName, "Rosie");
+    EXPECT_EQ(std::next(reread.listCharacters.begin())->characterName, "Rosie");
     EXPECT_EQ(manager->GetCharacterDataWithId(2)->listSelectedItemId[14], 3);
     EXPECT_EQ(manager->GetCharacterDataWithId(99), nullptr);
 }
@@ -83,12 +83,31 @@ TEST_F(SavedCollectionsTest, RemovingADollKeepsTheSelectionOnItsRecord) {
     auto& list = manager->userData().listCharacters;
     list.emplace_back(2, "character2");
     list.emplace_back(3, "character3");
-    manager->SetSelectedCharacter(list[2]);
-    manager->RemoveCharacter(list[0]);
+    manager->SetSelectedCharacter(list.back());
+    manager->RemoveCharacter(list.front());
     EXPECT_EQ(manager->selectedCharacter().characterId, 3);
     manager->RemoveCharacter(manager->selectedCharacter());
     EXPECT_EQ(manager->selectedCharacter().characterId, 3);  // now a detached copy
     EXPECT_EQ(manager->userData().listCharacters.size(), 1u);
+}
+
+TEST_F(SavedCollectionsTest, HandedOutDollsStayValidWhileOthersAreSavedAndRemoved) {
+    manager->LoadData();
+    // What a screen keeps: the doll it is dressing and one it looked up.
+    manager->SetSelectedCharacter(manager->userData().listCharacters.front());
+    DollDecoreData& dressed = manager->selectedCharacter();
+    DollDecoreData* looked = manager->GetCharacterDataWithId(1);
+    ASSERT_EQ(looked, &dressed);
+    for (int id = 2; id <= 40; ++id) {
+        manager->SetSelectedCharacter(DollDecoreData(id, "character" + std::to_string(id)));
+        manager->SaveNewCharacter(manager->selectedCharacter());
+    }
+    manager->RemoveCharacter(*manager->GetCharacterDataWithId(20));
+    dressed.characterName = "Still here";
+    EXPECT_EQ(looked->characterId, 1);
+    EXPECT_EQ(manager->GetCharacterDataWithId(1)->characterName, "Still here");
+    EXPECT_EQ(manager->userData().listCharacters.size(), 39u);
+    EXPECT_EQ(manager->selectedCharacter().characterId, 40);
 }
 
 TEST_F(SavedCollectionsTest, BackgroundSaveDropsDollsAndKeepsReverseViewOrder) {

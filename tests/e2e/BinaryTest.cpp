@@ -3,6 +3,7 @@
 // what the first one saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -97,6 +98,37 @@ TEST_F(BinaryTest, BadCommandLineIsRefusedWithAMessage) {
     EXPECT_EQ(code, 2);
     Run("", &code, "--clock yesterday");
     EXPECT_EQ(code, 2);
+}
+
+TEST_F(BinaryTest, EachBadOptionIsRefusedWithOneClearLineAndStatusTwo) {
+    fs::create_directories(dataDir);
+    struct Case {
+        std::string options;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"--content-dir /nonexistent/content", "--content-dir"},
+        {"--script " + dataDir.string(), "is a folder"},
+        {"--script /nonexistent/script.jsonl", "does not exist"},
+        {"--clock ''", "--clock needs a value"},
+        {"--window ' 540x960'", "--window"},
+        {"--window '540x960 '", "--window"},
+        {"--window 540x+960", "--window"},
+        {"--ads-sandbox /dev/zero", "larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --data-dir " + dataDir.string() + " " +
+                          c.options + " </dev/null 2>&1 >/dev/null";
+        FILE* p = ::popen(cmd.c_str(), "r");
+        std::string err;
+        std::array<char, 4096> buf{};
+        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) err.append(buf.data(), n);
+        int status = ::pclose(p);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    }
 }
 
 TEST_F(BinaryTest, ShippedContentPassesTheContentCheck) {

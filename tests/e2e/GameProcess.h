@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,32 @@ public:
         ::waitpid(pid_, &status, 0);
         pid_ = 0;
         exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return exitCode_;
+    }
+    // Writes a line without waiting for its answer.
+    void Write(const std::string& line) {
+        std::fputs((line + "\n").c_str(), toGame_);
+        std::fflush(toGame_);
+    }
+    // Sends a signal and waits up to `limit` for the exit; -1 if the game
+    // was still running (it is killed then).
+    int SignalAndWait(int signal, std::chrono::milliseconds limit) {
+        ::kill(pid_, signal);
+        const auto until = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > until) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+                status = -1;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid_ = 0;
+        std::fclose(toGame_);
+        std::fclose(fromGame_);
+        exitCode_ = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return exitCode_;
     }
     // Ends the game at once (SIGKILL), as a crash or a dead battery would.

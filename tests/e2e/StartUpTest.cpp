@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,11 @@ class RemoteServer {
 public:
     RemoteServer() {
         server_.Get("/config", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(values.dump(), "application/json");
+        });
+        server_.Get("/late", [this](const httplib::Request&, httplib::Response& res) {
+            // In time for the request, but far slower than the driver steps frames.
+            std::this_thread::sleep_for(600ms);
             res.set_content(values.dump(), "application/json");
         });
         server_.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
@@ -201,4 +207,59 @@ TEST_F(StartUpTest, AServerThatIsDownHangsOrAnswersGarbageStillLetsTheGameStart)
         }
         EXPECT_EQ(lines, 2u) << err.substr(0, 2000);
     }
+}
+
+TEST_F(StartUpTest, AStopSignalQuitsAScriptedRunCleanlyIdleOrBusy) {
+    struct Case {
+        const char* what;
+        int signal;
+        bool busy;
+    };
+    for (const Case& c : {Case{"idle, SIGTERM", SIGTERM, false}, Case{"busy, SIGINT", SIGINT, true}}) {
+        SCOPED_TRACE(c.what);
+        {
+            GameProcess game(dataDir, {});
+            ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "keyStopped"}, {"string", c.what}})["ok"], true);
+            if (c.busy) game.Write(R"({"cmd":"advance","seconds":86400})");
+            std::this_thread::sleep_for(300ms);
+            EXPECT_EQ(game.SignalAndWait(c.signal, 15000ms), 0) << game.Stderr();
+        }
+        GameProcess next(dataDir, {});
+        EXPECT_EQ(Pref(next, "keyStopped"), c.what) << "flushed on the way out";
+        EXPECT_EQ(next.Quit(), 0);
+    }
+}
+
+TEST_F(StartUpTest, TheInGameQuitButtonEndsAScriptedRunAsQuitDoes) {
+    GameProcess game(dataDir, {});
+    ASSERT_EQ(game.Send({{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 30}})["ok"], true);
+    ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "keyBeforeQuit"}, {"int", 1}})["ok"], true);
+    // The first back key offers the rate popup; the second, the quit popup.
+    ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "countTapExit"}, {"int", 1}})["ok"], true);
+    // Past the start-up ad, which holds the back key while it is up.
+    game.Send({{"cmd", "advance"}, {"seconds", 15}});
+    ASSERT_EQ(game.Send({{"cmd", "back"}})["ok"], true);
+    ASSERT_EQ(game.Send({{"cmd", "until"}, {"name", "ButtonQuitYes"}, {"timeout", 5}})["ok"], true);
+    game.Send({{"cmd", "advance"}, {"seconds", 1}});
+    Json tapped = game.Send({{"cmd", "tap"}, {"name", "ButtonQuitYes"}});
+    EXPECT_EQ(tapped["ok"], true) << tapped.dump();
+    EXPECT_EQ(tapped["quit"], true) << tapped.dump();
+    EXPECT_TRUE(game.Send({{"cmd", "scene"}}).is_discarded()) << "nothing is answered after the quit";
+    EXPECT_EQ(game.Quit(), 0);
+    GameProcess next(dataDir, {});
+    EXPECT_EQ(Pref(next, "keyBeforeQuit"), 1);
+}
+
+TEST_F(StartUpTest, AnAdvanceRightAfterLaunchStillGetsTheServersValues) {
+    RemoteServer server;
+    server.values = {{"inter_frequency", "45"}};
+    GameProcess game(dataDir, {"--remote-config", server.Url("/late")});
+    // No waiting for the network: the driver holds game time for the request.
+    ASSERT_EQ(game.Send({{"cmd", "advance"}, {"seconds", 12}})["ok"], true);
+    EXPECT_EQ(Pref(game, "inter_frequency"), "45");
+    bool loaded = false;
+    const Json events = game.Send({{"cmd", "events"}});
+    for (const auto& e : events["events"]) loaded |= e["name"] == "remote_config_load_success";
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game.Quit(), 0);
 }

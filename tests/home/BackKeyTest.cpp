@@ -3,8 +3,11 @@
 #include "core/DataManager.h"
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
+#include "core/ui/MainCanvas.h"
 #include "runtime/GameObject.h"
+#include "ui/Canvas.h"
 #include "ui/EventSystem.h"
+#include "ui/RectTransform.h"
 #include "ui/UiAutomation.h"
 
 namespace {
@@ -83,18 +86,34 @@ TEST_F(BackKeyTest, OnceRatedTheBackKeyAlwaysOffersQuit) {
 
 TEST_F(BackKeyTest, TheMakeupToolsKeepTheBackKeyButItStillCounts) {
     bool makeup = true;
-    int cameraSwitches = 0;
     manager().startUpHooks().isMakeupModeOpen = [&makeup] { return makeup; };
-    manager().startUpHooks().changeMainCanvasToCamera.Subscribe(
-        [&cameraSwitches] { ++cameraSwitches; });
+    // A scene's main UI layer, left in overlay as the makeup mode leaves it.
+    engine::RectTransform* ui = engine::RectTransform::Create("MainUI");
+    ui->gameObject()->AddComponent<engine::Canvas>();
+    auto* main = ui->gameObject()->AddComponent<MainCanvas>();
+    engine().StepFrames(1);
+    ASSERT_EQ(MainCanvas::Current(), main);
+    main->ChangeToOverlay();
+
     PressBack();
     EXPECT_EQ(UserData::countTapExit(), 1);
     EXPECT_FALSE(manager().IsQuitOrRatePopupShowing());
-    EXPECT_EQ(cameraSwitches, 0);
+    EXPECT_FALSE(main->IsCameraMode()) << "the makeup tools keep their overlay";
     makeup = false;
     PressBack();
     EXPECT_TRUE(Showing(manager().popupQuit));
-    EXPECT_EQ(cameraSwitches, 1);
+    EXPECT_TRUE(main->IsCameraMode()) << "the back-key popup returns the layer to the camera";
+}
+
+TEST_F(BackKeyTest, TheRatePopupReturnsTheMainLayerToTheCamera) {
+    engine::RectTransform* ui = engine::RectTransform::Create("MainUI");
+    ui->gameObject()->AddComponent<engine::Canvas>();
+    auto* main = ui->gameObject()->AddComponent<MainCanvas>();
+    engine().StepFrames(1);
+    main->ChangeToOverlay();
+    PressBack();  // 1: rate
+    ASSERT_TRUE(Showing(manager().popupRate));
+    EXPECT_TRUE(main->IsCameraMode());
 }
 
 TEST_F(BackKeyTest, TheQuitPopupEndsTheRunOrStays) {

@@ -182,3 +182,25 @@ TEST_F(RemoteConfigControllerTest, TheFirstOpenEventIsLoggedOncePerInstall) {
     LaunchConsumer();
     EXPECT_EQ(EventNames().front(), "campaign_first_open");
 }
+
+TEST_F(RemoteConfigControllerTest, ADeepLevelEventListFromTheServerOrTheStoreKeepsTheTopicsWithAShortLine) {
+    // The value is a text holding JSON nested far deeper than any real list.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string value = "{\\\"listLevelEvents\\\":" + deep + "}";
+    WriteServer("{\"level_event_config\":\"" + value + "\"}");
+    LaunchConsumer();
+    EXPECT_EQ(controller->randomEventConfig.listLevelEvents, std::vector<int>(10, -1));
+    EXPECT_EQ(CountLines("\"level_event_config\" is not a level-event list"), 1);
+    for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 200);
+
+    // The next offline launch reads what the last good fetch stored.
+    beforeNextLaunch = [&deep](engine::KeyValueStore& store) {
+        store.SetString("level_event_config", "{\"listLevelEvents\":" + deep + "}");
+    };
+    sandbox.fetchOutcome = "error";
+    log.Clear();
+    LaunchConsumer();
+    EXPECT_EQ(controller->randomEventConfig.listLevelEvents, std::vector<int>(10, -1));
+    EXPECT_EQ(CountLines("\"level_event_config\" is not a level-event list"), 1);
+    for (const auto& line : log.lines()) EXPECT_LT(line.text.size(), 1000u) << line.text.substr(0, 200);
+}

@@ -20,6 +20,8 @@ void CachePopup::OnShow() {
     objCache->SetActive(true);
 }
 
+bool CachePopup::Prepare() { return objCache || MakePopup(); }
+
 void CachePopup::OnHide() {
     if (AnimationPopup* animator = popupAnimation.get()) {
         animator->OnHide();

@@ -34,6 +34,10 @@ public:
     // Asks the popup to close; a popup with no animator just goes.
     void OnHide();
     std::string GetPrefabName() const;
+    // Makes the popup when there is none yet, without opening it (the holder
+    // is off), so an opener can set it up and hand it its callbacks before
+    // the opening runs them. False when it cannot be made.
+    bool Prepare();
 
     // A part of the made popup (its own or a child's component), or null.
     template <class T>

@@ -72,40 +72,42 @@ void MainPopupBridge::Awake() {
     if (GameManagerData* manager = GameManagerData::Instance()) manager->mainPopupController = this;
 }
 
-bool MainPopupBridge::Open(CachePopup* holder) {
-    if (!holder || holder->IsDestroying()) return false;
+bool MainPopupBridge::Open(CachePopup* holder, const std::function<void(CachePopup&)>& prepare) {
+    if (!holder || holder->IsDestroying() || !holder->Prepare()) return false;
+    // Before the opening: a popup without an animation completes while it opens.
+    if (prepare) prepare(*holder);
     holder->gameObject()->SetActive(true);
     engine::GameObject* popup = holder->objCache.get();
     return popup && popup->activeInHierarchy();
 }
 
 void MainPopupBridge::ShowGallery(bool refreshData) {
-    CachePopup* holder = popupCacheGallery.get();
-    if (!Open(holder)) return;
-    AnimationPopup* animator = holder->popupAnimation.get();
-    if (!animator) return;
-    engine::Ref<engine::Component> screen = ScreenOf<IGalleryPopup>(*holder);
-    animator->onAnimationCompleted = [screen, refreshData](bool isShow) {
-        IGalleryPopup* gallery = Live<IGalleryPopup>(screen);
-        if (!gallery) return;
-        if (isShow) {
-            gallery->ShowPreviewList(refreshData);
-        } else {
-            gallery->HidePreviewList();
-        }
-    };
+    Open(popupCacheGallery.get(), [refreshData](CachePopup& holder) {
+        AnimationPopup* animator = holder.popupAnimation.get();
+        if (!animator) return;
+        engine::Ref<engine::Component> screen = ScreenOf<IGalleryPopup>(holder);
+        animator->onAnimationCompleted = [screen, refreshData](bool isShow) {
+            IGalleryPopup* gallery = Live<IGalleryPopup>(screen);
+            if (!gallery) return;
+            if (isShow) {
+                gallery->ShowPreviewList(refreshData);
+            } else {
+                gallery->HidePreviewList();
+            }
+        };
+    });
 }
 
 void MainPopupBridge::DisplayWardrobe(bool isHalloween) {
-    CachePopup* holder = popupCacheWardrobe.get();
-    if (!Open(holder)) return;
-    engine::Ref<engine::Component> screen = ScreenOf<IWardrobePopup>(*holder);
-    if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetHalloween(isHalloween);
-    AnimationPopup* animator = holder->popupAnimation.get();
-    if (!animator) return;
-    animator->onAnimationCompleted = [screen](bool isShow) {
-        if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetWardrobeEnabled(isShow);
-    };
+    Open(popupCacheWardrobe.get(), [isHalloween](CachePopup& holder) {
+        engine::Ref<engine::Component> screen = ScreenOf<IWardrobePopup>(holder);
+        if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetHalloween(isHalloween);
+        AnimationPopup* animator = holder.popupAnimation.get();
+        if (!animator) return;
+        animator->onAnimationCompleted = [screen](bool isShow) {
+            if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetWardrobeEnabled(isShow);
+        };
+    });
 }
 
 void MainPopupBridge::ShowPopupSavePhoto(std::function<void()> actionYes, std::function<void()> actionNo) {
@@ -119,10 +121,10 @@ void MainPopupBridge::PopupSavePhotoYesTapped() { RunSavePhotoAction(actionYes_)
 void MainPopupBridge::PopupSavePhotoNoTapped() { RunSavePhotoAction(actionNo_); }
 
 void MainPopupBridge::RunSavePhotoAction(std::function<void()>& action) {
-    // Taken out before the popup goes, so a second tap during the close
-    // runs nothing, and an action that asks again keeps its new pair.
-    std::function<void()> run = std::move(action);
-    HidePopupSavePhoto();
+    // The question stays up: the action decides whether it goes (it hides
+    // it, or asks again with a new pair). Run from a copy, because asking
+    // again replaces the stored pair while it runs.
+    std::function<void()> run = action;
     if (run) run();
 }
 
@@ -155,9 +157,9 @@ void MainPopupBridge::ConnectSavePhotoButtons() {
 }
 
 void MainPopupBridge::OnScreenshotFz(std::shared_ptr<const engine::PixelImage> picture) {
-    CachePopup* holder = popupCacheScreenshotFz.get();
-    if (!Open(holder)) return;
-    if (auto* flash = holder->GetOriginComponent<IScreenshotPopup>()) flash->SetPicture(std::move(picture));
+    Open(popupCacheScreenshotFz.get(), [&picture](CachePopup& holder) {
+        if (auto* flash = holder.GetOriginComponent<IScreenshotPopup>()) flash->SetPicture(std::move(picture));
+    });
 }
 
 void MainPopupBridge::OnQuitTapped() { engine::Application::Quit(); }

@@ -78,7 +78,9 @@ public:
 
     // Activates a holder, which makes and opens its popup; false when it has
     // none to open.
-    static bool Open(CachePopup* holder);
+    // Makes the holder's popup, lets `prepare` set it up (its callbacks, its
+    // content) while it is still closed, then opens it.
+    static bool Open(CachePopup* holder, const std::function<void(CachePopup&)>& prepare = nullptr);
 
 private:
     void RunSavePhotoAction(std::function<void()>& action);

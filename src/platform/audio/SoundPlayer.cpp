@@ -8,6 +8,7 @@
 
 #include "log/Debug.h"
 #include "resources/Resources.h"
+#include "resources/TextFile.h"
 
 namespace engine {
 
@@ -97,6 +98,11 @@ void SoundPlayer::SetTable(SoundTable table) {
     for (std::size_t i = 0; i < chunks_.size(); ++i) {
         const auto& entry = table_.effects()[i];
         if (!entry) continue;
+        // Decoded whole into memory, so the file is checked first.
+        if (std::string error; !TextFile::FitsCap(ContentFile(entry->file), error)) {
+            Debug::LogWarning("Audio: cannot load effect " + std::to_string(i) + ": " + error);
+            continue;
+        }
         chunks_[i] = Mix_LoadWAV(ContentFile(entry->file).c_str());
         if (!chunks_[i]) {
             Debug::LogWarning("Audio: cannot load effect " + std::to_string(i) + " (" +

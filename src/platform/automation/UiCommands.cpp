@@ -63,22 +63,13 @@ bool ActiveObjectNamed(Engine& engine, const std::string& name) {
 }  // namespace
 
 void RegisterUiCommands(Driver& driver, Engine& engine, ScreenshotFunction screenshot) {
-    driver.Register("until", [&engine](const Json& req, Json& ans) -> std::string {
+    // An active object of that name.
+    driver.RegisterUntil("name", [&engine](const Json& req, Driver::Condition& condition, std::string& what) -> std::string {
         auto name = req.find("name");
-        if (name == req.end() || !name->is_string()) return "\"name\" must be a text";
-        double timeout = req.value("timeout", 10.0);
-        if (!std::isfinite(timeout) || timeout < 0 || timeout > Driver::MAX_ADVANCE_SECONDS) return "\"timeout\" is out of range";
+        if (!name->is_string()) return "\"name\" must be a text";
         std::string wanted = name->get<std::string>();
-        double start = engine.time().unscaledTime;
-        int frames = 0;
-        while (!ActiveObjectNamed(engine, wanted)) {
-            if (engine.time().unscaledTime - start >= timeout || engine.quitRequested()) {
-                return "\"" + wanted + "\" did not appear within " + std::to_string(timeout) + " s";
-            }
-            engine.StepFrames(1);
-            ++frames;
-        }
-        ans["frames"] = frames;
+        what = "\"" + wanted + "\" did not appear";
+        condition = [&engine, wanted](Json&) { return ActiveObjectNamed(engine, wanted); };
         return {};
     });
     driver.Register("tap", [&engine](const Json& req, Json& ans) -> std::string {
@@ -92,6 +83,9 @@ void RegisterUiCommands(Driver& driver, Engine& engine, ScreenshotFunction scree
         std::string error;
         GameObject* go = Target(engine, req, error);
         if (!go) return error;
+        if (std::string why = UiAutomation::WhyNotTappable(engine, *go); !why.empty()) {
+            return "\"" + go->name() + "\" " + why + "; nothing was tapped";
+        }
         if (!UiAutomation::Tap(*go)) return "\"" + go->name() + "\" has no place on screen to tap";
         ans["tapped"] = go->Path();
         return {};

@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include "device/Device.h"
+#include "device/HttpDeadline.h"
 
 namespace engine {
 
@@ -45,8 +46,12 @@ bool ConnectivityProbe::Start(const std::string& address) {
             client.set_connection_timeout(TIMEOUT_SECONDS, 0);
             client.set_read_timeout(TIMEOUT_SECONDS, 0);
             client.set_follow_location(false);
+            // The time-outs above hold per read only; a server that trickles
+            // its answer would keep the probe, and the quit that joins it, alive.
+            HttpDeadline deadline(client, HttpDeadline::Clock::now() + std::chrono::seconds(TIMEOUT_SECONDS));
             auto response = client.Get(path);
-            reached = static_cast<bool>(response);
+            deadline.Done();
+            reached = static_cast<bool>(response) && !deadline.expired();
         } catch (...) {
             reached = false;
         }

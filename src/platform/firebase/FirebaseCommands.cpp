@@ -123,12 +123,42 @@ std::string MessageCommand(const Json& req, Json& ans) {
     return {};
 }
 
+// `until` with "event": an analytics event of that name logged from now on,
+// or from the index "since" (as the events command counts) when given.
+std::string EventCondition(const Json& req, Driver::Condition& condition, std::string& what) {
+    auto name = req.find("event");
+    if (!name->is_string() || name->get<std::string>().empty()) return "\"event\" must name an analytics event";
+    auto* analytics = dynamic_cast<SandboxAnalytics*>(&FirebaseServices::Analytics());
+    if (!analytics) return "the analytics service in use is not the sandbox";
+    std::size_t from = analytics->events().size();
+    if (auto it = req.find("since"); it != req.end()) {
+        if (!it->is_number_integer() || it->get<long long>() < 0) return "\"since\" must be a whole number from 0";
+        from = static_cast<std::size_t>(it->get<long long>());
+    }
+    const std::string wanted = name->get<std::string>();
+    what = "no analytics event \"" + wanted + "\" was logged";
+    condition = [wanted, from](Json& ans) {
+        // Looked up again each time: the service may be replaced meanwhile.
+        auto* service = dynamic_cast<SandboxAnalytics*>(&FirebaseServices::Analytics());
+        if (!service) return false;
+        const auto& events = service->events();
+        for (std::size_t i = from; i < events.size(); ++i) {
+            if (events[i].name != wanted) continue;
+            ans["index"] = i;
+            return true;
+        }
+        return false;
+    };
+    return {};
+}
+
 }  // namespace
 
 void RegisterFirebaseCommands(Driver& driver) {
     driver.Register("remoteconfig", RemoteConfigCommand);
     driver.Register("events", EventsCommand);
     driver.Register("message", MessageCommand);
+    driver.RegisterUntil("event", EventCondition);
 }
 
 }  // namespace engine::firebase

@@ -4,27 +4,20 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
-#include <fstream>
-#include <sstream>
 
+#include "device/HttpDeadline.h"
+#include "json/JsonLimits.h"
 #include "resources/Resources.h"
+#include "resources/TextFile.h"
 
 namespace engine::firebase {
 
 namespace {
 
+// A remote value file is one object of key to text.
 constexpr int MAX_DEPTH = 64;
 
-struct TooDeep {};
-
-std::string Shortened(std::string text) {
-    constexpr std::size_t MAX_LENGTH = 120;
-    if (text.size() <= MAX_LENGTH) return text;
-    std::size_t cut = MAX_LENGTH;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text + "...";
-}
+std::string Shortened(std::string_view text) { return ShortPrefix(text, 120); }
 
 RemoteValuesResult Failure(std::string error) {
     RemoteValuesResult r;
@@ -58,20 +51,9 @@ std::optional<HttpAddress> RemoteValuesSource::ParseHttpAddress(std::string_view
 }
 
 RemoteValuesResult RemoteValuesSource::Parse(std::string_view text, std::string_view origin) {
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
-                                                            nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= MAX_DEPTH) throw TooDeep{};
-        return true;
-    };
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text.data(), text.data() + text.size(), limitDepth);
-    } catch (const TooDeep&) {
-        return Failure(std::string(origin) + " is nested too deeply");
-    } catch (const nlohmann::json::exception& error) {
-        return Failure(std::string(origin) + " is not JSON (" + Shortened(error.what()) + ")");
+    if (std::string why = ParseBoundedJson(text, document, {MAX_DEPTH}); !why.empty()) {
+        return Failure(std::string(origin) + " " + why);
     }
     if (!document.is_object()) {
         return Failure(std::string(origin) + " is not a JSON object of key to text");
@@ -93,15 +75,10 @@ RemoteValuesResult RemoteValuesSource::Parse(std::string_view text, std::string_
 }
 
 RemoteValuesResult RemoteValuesSource::ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return Failure("cannot read " + file.string());
-    std::string text;
-    char buffer[8192];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MAX_BYTES) return Failure(file.string() + " is larger than 1 MiB");
-    }
-    return Parse(text, file.string());
+    std::string error;
+    auto text = TextFile::Read(file, error, MAX_BYTES);
+    if (!text) return Failure(error);
+    return Parse(*text, file.string());
 }
 
 RemoteValuesResult RemoteValuesSource::ReadResource(std::string_view resourcePath) {
@@ -122,9 +99,9 @@ RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url, std::chrono
     client.set_write_timeout(seconds, micros);
     client.set_keep_alive(false);
 
-    // The read time-out holds for each read only; an answer that keeps
-    // trickling in is cut off at the same limit for the whole body. This is a
-    // network deadline on a worker thread, so it is measured in wall time.
+    // The whole exchange, headers included, ends by the deadline; the body
+    // reader also stops at it. This is a network deadline on a worker thread,
+    // so it is measured in wall time.
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     std::string body;
     bool tooLarge = false;
@@ -141,7 +118,10 @@ RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url, std::chrono
         body.append(data, length);
         return true;
     };
+    HttpDeadline watch(client, deadline);
     auto result = client.Get(address->path, receive);
+    watch.Done();
+    tooSlow = tooSlow || watch.expired();
     std::string origin = "the answer of " + Shortened(std::string(url));
     if (tooSlow) return Failure(origin + " did not end within " + std::to_string(timeout.count()) + " ms");
     if (tooLarge) return Failure(origin + " is larger than 1 MiB");

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "device/Device.h"
 #include "device/DeviceClock.h"
 #include "firebase/Delivery.h"
+#include "json/JsonLimits.h"
 #include "log/Debug.h"
 #include "runtime/Engine.h"
 #include "storage/PlayerPrefs.h"
@@ -98,6 +100,12 @@ void SandboxRemoteConfig::FetchAsync(std::uint64_t cacheExpirationMillis, std::f
         FailFetch(FetchFailureReason::Throttled, std::move(done));
         return;
     }
+    if (outcome_ != FetchOutcome::Pending && !Device::IsInternetReachable()) {
+        // As the real service does with no connection: the request fails at once.
+        Debug::LogWarning("RemoteConfig sandbox: fetch failed: the device is offline");
+        FailFetch(FetchFailureReason::Error, std::move(done));
+        return;
+    }
     switch (outcome_) {
         case FetchOutcome::Success: StartNetworkFetch(std::move(done)); return;
         case FetchOutcome::Error: FailFetch(FetchFailureReason::Error, std::move(done)); return;
@@ -142,11 +150,19 @@ void SandboxRemoteConfig::StartNetworkFetch(std::function<void(FetchTaskState)> 
     // The fetch time-out, but never more than the 2 s a plain GET is allowed.
     auto timeout = std::chrono::milliseconds(
         std::clamp<std::uint64_t>(settings_.fetchTimeoutInMilliseconds, 1, HTTP_TIMEOUT_MS));
-    network_.push_back(std::async(std::launch::async, [this, engine, alive, url, timeout, done = std::move(done)]() mutable {
+    // Frames stepped by a driver wait at the end of the time-out in game time
+    // until the answer is really in, so the game's own give-up (later than
+    // the time-out) never overtakes a request that is still running.
+    std::shared_ptr<OutsideRequests> requests = engine->outsideRequests();
+    const int ticket = requests->Begin(engine->time().unscaledTime + static_cast<double>(timeout.count()) / 1000.0,
+                                       OutsideRequests::Clock::now() + timeout);
+    network_.push_back(std::async(std::launch::async, [this, engine, alive, url, timeout, requests, ticket,
+                                                       done = std::move(done)]() mutable {
         RemoteValuesResult result = RemoteValuesSource::HttpGet(url, timeout);
         engine->Post([this, alive, result = std::move(result), done = std::move(done)]() mutable {
             if (alive.lock()) FinishNetworkFetch(std::move(result), std::move(done));
         });
+        requests->End(ticket);
     }));
 }
 
@@ -201,8 +217,8 @@ std::map<std::string, ConfigValue> SandboxRemoteConfig::AllValues() const {
 void SandboxRemoteConfig::Restore() {
     std::string text = PlayerPrefs::GetString(STORE_KEY);
     if (text.empty()) return;
-    nlohmann::json state = nlohmann::json::parse(text, nullptr, false);
-    if (!state.is_object()) {
+    nlohmann::json state;
+    if (!ParseBoundedJson(text, state).empty() || !state.is_object()) {
         Debug::LogWarning(std::string("RemoteConfig sandbox: the stored \"") + STORE_KEY +
                           "\" is unreadable; starting with no fetched values");
         return;

@@ -15,6 +15,9 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -75,6 +78,26 @@ public:
                              [&records] { return records.size(); },
                              [&records](std::size_t n) { records.resize(n); },
                              [&records](std::size_t i, FieldVisitor& v) { records[i].Fields(v); },
+                         });
+    }
+
+    // A list whose records never move (the saved dolls: screens hold on to
+    // them while more are added). Elements are visited in order, so the
+    // walk keeps its place instead of counting from the front each time.
+    template <Record R>
+    void Field(const char* name, std::list<R>& records) {
+        auto at = std::make_shared<std::pair<std::size_t, typename std::list<R>::iterator>>(0, records.begin());
+        RecordList(name, RecordListAccess{
+                             [&records] { return records.size(); },
+                             [&records, at](std::size_t n) {
+                                 records.resize(n);
+                                 *at = {0, records.begin()};
+                             },
+                             [&records, at](std::size_t i, FieldVisitor& v) {
+                                 if (i != at->first) *at = {i, std::next(records.begin(), static_cast<std::ptrdiff_t>(i))};
+                                 at->second->Fields(v);
+                                 *at = {i + 1, std::next(at->second)};
+                             },
                          });
     }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "json/JsonLimits.h"
 #include "json/RecordJsonValue.h"
 #include "json/Utf8.h"
 #include "log/Debug.h"
@@ -12,20 +13,6 @@
 namespace engine {
 
 namespace {
-
-// Thrown from the parser callback to stop a document that nests too deeply.
-struct TooDeep {};
-
-// Parser messages quote the text they stopped at, which for a hostile
-// document can be megabytes long.
-std::string Shortened(std::string text) {
-    constexpr std::size_t MAX_LENGTH = 160;
-    if (text.size() <= MAX_LENGTH) return text;
-    std::size_t cut = MAX_LENGTH;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.resize(cut);
-    return text + "...";
-}
 
 void WarnUnreadable(std::string_view documentName, std::string_view reason) {
     std::string line(documentName);
@@ -40,23 +27,12 @@ void WarnUnreadable(std::string_view documentName, std::string_view reason) {
 // no order, and ordered_json's linear member lookup would make a document
 // with a million members take minutes.
 std::optional<nlohmann::json> Parse(std::string_view text, std::string_view documentName) {
-    // The library parses and frees deep nesting without recursion, but every
-    // level costs memory, and nothing stored is anywhere near this deep.
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t event,
-                                                            nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
-                           event == nlohmann::json::parse_event_t::array_start;
-        if (opens && depth >= MAX_DOCUMENT_DEPTH) throw TooDeep{};
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text.data(), text.data() + text.size(), limitDepth);
-    } catch (const TooDeep&) {
-        WarnUnreadable(documentName, "is nested deeper than " + std::to_string(MAX_DOCUMENT_DEPTH) + " levels");
-    } catch (const nlohmann::json::exception& error) {
-        WarnUnreadable(documentName, "is not readable JSON (" + Shortened(error.what()) + ")");
+    nlohmann::json document;
+    if (std::string why = ParseBoundedJson(text, document, {MAX_DOCUMENT_DEPTH}); !why.empty()) {
+        WarnUnreadable(documentName, why);
+        return std::nullopt;
     }
-    return std::nullopt;
+    return document;
 }
 
 }  // namespace

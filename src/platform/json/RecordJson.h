@@ -24,7 +24,7 @@ using RecordFields = std::function<void(FieldVisitor&)>;
 
 // Documents nested deeper than this are refused as unreadable, so that a
 // hostile document cannot exhaust memory or the stack.
-constexpr int MAX_DOCUMENT_DEPTH = 256;
+constexpr int MAX_DOCUMENT_DEPTH = 256;  // the same as MAX_JSON_DEPTH
 
 // Compact JSON of the fields. Floats are written so that they read back
 // equal; NaN and infinity become null (and are warned about). Strings that

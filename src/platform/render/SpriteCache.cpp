@@ -13,15 +13,17 @@
 #include "resources/PixelSurface.h"
 #include "resources/SvgSize.h"
 #include "resources/Resources.h"
+#include "resources/TextFile.h"
 
 namespace engine {
 
 namespace {
 
 std::optional<std::string> ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string error;
+    auto text = TextFile::Read(file, error);
+    if (!text) Debug::LogWarning("Sprites: " + error);
+    return text;
 }
 
 // The IHDR chunk of a PNG holds its size right after the signature.
@@ -247,8 +249,10 @@ SDL_Surface* SpriteCache::Load(const Source& source, std::string_view path, int 
             if (longSide > 0) (source.natural.x >= source.natural.y ? w : h) = longSide;
             surface = RasteriseSvg(*text, w, h);
         }
-    } else {
+    } else if (std::string error; TextFile::FitsCap(source.file, error)) {
         surface = IMG_Load(source.file.c_str());
+    } else {
+        SDL_SetError("%s", error.c_str());
     }
     surface = ToRgba(surface);
     if (!surface) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "log/Debug.h"
+#include "resources/TextFile.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 
@@ -93,11 +94,10 @@ std::string Resources::RegisterRuntimeSprite(std::string_view name, std::filesys
 std::optional<std::string> Resources::LoadText(std::string_view path, const char* ext) {
     auto file = Find(path, {ext});
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    auto text = TextFile::Read(*file, error);
+    if (!text) Debug::LogWarning("Resources: " + error);
+    return text;
 }
 
 bool Resources::ReadRecord(std::string_view path, const std::function<bool(std::string_view, std::string_view)>& read) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "log/Debug.h"
+#include "runtime/StopSignal.h"
 #include "storage/MemoryStore.h"
 #include "storage/PlayerPrefs.h"
 
@@ -72,7 +73,16 @@ void Engine::Advance(float seconds) {
 }
 
 void Engine::StepFrames(int count) {
-    for (int i = 0; i < count && !quitRequested_; ++i) Step(frameInterval());
+    for (int i = 0; i < count && !quitRequested_; ++i) {
+        outsideRequests_->WaitBefore(time_.unscaledTime + frameInterval());
+        if (StopSignal::Requested()) {
+            // As at the end of a scripted run: the pause and quit writes, then out.
+            SetPaused(true);
+            Quit();
+            return;
+        }
+        Step(frameInterval());
+    }
 }
 
 void Engine::RegisterComponent(Component* component) { components_.emplace_back(component); }

@@ -20,6 +20,7 @@
 
 #include "device/DeviceClock.h"
 #include "runtime/CoroutineRunner.h"
+#include "runtime/OutsideRequests.h"
 #include "runtime/Random.h"
 #include "runtime/SceneManager.h"
 #include "runtime/Scheduler.h"
@@ -54,6 +55,8 @@ public:
     // engine runs nothing; the first frame after resuming has a zero delta.
     void Step(float realDeltaSeconds);
     // Steps frames at the target frame rate until `seconds` have passed.
+    // Stepped frames wait for outside requests in flight (OutsideRequests)
+    // and end, quitting the game, at a stop signal.
     void Advance(float seconds);
     void StepFrames(int count);
     float frameInterval() const;
@@ -86,6 +89,8 @@ public:
     RandomGenerator& shuffleRandom();
     DeviceClock& clock() { return clock_; }
     KeyValueStore& store() { return *store_; }
+    // Shared: a worker thread may end its request after the engine is gone.
+    const std::shared_ptr<OutsideRequests>& outsideRequests() const { return outsideRequests_; }
     // Flushes the store now; returns false when the commit failed.
     bool FlushStore();
 
@@ -131,6 +136,7 @@ private:
     std::unique_ptr<RandomGenerator> shuffleRandom_;
     std::uint32_t seed_ = 0;
     std::unique_ptr<KeyValueStore> store_;
+    std::shared_ptr<OutsideRequests> outsideRequests_ = std::make_shared<OutsideRequests>();
     SceneManager scenes_;
 
     std::vector<Ref<Component>> components_;

@@ -74,9 +74,11 @@ EventSystem::~EventSystem() { engine_.RemovePhaseHook(hookId_); }
 EventSystem& EventSystem::Get() { return Engine::Get().Module<EventSystem>(); }
 
 void EventSystem::EndFrame() {
-    pressedThisFrame_ = false;
-    releasedThisFrame_ = false;
-    backThisFrame_ = false;
+    // The next frame reports what this one had no room for.
+    pressedThisFrame_ = releasedThisFrame_ = tappedThisFrame_ = queuedTaps_ > 0;
+    if (queuedTaps_ > 0) --queuedTaps_;
+    backThisFrame_ = queuedBacks_ > 0;
+    if (queuedBacks_ > 0) --queuedBacks_;
 }
 
 bool EventSystem::IsPointerHeld() const {
@@ -128,6 +130,9 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 void EventSystem::PointerDown(Vec2 screenPixel, int pointerId) {
     Vec2 canvas = UiScreen::Get().ScreenToCanvas(screenPixel);
     lastPosition_ = canvas;
+    // A second tap in one frame: its click comes now, its frame signals later.
+    if (tappedThisFrame_) ++queuedTaps_;
+    tappedThisFrame_ = false;
     pressedThisFrame_ = true;
     Press& press = presses_[pointerId];
     press = Press{};
@@ -197,6 +202,7 @@ void EventSystem::PointerUp(Vec2 screenPixel, int pointerId) {
     if (it == presses_.end() || !it->second.active) return;
     Press& press = it->second;
     press.active = false;
+    tappedThisFrame_ = true;
     PointerEventData& e = press.data;
     e.delta = canvas - e.position;
     e.position = canvas;
@@ -237,7 +243,12 @@ void EventSystem::Submit() {
 }
 
 void EventSystem::KeyBack() {
-    if (!backCaptured_) backThisFrame_ = true;
+    if (backCaptured_) return;
+    if (backThisFrame_) {
+        ++queuedBacks_;
+    } else {
+        backThisFrame_ = true;
+    }
 }
 
 bool EventSystem::IsEditingText() const {

@@ -52,7 +52,11 @@ public:
     // Backspace to KeyBackspace rather than treating it as the back key.
     bool IsEditingText() const;
 
-    // Since the end of the previous frame.
+    // Since the end of the previous frame. Presses, releases and the back
+    // key are delivered at once, but a frame reports each of these signals
+    // once: a second press (after a whole tap) or a second back key in the
+    // same frame is queued and reported by the next frame, and so on, so
+    // game code that looks once a frame sees every one.
     bool WasPressedThisFrame() const { return pressedThisFrame_; }
     bool WasReleasedThisFrame() const { return releasedThisFrame_; }
     bool WasBackPressedThisFrame() const { return backThisFrame_; }
@@ -92,6 +96,9 @@ private:
     bool releasedThisFrame_ = false;
     bool backThisFrame_ = false;
     bool backCaptured_ = false;
+    bool tappedThisFrame_ = false;  // a press and its release both came this frame
+    int queuedTaps_ = 0;            // whole taps for the next frames to report
+    int queuedBacks_ = 0;
 };
 
 }  // namespace engine

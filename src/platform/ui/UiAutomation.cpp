@@ -113,6 +113,34 @@ GameObject* UiAutomation::FindByPath(Engine& engine, std::string_view path) {
     return nullptr;
 }
 
+std::string UiAutomation::WhyNotTappable(Engine& engine, GameObject& go) {
+    if (!go.activeInHierarchy()) return "is inactive";
+    LayoutRebuilder::RebuildAll(engine);
+    if (!VisibleObjects(engine).count(&go)) return "is hidden";
+    for (GameObject* at = &go; at; at = at->parent()) {
+        if (auto* control = at->GetComponent<Selectable>()) {
+            if (!control->IsInteractable()) return "is not interactable";
+            break;
+        }
+    }
+    EventSystem& events = EventSystem::Get();
+    if (!events.enabled) return "cannot be tapped now: the screen takes no taps (a transition is playing)";
+    auto* rt = go.GetComponent<RectTransform>();
+    if (!rt) return {};
+    GameObject* hit = events.Raycast(rt->CanvasCenter());
+    if (!hit) return {};
+    auto isAbove = [](GameObject* lower, GameObject* upper) {
+        for (GameObject* at = lower; at; at = at->parent()) {
+            if (at == upper) return true;
+        }
+        return false;
+    };
+    // A tap on a button's label reaches the button, and one on a panel
+    // reaches the child drawn there: both are the finger's target.
+    if (isAbove(hit, &go) || isAbove(&go, hit)) return {};
+    return "is covered by \"" + hit->name() + "\"";
+}
+
 void UiAutomation::TapAt(Vec2 canvasPoint) {
     EventSystem& events = EventSystem::Get();
     events.PointerDown(ToScreen(canvasPoint));

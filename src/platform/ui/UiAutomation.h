@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
     // By path from a scene root ("Canvas/Popup/Close").
     static GameObject* FindByPath(Engine& engine, std::string_view path);
 
+    // Why a finger could not tap go now ("" if it could): it is inactive,
+    // hidden (transparent, clipped away or off the canvases), not
+    // interactable (its control or a canvas group says so), covered at its
+    // centre by another object, or the screen takes no taps at all.
+    static std::string WhyNotTappable(Engine& engine, GameObject& go);
     // Press and release at the object's centre; false when it has no rect.
     static bool Tap(GameObject& go);
     static void TapAt(Vec2 canvasPoint);

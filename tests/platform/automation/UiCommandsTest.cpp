@@ -95,3 +95,56 @@ TEST_F(UiCommandsTest, BackIsSeenByTheFrame) {
     EXPECT_TRUE(Send(R"({"cmd":"back"})")["ok"]);
     EXPECT_TRUE(engine.Module<EventSystem>().WasBackPressedThisFrame());
 }
+
+TEST_F(UiCommandsTest, ATapThatAFingerCouldNotMakeAnswersWhyAndClicksNothing) {
+    auto addButton = [this](const char* name, Vec2 at) {
+        RectTransform* rt = RectTransform::Create(name, engine.scenes().GetActiveScene().GetRootGameObjects()[0]);
+        rt->SetSizeDelta({200, 100});
+        rt->SetAnchoredPosition(at);
+        rt->gameObject()->AddComponent<Image>();
+        rt->gameObject()->AddComponent<Button>()->onClick.AddListener([this] { ++clicks; });
+        return rt->gameObject();
+    };
+    addButton("ButtonLocked", {0, -400})->GetComponent<Button>()->SetInteractable(false);
+    addButton("ButtonClear", {0, -600})->GetComponent<Image>()->color.a = 0.0f;
+    addButton("ButtonOff", {0, -800})->SetActive(false);
+    addButton("ButtonUnder", {300, -400});
+    addButton("Cover", {300, -400});  // drawn later, so on top
+    struct Case {
+        const char* name;
+        const char* why;
+    };
+    const Case cases[] = {{"ButtonLocked", "is not interactable"},
+                          {"ButtonClear", "is hidden"},
+                          {"ButtonOff", "is inactive"},
+                          {"ButtonUnder", "is covered by \"Cover\""}};
+    for (const Case& c : cases) {
+        Json answer = Send(std::string(R"({"cmd":"tap","name":")") + c.name + "\"}");
+        EXPECT_FALSE(answer["ok"]) << c.name;
+        EXPECT_NE(answer.value("error", "").find(c.why), std::string::npos) << answer.dump();
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(UiCommandsTest, TwoTapsOrBackKeysInOneFrameAreEachSeenByAFrame) {
+    // Counts what game code that looks once a frame sees, as the back-key
+    // watcher and the tap effect do.
+    struct OncePerFrame : Component {
+        int backs = 0;
+        int presses = 0;
+        void Update() override {
+            backs += EventSystem::Get().WasBackPressedThisFrame() ? 1 : 0;
+            presses += EventSystem::Get().WasPressedThisFrame() ? 1 : 0;
+        }
+    };
+    auto* watcher = GameObject::Create("watcher")->AddComponent<OncePerFrame>();
+    engine.StepFrames(1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(Send(R"({"cmd":"tap","name":"ButtonPlay"})")["ok"]);
+        EXPECT_TRUE(Send(R"({"cmd":"back"})")["ok"]);
+    }
+    EXPECT_EQ(clicks, 2) << "clicks are delivered at once";
+    engine.StepFrames(3);
+    EXPECT_EQ(watcher->backs, 2);
+    EXPECT_EQ(watcher->presses, 2);
+}

@@ -106,3 +106,24 @@ TEST_F(FirebaseCommandsTest, BadRequestsAnswerAnError) {
         EXPECT_TRUE(answer["error"].is_string()) << line;
     }
 }
+
+TEST_F(FirebaseCommandsTest, UntilWaitsForAnAnalyticsEventLoggedFromNowOn) {
+    FirebaseServices::Analytics().LogEvent("level_submit");
+    engine.scheduler().After(0.5f, [] { FirebaseServices::Analytics().LogEvent("level_submit"); });
+    Json waited = Send(R"({"cmd":"until","event":"level_submit","timeout":2})");
+    ASSERT_TRUE(waited["ok"]) << waited.dump();
+    EXPECT_EQ(waited["index"], 1) << "the one logged before the command does not count";
+    EXPECT_GE(waited["frames"].get<int>(), 29);
+    EXPECT_EQ(Send(R"({"cmd":"until","event":"level_submit","since":0,"timeout":0})")["index"], 0);
+    Json missing = Send(R"({"cmd":"until","event":"never_logged","timeout":0.1})");
+    EXPECT_FALSE(missing["ok"]);
+    EXPECT_NE(missing["error"].get<std::string>().find("never_logged"), std::string::npos);
+}
+
+TEST_F(FirebaseCommandsTest, TheFetchFailsWhileTheNetworkCommandSaysOffline) {
+    Json offline = Send(R"({"cmd":"network","online":false})");
+    EXPECT_FALSE(offline["online"]);
+    EXPECT_EQ(FetchAndActivate(), FetchTaskState::Faulted);
+    Send(R"({"cmd":"network","online":true})");
+    EXPECT_EQ(FetchAndActivate(), FetchTaskState::Completed);
+}

@@ -33,6 +33,11 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(TIMEOUT_MS + 700));
             res.set_content("{}", "application/json");
         });
+        server_.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            // Within the client's time-out, but far slower than stepped frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(TIMEOUT_MS / 2));
+            res.set_content(R"({"greeting":"late"})", "application/json");
+        });
         server_.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -147,4 +152,19 @@ TEST(HttpAddressTest, OnlyPlainHttpAddressesAreTaken) {
         EXPECT_EQ(address->port, c.port) << c.url;
         EXPECT_EQ(address->path, c.path) << c.url;
     }
+}
+
+TEST_F(RemoteValuesHttpTest, SteppedFramesWaitForTheAnswerBeforeTheGameWouldGiveUp) {
+    SandboxRemoteConfig remote(server.Url("/late"), FetchOutcome::Success, 0.0f, 60);
+    remote.SetConfigSettings({TIMEOUT_MS, 0});
+    std::vector<std::string> order;
+    // The game's own give-up comes a second after the request's time-out.
+    engine.scheduler().After(
+        static_cast<float>(TIMEOUT_MS) / 1000.0f + 1.0f, [&order] { order.push_back("gave up"); }, nullptr,
+        TimeBase::Unscaled);
+    remote.FetchAsync(0, [&order](FetchTaskState s) {
+        order.push_back(s == FetchTaskState::Completed ? "answered" : "failed");
+    });
+    engine.Advance(12.0f);  // as a script does right after launch
+    EXPECT_EQ(order, (std::vector<std::string>{"answered", "gave up"}));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "device/Device.h"
 #include "firebase/SandboxRemoteConfig.h"
 #include "log/Debug.h"
 #include "platform/storage/ScopedTempDir.h"
@@ -191,4 +192,41 @@ TEST_F(SandboxRemoteConfigTest, ScalarsInTheAnswerAreTakenAsTextAndOtherValuesDr
         EXPECT_EQ(remote->GetValue(dropped).source(), ValueSource::StaticValue) << dropped;
     }
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+TEST_F(SandboxRemoteConfigTest, AFetchFailsWhileTheDeviceIsOffline) {
+    auto remote = Make();
+    Device::SetInternetReachable(false);
+    LogCapture log;
+    EXPECT_EQ(Fetch(*remote, 0), FetchTaskState::Faulted);
+    EXPECT_EQ(remote->info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(remote->networkFetchCount(), 0);
+    EXPECT_TRUE(log.Contains("offline"));
+    Device::SetInternetReachable(true);
+    EXPECT_EQ(Fetch(*remote, 0), FetchTaskState::Completed);
+}
+
+TEST_F(SandboxRemoteConfigTest, HostileServerFilesAndStoredStateFailSoft) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    // A deep value, a deep document, and a device that never ends.
+    for (const std::string& answer : {"{\"level_event_config\":" + deep + "}", deep}) {
+        WriteServer(answer);
+        auto remote = Make();
+        LogCapture log;
+        EXPECT_EQ(Fetch(*remote, 0), FetchTaskState::Faulted);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        EXPECT_TRUE(log.Contains("nested deeper")) << log.lines()[0].text;
+        EXPECT_LT(log.lines()[0].text.size(), 600u);
+    }
+    {
+        SandboxRemoteConfig remote("/dev/zero", FetchOutcome::Success, 0.1f, 60);
+        LogCapture log;
+        EXPECT_EQ(Fetch(remote, 0), FetchTaskState::Faulted);
+        EXPECT_TRUE(log.Contains("larger than 1 MiB"));
+    }
+    PlayerPrefs::SetString(SandboxRemoteConfig::STORE_KEY, "{\"active\":" + deep + "}");
+    LogCapture log;
+    auto restored = Make();
+    EXPECT_EQ(restored->GetValue("greeting").source(), ValueSource::StaticValue);
+    EXPECT_TRUE(log.Contains("unreadable"));
 }

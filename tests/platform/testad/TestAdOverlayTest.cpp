@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "OverlayFixture.h"
+#include "testad/TestAdBackKey.h"
 #include "testad/TestAdOverlay.h"
 #include "ui/Button.h"
 #include "ui/EventSystem.h"
@@ -140,6 +141,33 @@ TEST_F(TestAdOverlayTest, StaysAcrossSceneLoads) {
     EXPECT_EQ(again, kept->GetComponent<TestAdOverlay>());
     ASSERT_TRUE(TapClose());
     EXPECT_EQ(admob->closes, 1);
+}
+
+}  // namespace
+}  // namespace testadtest
+
+namespace testadtest {
+namespace {
+
+TEST_F(OverlayFixture, WithoutAWindowTheBackKeyStillBelongsToTheAdWhileItIsUp) {
+    TestAdBackKey::Install({admob});
+    engine.StepFrames(1);
+    admob->view = Interstitial();
+    engine.StepFrames(1);
+    EventSystem::Get().KeyBack();
+    EXPECT_FALSE(EventSystem::Get().WasBackPressedThisFrame()) << "the back key belongs to the ad";
+    engine.StepFrames(1);
+
+    admob->view.reset();
+    engine.StepFrames(1);
+    EventSystem::Get().KeyBack();
+    EXPECT_TRUE(EventSystem::Get().WasBackPressedThisFrame());
+    // Across a scene load too.
+    engine.scenes().LoadImmediately(1);
+    admob->view = Interstitial();
+    engine.StepFrames(2);
+    EventSystem::Get().KeyBack();
+    EXPECT_FALSE(EventSystem::Get().WasBackPressedThisFrame());
 }
 
 }  // namespace
