@@ -86,6 +86,7 @@ void BM_PaintFrame(benchmark::State& state) {
     std::uint64_t before = uploads.surfacePixelsUploaded();
     events.PointerDown(ui.CanvasToScreen({box.x, box.y + box.h / 2}));
     const float frame = screen.engine.frameInterval();
+    const bool withDisplayList = state.range(0) != 0;
     int step = 0, frames = 0;
     for (auto _ : state) {
         // Back and forth across the card, refilled when wiped through.
@@ -93,7 +94,7 @@ void BM_PaintFrame(benchmark::State& state) {
         float x = box.x + box.w * (step / 40 % 2 ? 1.0f - t : t);
         events.PointerMove(ui.CanvasToScreen({x, box.y + box.h * (0.3f + 0.4f * t)}));
         screen.engine.Step(frame);
-        benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
+        if (withDisplayList) benchmark::DoNotOptimize(engine::UiRenderer::Get().Build().commands.size());
         uploads.Get(card->surface()->path(), 0, 0);
         if (card->Progress() < 0.2f) card->Fill();
         ++frames;
@@ -103,8 +104,9 @@ void BM_PaintFrame(benchmark::State& state) {
     double perFrame = static_cast<double>(uploads.surfacePixelsUploaded() - before) / std::max(1, frames);
     state.counters["uploaded_px_per_frame"] = perFrame;
     state.counters["card_px"] = surface->width() * surface->height();
+    state.SetLabel(withDisplayList ? "step + display list" : "step");
 }
-BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_TabSwitch(benchmark::State& state) {
     Screen screen(LIP_TAB);

@@ -37,6 +37,18 @@ protected:
         Ok(game, {{"cmd", "tap"}, {"path", path}});
         Ok(game, {{"cmd", "advance"}, {"seconds", 1.0}});
     }
+    // Scrolls the tab bar until the tab of `slot` is on screen, then picks it.
+    static void PickTab(GameProcess& game, int slot) {
+        const std::string path = TABS + std::to_string(slot);
+        for (int i = 0; i < 6; ++i) {
+            Json tab = game.Send({{"cmd", "get"}, {"path", path}})["object"];
+            if (tab["visible"].get<bool>()) break;
+            bool right = tab["rect"]["x"].get<double>() > 540.0;
+            Ok(game, {{"cmd", "drag"}, {"name", "TabBar"}, {"to", {right ? 140 : 940, 1245}}});
+            Ok(game, {{"cmd", "advance"}, {"seconds", 1.0}});
+        }
+        Tap(game, path);
+    }
     // The first cell on screen that is (not) locked and not worn.
     static Json FindCell(const Json& state, bool locked, int skip = 0) {
         for (const Json& cell : state["cells"]) {
@@ -68,13 +80,13 @@ TEST_F(DressUpScenarioTest, DressUnlockBorrowPaintSaveAndRelaunch) {
         Ok(game, {{"cmd", "advance"}, {"seconds", 1}});
 
         // The dress and the hair tab: put on an available item of each.
-        Tap(game, TABS + "14");
+        PickTab(game, 14);
         Json cell = FindCell(State(game), false);
         ASSERT_FALSE(cell.is_null());
         dress = cell["item"];
         Tap(game, cell["path"]);
         EXPECT_EQ(State(game)["look"][14], dress);
-        Tap(game, TABS + "2");
+        PickTab(game, 2);
         cell = FindCell(State(game), false);
         hair = cell["item"];
         Tap(game, cell["path"]);
@@ -82,7 +94,7 @@ TEST_F(DressUpScenarioTest, DressUnlockBorrowPaintSaveAndRelaunch) {
 
         // The lip tab: one locked lipstick for coins, another by video. The
         // locked ones are further down: scroll the grid up to them.
-        Tap(game, TABS + "7");
+        PickTab(game, 7);
         Json state = State(game);
         for (int i = 0; i < 4 && FindCell(state, true, 1).is_null(); ++i) {
             Ok(game, {{"cmd", "drag"}, {"name", "ItemGrid"}, {"to", {540, 1450}}});

@@ -1,4 +1,5 @@
-// GameProcess: the real binary, headless, with the driver on a pipe: every
+// GameProcess: the real binary, headless, with the driver on a pipe (as the
+// start-up runs drive it, for the scenario runs of the screens): every
 // command waits for its answer, so a test can read the game between steps.
 #pragma once
 

@@ -32,9 +32,8 @@ extern char** environ;
 
 namespace {
 
-using e2e::GameProcess;
-
 namespace fs = std::filesystem;
+using e2e::GameProcess;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 

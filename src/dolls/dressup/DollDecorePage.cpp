@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DollConst.h"
+#include "core/ui/kit/UiItemGrid.h"
 #include "dolls/dressup/ItemButton.h"
 #include "runtime/GameObject.h"
 #include "ui/GridLayoutGroup.h"
@@ -11,9 +12,7 @@
 #include "ui/ScrollRect.h"
 
 float DollDecorePage::CellSide(float gridWidth) {
-    float side = (gridWidth - 22.0f - 30.0f) / DollConst::ITEM_CELL_COLUMN_COUNT;
-    return std::clamp(side, static_cast<float>(DollConst::ITEM_CELL_MIN_WIDTH),
-                      static_cast<float>(DollConst::ITEM_CELL_MAX_WIDTH));
+    return UiItemGrid::CellSide(gridWidth);
 }
 
 void DollDecorePage::SetSelectedItem(int index) {
@@ -30,28 +29,15 @@ void DollDecorePage::ResetLastButton() {
 }
 
 void DollDecorePage::UpdateGrid() {
-    if (!scrollContent) return;
-    auto* grid = scrollContent->gameObject()->GetComponent<engine::GridLayoutGroup>();
-    if (!grid) return;
-    float width = scrollContent->rect().width;
-    float side = CellSide(width);
-    grid->cellSize = {side, side};
-    grid->spacing = {static_cast<float>(DollConst::ITEM_CELL_COLUMN_SPACING),
-                     static_cast<float>(DollConst::ITEM_CELL_ROW_SPACING)};
-    grid->constraint = engine::GridConstraint::FixedColumnCount;
-    grid->constraintCount = DollConst::ITEM_CELL_COLUMN_COUNT;
-    grid->childAlignment = engine::TextAnchor::UpperCenter;
-    grid->padding.top = PADDING_TOP;
-    grid->padding.bottom = PADDING_BOTTOM;
+    if (itemGrid) itemGrid->UpdateGrid();
 }
 
 void DollDecorePage::SnapToFirst() {
     UpdateGrid();
     if (scrollContent) engine::LayoutRebuilder::RebuildSubtree(*scrollContent->gameObject());
-    if (scrollRect) {
-        scrollRect->StopMovement();
-        scrollRect->SetVerticalNormalizedPosition(1.0f);
-    }
+    if (scrollRect) scrollRect->StopMovement();
+    // Back to the start: the content's top (its pivot and anchors) at the view's top.
+    if (scrollContent) scrollContent->SetAnchoredPosition({0.0f, 0.0f});
 }
 
 void DollDecorePage::RefreshItems() {

@@ -1,6 +1,6 @@
-// DollDecorePage: the item grid of the dress-up screen: a scroll view of a
-// fixed pool of ItemButton cells laid out in three columns of square cells.
-// Cell 0 is the none cell. The same layout rule serves the other item grids.
+// DollDecorePage: the item grid of the dress-up screen: the kit's pooled grid
+// (three columns of square cells) holding ItemButton cells. Cell 0 is the
+// none cell.
 #pragma once
 
 #include <vector>
@@ -14,6 +14,7 @@ class ScrollRect;
 }  // namespace engine
 
 class ItemButton;
+class UiItemGrid;
 
 class DollDecorePage : public engine::Component {
 public:
@@ -24,6 +25,7 @@ public:
     engine::Ref<ItemButton> lastButton;
     engine::Ref<engine::ScrollRect> scrollRect;
     engine::Ref<engine::RectTransform> scrollContent;
+    engine::Ref<UiItemGrid> itemGrid;  // the kit's grid holding the cells, when there is one
 
     // The side of a square cell for a grid this wide.
     static float CellSide(float gridWidth);

@@ -100,7 +100,7 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
     // The unlock offer.
     {
         PopupLayout::Parts parts =
-            PopupLayout::Build(screen, "PopupUnlockItem", "Unlock item", {880.0f, 980.0f});
+            PopupLayout::Build(screen, "PopupUnlockItem", "Unlock item", {880.0f, 1060.0f});
         auto* offer = parts.root->AddComponent<PopupUnlockItem>();
         engine::RectTransform* art = UiBuild::Rect("Art", parts.body->gameObject(),
                                                    {300.0f, 300.0f}, {0.0f, -160.0f}, {0.5f, 1.0f});
@@ -111,7 +111,7 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         offer->imageItem = engine::Ref<engine::Image>(icon);
-        Message(parts.body, "Unlock it for good, or borrow it for 12 hours", 330.0f, 110.0f);
+        Message(parts.body, "Unlock it for good, or borrow it for 12 hours", 320.0f, 110.0f);
         engine::Ref<PopupUnlockItem> ref(offer);
         engine::Button* price = UiBuild::Button(
             "buttonPrice", parts.body->gameObject(), "UI/button_primary", {520.0f, 120.0f},
@@ -132,7 +132,7 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
             "   Borrow 12 h", BOTTOM);
         UiBuild::Picture(
             UiBuild::Rect("Video", video->gameObject(), {64.0f, 64.0f}, {-190.0f, 0.0f}),
-            "UI/button_video_icon")
+            "UI/video")
             ->raycastTarget = false;
         offer->buttonPrice = engine::Ref<engine::Button>(price);
         offer->buttonWatchAd = engine::Ref<engine::Button>(video);

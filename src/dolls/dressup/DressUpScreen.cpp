@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiItemGrid.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollItemType.h"
 #include "dolls/DollPrefab.h"
@@ -260,62 +262,61 @@ void DressUpScreen::BuildGrid(engine::GameObject* screen, DollSkinController& sk
     panel->SetSizeDelta({0.0f, 1920.0f - top});
     panel->SetAnchoredPosition({0.0f, 0.0f});
     UiBuild::Picture(panel, DressUpArt::GRID_PANEL);
-    panel->gameObject()->AddComponent<engine::RectMask>();
-    auto* scroll = panel->gameObject()->AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    engine::RectTransform* content =
-        engine::RectTransform::Create("itemButtons", panel->gameObject());
-    content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    content->SetPivot({0.5f, 1.0f});
-    content->SetSizeDelta({0.0f, 0.0f});
-    content->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    auto* fit = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
-    fit->verticalFit = engine::FitMode::PreferredSize;
-    scroll->content = engine::Ref<engine::RectTransform>(content);
-
     auto* page = panel->gameObject()->AddComponent<DollDecorePage>();
-    page->scrollRect = engine::Ref<engine::ScrollRect>(scroll);
-    page->scrollContent = engine::Ref<engine::RectTransform>(content);
     engine::Ref<DollDecorePage> pageRef(page);
-    for (int i = 0; i < CELL_POOL_SIZE; ++i) {
-        engine::RectTransform* cell =
-            UiBuild::Rect(std::to_string(i), content->gameObject(), {230.0f, 230.0f}, {});
-        UiBuild::Picture(cell, i == 0 ? DressUpArt::CELL_NONE : DressUpArt::CELL_FRAME);
-        auto* item = cell->gameObject()->AddComponent<ItemButton>();
-        item->isNoneItem = i == 0;
-        item->decorePage = pageRef;
-        engine::GameObject* go = cell->gameObject();
-        item->objSelectedBG = Badge(go, "objSelectedBG", DressUpArt::CELL_SELECTED,
-                                    {230.0f, 230.0f}, {}, {0.5f, 0.5f});
-        engine::RectTransform* icon = UiBuild::Fill("image", go);
-        icon->SetOffsetMin({22.0f, 22.0f});
-        icon->SetOffsetMax({-22.0f, -22.0f});
-        engine::Image* iconImage = UiBuild::Picture(icon, {});
-        iconImage->preserveAspect = true;
-        iconImage->raycastTarget = false;
-        if (i == 0) iconImage->sprite = DressUpArt::CELL_NONE_ICON;
-        item->image = engine::Ref<engine::Image>(iconImage);
-        item->objSelectedChecked = Badge(go, "objSelectedChecked", DressUpArt::CELL_CHECK,
-                                         {64.0f, 64.0f}, {-36.0f, -36.0f}, TOP_RIGHT);
-        item->objAdIcon = Badge(go, "objAdIcon", DressUpArt::CELL_LOCK, {72.0f, 72.0f},
-                                {-40.0f, 40.0f}, {1.0f, 0.0f});
-        item->objNewTag =
-            Badge(go, "objNewTag", DressUpArt::CELL_NEW, {96.0f, 48.0f}, {56.0f, -30.0f}, TOP_LEFT);
-        engine::RectTransform* timer =
-            UiBuild::Rect("TimerBadge", go, {150.0f, 50.0f}, {0.0f, 32.0f}, {0.5f, 0.0f});
-        UiBuild::Picture(timer, DressUpArt::CELL_TIMER)->raycastTarget = false;
-        item->textLoanTimer = engine::Ref<engine::Text>(
-            UiBuild::Label(UiBuild::Fill("textLoanTimer", timer->gameObject()), "00:00", 32,
-                           UiBuild::WHITE, true));
-        timer->gameObject()->SetActive(false);
-        auto* button = go->AddComponent<engine::Button>();
-        button->pressedScale = 0.95f;
-        engine::Ref<ItemButton> itemRef(item);
-        button->onClick.AddListener([itemRef] {
-            if (itemRef) itemRef->OnClick();
-        });
-        page->itemButtons.push_back(itemRef);
+    // The kit's pooled grid, with item buttons for cells.
+    UiItemGrid* grid = UiItemGrid::Build(panel, "itemButtons", UiPlace::Fill(), CELL_POOL_SIZE,
+                                         [pageRef](engine::RectTransform* content, int i) {
+                                             return BuildCell(content, i, pageRef);
+                                         });
+    page->itemGrid = engine::Ref<UiItemGrid>(grid);
+    page->scrollRect = engine::Ref<engine::ScrollRect>(grid->scrollRect());
+    page->scrollContent = engine::Ref<engine::RectTransform>(grid->content());
+    for (int i = 0; i < grid->poolSize(); ++i) {
+        engine::GameObject* go = grid->cell(i);
+        if (auto* item = go ? go->GetComponent<ItemButton>() : nullptr)
+            page->itemButtons.push_back(engine::Ref<ItemButton>(item));
     }
     if (auto* tabs = dynamic_cast<ScrollListItemBase*>(skin.decoreController.get()))
         tabs->decorePage = pageRef;
+}
+
+engine::GameObject* DressUpScreen::BuildCell(engine::RectTransform* content, int i,
+                                             engine::Ref<DollDecorePage> page) {
+    engine::RectTransform* cell =
+        UiBuild::Rect(std::to_string(i), content->gameObject(), {230.0f, 230.0f}, {});
+    UiBuild::Picture(cell, i == 0 ? DressUpArt::CELL_NONE : DressUpArt::CELL_FRAME);
+    auto* item = cell->gameObject()->AddComponent<ItemButton>();
+    item->isNoneItem = i == 0;
+    item->decorePage = page;
+    engine::GameObject* go = cell->gameObject();
+    item->objSelectedBG =
+        Badge(go, "objSelectedBG", DressUpArt::CELL_SELECTED, {230.0f, 230.0f}, {}, {0.5f, 0.5f});
+    engine::RectTransform* icon = UiBuild::Fill("image", go);
+    icon->SetOffsetMin({22.0f, 22.0f});
+    icon->SetOffsetMax({-22.0f, -22.0f});
+    engine::Image* iconImage = UiBuild::Picture(icon, {});
+    iconImage->preserveAspect = true;
+    iconImage->raycastTarget = false;
+    if (i == 0) iconImage->sprite = DressUpArt::CELL_NONE_ICON;
+    item->image = engine::Ref<engine::Image>(iconImage);
+    item->objSelectedChecked = Badge(go, "objSelectedChecked", DressUpArt::CELL_CHECK,
+                                     {64.0f, 64.0f}, {-36.0f, -36.0f}, TOP_RIGHT);
+    item->objAdIcon = Badge(go, "objAdIcon", DressUpArt::CELL_LOCK, {72.0f, 72.0f}, {-40.0f, 40.0f},
+                            {1.0f, 0.0f});
+    item->objNewTag =
+        Badge(go, "objNewTag", DressUpArt::CELL_NEW, {96.0f, 48.0f}, {56.0f, -30.0f}, TOP_LEFT);
+    engine::RectTransform* timer =
+        UiBuild::Rect("TimerBadge", go, {150.0f, 50.0f}, {0.0f, 32.0f}, {0.5f, 0.0f});
+    UiBuild::Picture(timer, DressUpArt::CELL_TIMER)->raycastTarget = false;
+    item->textLoanTimer = engine::Ref<engine::Text>(UiBuild::Label(
+        UiBuild::Fill("textLoanTimer", timer->gameObject()), "00:00", 32, UiBuild::WHITE, true));
+    timer->gameObject()->SetActive(false);
+    auto* button = go->AddComponent<engine::Button>();
+    button->pressedScale = 0.95f;
+    engine::Ref<ItemButton> itemRef(item);
+    button->onClick.AddListener([itemRef] {
+        if (itemRef) itemRef->OnClick();
+    });
+    return go;
 }

@@ -5,10 +5,14 @@
 // names follow DollSkinController's fields, so a script can address them.
 #pragma once
 
+#include "runtime/Object.h"
+
 namespace engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace engine
 
+class DollDecorePage;
 class DollSkinController;
 
 class DressUpScreen {
@@ -31,4 +35,7 @@ private:
     static void BuildGrid(engine::GameObject* screen, DollSkinController& skin);
     static void BuildMakeup(engine::GameObject* screen, DollSkinController& skin);
     static void BuildPopups(engine::GameObject* screen, DollSkinController& skin);
+    // One pooled cell of the item grid: an ItemButton with its marks and badges.
+    static engine::GameObject* BuildCell(engine::RectTransform* content, int index,
+                                         engine::Ref<DollDecorePage> page);
 };

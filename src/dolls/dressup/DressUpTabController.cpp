@@ -1,5 +1,7 @@
 #include "dolls/dressup/DressUpTabController.h"
 
+#include <algorithm>
+
 #include "dolls/DollCatalogue.h"
 #include "dolls/DollUtilities.h"
 #include "dolls/dressup/DollDecorePage.h"
@@ -13,7 +15,9 @@
 #include "tween/Tweens.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/LayoutRebuilder.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/UiTween.h"
 
 bool DressUpTabController::IsTabLocked(int slot) const {
@@ -107,4 +111,22 @@ void DressUpTabController::Refresh() {
     CheckTabNullData();
     CheckHiddenTabTypes();
     ScrollListItemBase::Refresh();
+    SnapToTab(GetDefaultIndex());
+}
+
+void DressUpTabController::SnapToTab(int slot) {
+    engine::ScrollRect* bar = itemScroll.get();
+    if (!bar || !bar->content || slot < 0 || slot >= static_cast<int>(decoreBarButtons.size()) ||
+        !decoreBarButtons[static_cast<std::size_t>(slot)])
+        return;
+    engine::LayoutRebuilder::RebuildSubtree(*bar->gameObject());
+    engine::RectTransform& content = *bar->content;
+    auto& tab =
+        engine::RectTransform::Of(*decoreBarButtons[static_cast<std::size_t>(slot)]->gameObject());
+    float tabLeft = tab.transform().localPosition().x - tab.size().x / 2.0f;
+    float view = engine::RectTransform::Of(*bar->gameObject()).size().x;
+    float lowest = std::min(0.0f, view - content.size().x);
+    bar->StopMovement();
+    content.SetAnchoredPosition(
+        {std::clamp(TAB_SNAP_LEFT - tabLeft, lowest, 0.0f), content.anchoredPosition().y});
 }

@@ -15,6 +15,8 @@ class RectTransform;
 class DressUpTabController : public ScrollListItemBase {
 public:
     static constexpr float ZOOM_SECONDS = 0.3f;
+    // Where a tab scrolled into view sits: this far right of the bar's left edge.
+    static constexpr float TAB_SNAP_LEFT = 85.0f;
 
     // The doll holder and its two placements.
     engine::Ref<engine::RectTransform> dollHolder;
@@ -33,6 +35,8 @@ public:
     // Hides the tabs of slots with no icons, and those of the combined tab.
     void CheckTabNullData();
     void CheckMakeupTool();
+    // Scrolls the tab bar so that the tab of `slot` is in view.
+    void SnapToTab(int slot);
     // Whether a tab can be picked now.
     bool IsTabLocked(int slot) const;
 

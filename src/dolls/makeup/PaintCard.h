@@ -23,12 +23,12 @@ class PixelSurface;
 class PaintCard : public engine::Component {
 public:
     // Surface pixels per unit of the doll canvas.
-    static constexpr float PIXELS_PER_UNIT = 1.0f;
+    static constexpr float PIXELS_PER_UNIT = 2.0f;
     // A cover pixel at least this opaque counts toward the progress.
     static constexpr std::uint8_t COUNT_ALPHA = 96;
 
     // Brush radius in the card's own units (the doll canvas's).
-    float brushRadius = 24.0f;
+    float brushRadius = 9.0f;
     // Where the card sits on the doll when its picture cannot be read
     // (no renderer): a soft oval of fallbackColor over this rect of the
     // doll canvas (x, y from the top left).

@@ -62,8 +62,9 @@ void DailyQuestPopup::OnEnable() {
     if (textRefreshTime)
         textRefreshTime->text = "Refresh in:" + PopupTask::TimeLeftText(now.hour, now.minute, 0);
     if (scrollRect) {
+        // The list's top at the view's top (its pivot and anchors are at the top).
         scrollRect->StopMovement();
-        scrollRect->SetVerticalNormalizedPosition(1.0f);
+        if (scrollRect->content) scrollRect->content->SetAnchoredPosition({0.0f, 0.0f});
     }
 }
 
@@ -174,7 +175,7 @@ engine::GameObject* DailyQuestPopup::Build(engine::GameObject* parent) {
         engine::RectTransform* text =
             UiBuild::Rect("textDescription", go, {470.0f, 110.0f}, {-150.0f, 0.0f});
         cell->textDescription =
-            engine::Ref<engine::Text>(UiBuild::Label(text, "", 36, UiBuild::TEXT_COLOR, true));
+            engine::Ref<engine::Text>(UiBuild::Label(text, "", 34, UiBuild::TEXT_COLOR, true));
         cell->textDescription->alignment = engine::TextAnchor::MiddleLeft;
         cell->imageReward = engine::Ref<engine::Image>(UiBuild::Picture(
             UiBuild::Rect("imageReward", go, {56.0f, 56.0f}, {130.0f, 0.0f}), "UI/coin"));

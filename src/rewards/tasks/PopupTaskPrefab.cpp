@@ -25,7 +25,7 @@ struct RowText {
     const char* description;
 };
 constexpr std::array<RowText, TASK_TYPE_COUNT> ROWS = {{{TaskType::trophy, "Win trophies"},
-                                                        {TaskType::sumScore, "Collect match score"},
+                                                        {TaskType::sumScore, "Collect score"},
                                                         {TaskType::unlockItem, "Unlock items"},
                                                         {TaskType::winMatch, "Win matches"},
                                                         {TaskType::playMatch, "Play matches"}}};
@@ -71,10 +71,10 @@ void BuildRow(engine::GameObject* list, int index, PopupTask& popup) {
                                                                  {220.0f, 100.0f}, {300.0f, -35.0f},
                                                                  tap(&TaskCell::OnGoTapped), "Go"));
     cell->buttonClaim = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaim", go, "UI/button_primary", {170.0f, 96.0f}, {200.0f, -35.0f},
+        UiBuild::Button("buttonClaim", go, "UI/button_primary", {180.0f, 96.0f}, {170.0f, -35.0f},
                         tap(&TaskCell::OnClaimTapped), "Claim"));
     cell->buttonClaimX2 = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaimX2", go, "UI/button_video", {170.0f, 96.0f}, {365.0f, -35.0f},
+        UiBuild::Button("buttonClaimX2", go, "UI/button_video", {150.0f, 96.0f}, {345.0f, -35.0f},
                         tap(&TaskCell::OnClaimX2Tapped), "x2"));
     engine::RectTransform* done =
         UiBuild::Rect("objCompleted", go, {220.0f, 96.0f}, {300.0f, -35.0f});
@@ -107,9 +107,9 @@ void BuildCrownBar(engine::GameObject* body, PopupTask& popup) {
     fillImage->raycastTarget = false;
     popup.imageCrownBar = engine::Ref<engine::Image>(fillImage);
     engine::RectTransform* crownText =
-        UiBuild::Rect("textCrown", bar->gameObject(), {90.0f, 50.0f}, {-380.0f, -20.0f});
+        UiBuild::Rect("textCrown", bar->gameObject(), {110.0f, 44.0f}, {-380.0f, -82.0f});
     popup.textCrown =
-        engine::Ref<engine::Text>(UiBuild::Label(crownText, "0", 34, UiBuild::WHITE, true));
+        engine::Ref<engine::Text>(UiBuild::Label(crownText, "0", 34, UiBuild::TEXT_COLOR, true));
     engine::RectTransform* gifts =
         UiBuild::Rect("taskGifts", bar->gameObject(), {BAR_WIDTH, 120.0f}, {40.0f, 50.0f});
     for (int i = 0; i < 5; ++i) {
