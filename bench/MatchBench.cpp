@@ -34,7 +34,8 @@ void BM_JudgingLogic(benchmark::State& state) {
     engine::Engine engine;
     engine.scenes().Register(0, "bench", [] {});
     engine.Boot(0);
-    auto catalogue = engine::Resources::Load<DollConfigScriptable>("ListSpriteTopics/DecoreConfigParty");
+    auto catalogue =
+        engine::Resources::Load<DollConfigScriptable>("ListSpriteTopics/DecoreConfigParty");
     if (!catalogue) {
         state.SkipWithError("no catalogue");
         return;
@@ -62,7 +63,8 @@ struct Game {
         engine = std::make_unique<engine::Engine>(std::move(options));
         GameSetupOptions setup;
         setup.ads = GameSetupOptions::Ads::NoNetwork;
-        ok = GameSetup::Install(*engine, setup).empty() && RunUntil([this] { return Scene() == GameScenes::HOME_SCENE; });
+        ok = GameSetup::Install(*engine, setup).empty() &&
+             RunUntil([this] { return Scene() == GameScenes::HOME_SCENE; });
         engine->Advance(4.0f);
         UserData::currentTutorial(5);
     }
@@ -86,7 +88,9 @@ struct Game {
     // Entry to scene 1 with the look submitted.
     bool StartAndSubmit() {
         if (!MatchEntry::StartMatch(3)) return false;
-        if (!RunUntil([this] { return Scene() == GameScenes::CHARACTER_SCENE && Match() && Active("buttonSubmit"); }))
+        if (!RunUntil([this] {
+                return Scene() == GameScenes::CHARACTER_SCENE && Match() && Active("buttonSubmit");
+            }))
             return false;
         engine->StepFrames(2);
         Match()->OnSubmitLookTapped();
@@ -113,9 +117,13 @@ void BM_WholeMatch(benchmark::State& state) {
         PopupChest* chest = game.Chest();
         chest->OnGetDiamondTapped();
         chest->OnGetTicketTapped();
-        game.RunUntil([chest] { return chest->buttonClose && chest->buttonClose->gameObject()->activeInHierarchy(); });
+        game.RunUntil([chest] {
+            return chest->buttonClose && chest->buttonClose->gameObject()->activeInHierarchy();
+        });
         chest->OnHideTapped();
-        game.RunUntil([&game] { return game.Active("homeButton") != nullptr || game.Active("PopupChestRoom"); });
+        game.RunUntil([&game] {
+            return game.Active("homeButton") != nullptr || game.Active("PopupChestRoom");
+        });
         state.PauseTiming();
         // The room, when the keys opened it, is not part of the measured match.
         UserData::currentKey(0);
@@ -123,7 +131,8 @@ void BM_WholeMatch(benchmark::State& state) {
         game.engine->StepFrames(2);
         state.ResumeTiming();
     }
-    state.counters["matches"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["matches"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     engine::Debug::SetSink(sink);
 }
 

@@ -44,7 +44,8 @@ TEST_F(MatchPiecesTest, TheWheelStopsWithTheDrawnTopicInFront) {
         auto* popup = root->GetComponent<PopupStart>();
         auto topics = std::make_shared<FashionEventConfigScriptable>();
         for (int i = 0; i < topicCount; ++i)
-            topics->listFashionEvents.push_back({"T" + std::to_string(i), "Banner" + std::to_string(i), {"bg"}});
+            topics->listFashionEvents.push_back(
+                {"T" + std::to_string(i), "Banner" + std::to_string(i), {"bg"}});
         popup->fashionEventConfig = topics;
         auto avatars = std::make_shared<AvatarSpriteConfigScriptable>();
         avatars->avatarIcons = {"I0", "I1", "I2"};
@@ -57,7 +58,8 @@ TEST_F(MatchPiecesTest, TheWheelStopsWithTheDrawnTopicInFront) {
         ASSERT_TRUE(popup->isSequenceDone) << topicCount << " topics";
         ASSERT_GE(popup->selectedTopic, 0);
         EXPECT_TRUE(popup->buttonStart->gameObject()->activeSelf());
-        const std::string& banner = popup->topics[static_cast<std::size_t>(popup->selectedTopic)].eventBannerSprite;
+        const std::string& banner =
+            popup->topics[static_cast<std::size_t>(popup->selectedTopic)].eventBannerSprite;
         int front = 0;
         for (auto& card : popup->listTopicCards) {
             if (card->currentStep != 2) continue;
@@ -91,13 +93,16 @@ TEST_F(MatchPiecesTest, WithoutAvatarsOrTopicsTheSearchEndsAndStartStaysHidden) 
 TEST_F(MatchPiecesTest, TheRevealEndsAtTheDrawnScoresEvenWithNothingWorn) {
     auto* host = engine::GameObject::Create("Match", canvas->gameObject());
     auto* match = host->AddComponent<DollDecoreController>();
-    auto* fx = engine::RectTransform::Create("fx", canvas->gameObject())->gameObject()->AddComponent<MatchEffects>();
+    auto* fx = engine::RectTransform::Create("fx", canvas->gameObject())
+                   ->gameObject()
+                   ->AddComponent<MatchEffects>();
     for (bool isPlayer : {true, false}) {
         engine::GameObject* dollRoot = DollPrefab::Build(canvas->gameObject());
         auto* doll = dollRoot->GetComponent<DollImage>();
         for (std::size_t slot = 0; slot < doll->listDecoreObjects.size(); ++slot) {
             bool worn = isPlayer && (slot == 13 || slot == 14);
-            if (doll->listDecoreObjects[slot]) doll->listDecoreObjects[slot]->gameObject()->SetActive(worn);
+            if (doll->listDecoreObjects[slot])
+                doll->listDecoreObjects[slot]->gameObject()->SetActive(worn);
         }
         auto* part = engine::RectTransform::Create("part", canvas->gameObject())
                          ->gameObject()
@@ -105,7 +110,9 @@ TEST_F(MatchPiecesTest, TheRevealEndsAtTheDrawnScoresEvenWithNothingWorn) {
         part->isPlayer = isPlayer;
         part->doll = doll;
         part->effectManager = fx;
-        auto* text = engine::RectTransform::Create("score", canvas->gameObject())->gameObject()->AddComponent<engine::Text>();
+        auto* text = engine::RectTransform::Create("score", canvas->gameObject())
+                         ->gameObject()
+                         ->AddComponent<engine::Text>();
         part->textScore = text;
         (isPlayer ? match->playerDecorePart : match->enemyDecorePart) = part;
     }
