@@ -7,6 +7,8 @@
 #include "log/Debug.h"
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
+#include "device/Device.h"
+#include "render/BackendFrameCapture.h"
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
@@ -50,7 +52,17 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     engine::RenderServices::Install(std::make_shared<engine::SdlRenderServices>());
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     engine::TestAdBackKey::Install(SandboxScreens());
-    if (headless) return;
+    // Photo captures draw the frame off-screen, windowed or not.
+    engine::FrameCapture::Install(
+        std::make_shared<engine::BackendFrameCapture>(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
+    if (headless) {
+        // No desktop to hand a shared picture to: the log says where it is.
+        engine::Device::State().openFile = [](const std::string& file) {
+            engine::Debug::Log("Share: the picture is " + file);
+            return true;
+        };
+        return;
+    }
     engine::WindowOptions options;
     options.width = windowWidth;
     options.height = windowHeight;
@@ -72,6 +84,7 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
 
 Frontend::~Frontend() {
     if (editingHook_) engine_.RemovePhaseHook(editingHook_);
+    engine::FrameCapture::Install(nullptr);
     if (backend_) backend_->Detach();
     engine::RenderServices::Install(nullptr);
 }
