@@ -20,7 +20,8 @@ void MatchFeature::Register(GameRegistry& registry) {
     // The fashion match.
     registry.AddPopup(PopupStart::PREFAB_NAME, &PopupStartPrefab::Build);
     registry.AddPopup(PopupTopicSelector::PREFAB_NAME, &PopupStartPrefab::BuildTopicSelector);
-    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { MatchCommand::Register(driver); });
+    registry.AddDriverCommands(
+        [](engine::Driver& driver, engine::Engine&) { MatchCommand::Register(driver); });
     registry.AddContentCheck("match", GameRegistry::ContentRunFn(&MatchContentCheck::Run));
     registry.AddInstallStep([](engine::Engine& engine) {
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {

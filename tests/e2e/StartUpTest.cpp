@@ -26,11 +26,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::GameProcess;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
