@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ContentLocation.h"
 #include "Frontend.h"
 #include "automation/Driver.h"
 #include "core/GameRegistry.h"
@@ -78,7 +79,13 @@ int main(int argc, char** argv) {
         std::cout << "dollstudio " << DS_VERSION << "\n";
         return 0;
     }
-    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    if (!options.contentDir.empty()) {
+        engine::Resources::SetContentRoot(options.contentDir);
+    } else {
+        // An installed game finds its content under its own prefix.
+        engine::Resources::SetContentRoot(
+            ContentLocation::Resolve(ContentLocation::RunningExecutable(), engine::Resources::ContentRoot()));
+    }
     if (options.checkContent) return CheckContent();
     if (!options.screenshotDolls.empty()) {
         engine::SdlRenderBackend backend;
