@@ -58,7 +58,8 @@ int CheckContent() {
     for (const auto& p : problems) {
         std::cout << p.file << (p.field.empty() ? "" : ": " + p.field) << ": " << p.message << "\n";
     }
-    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems") << "\n";
+    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems")
+              << " in " << engine::Resources::ContentRoot().string() << "\n";
     return problems.empty() ? 0 : 1;
 }
 

@@ -63,7 +63,8 @@ TEST_F(InstallTest, TheInstalledGameFindsItsContentAndReachesHome) {
 
     // Run from elsewhere, so nothing relative to the working folder helps.
     const fs::path script = root / "script.jsonl";
-    std::ofstream(script) << "{\"cmd\":\"until\",\"name\":\"HomeScene\",\"timeout\":30}\n"
+    // Start-up is the services' answers, then the 7 s loading bar.
+    std::ofstream(script) << "{\"cmd\":\"advance\",\"seconds\":15}\n"
                           << "{\"cmd\":\"scene\"}\n";
     const std::string out =
         Run("cd " + root.string() + " && " + binary.string() + " --headless --seed 3 --data-dir " +
@@ -76,5 +77,8 @@ TEST_F(InstallTest, TheInstalledGameFindsItsContentAndReachesHome) {
     // The content check of the installed copy passes too.
     const std::string check = Run(binary.string() + " --check-content 2>&1", &code);
     EXPECT_EQ(code, 0) << check;
-    EXPECT_NE(check.find("content ok"), std::string::npos) << check;
+    // ... and it is the prefix's copy, not the source tree's the build knows.
+    const std::string installedContent =
+        (prefix / "share/dollstudio/content").lexically_normal().string();
+    EXPECT_NE(check.find("content ok in " + installedContent), std::string::npos) << check;
 }

@@ -30,6 +30,16 @@ engine::GameObject* RatePopup::Build(engine::GameObject* parent) {
         UiPopupFrame::Build(parent, "RatePopup", "Rate us", {900.0f, 860.0f});
     auto* popup = parts.root->AddComponent<RatePopup>();
     popup->animator = parts.animator;
+    {
+        // Closed before the opening starts, so it makes no sound and no
+        // animation: the player never notices it.
+        engine::Ref<RatePopup> self(popup);
+        auto own = parts.animator->onAnimationStart;
+        parts.animator->onAnimationStart = [self, own](bool isShow) {
+            if (own) own(isShow);
+            if (isShow && self && !UserData::showRate()) self->CloseAtOnce();
+        };
+    }
 
     engine::RectTransform* message = UiRect::Create(
         "RateMessageArea", parts.body, UiPlace::Fill().Anchors({0.0f, 0.62f}, {1.0f, 1.0f}));
@@ -57,7 +67,9 @@ engine::GameObject* RatePopup::Build(engine::GameObject* parent) {
                                       }},
                                      {"ButtonRateNo", "Later", "UI/button_secondary"});
     later->onClick.Connect(popup, [self] {
-        if (self) self->OnCloseTapped();
+        if (!self) return;
+        self->OnCloseTapped();
+        if (self->animator) self->animator->OnHide();
     });
     parts.closeButton->onClick.Connect(popup, [self] {
         if (self) self->OnCloseTapped();
@@ -80,6 +92,7 @@ std::string RatePopup::Position() const {
 }
 
 void RatePopup::OnEnable() {
+    if (!gameObject()->activeInHierarchy()) return;  // closed as it opened
     if (!UserData::showRate()) {
         CloseAtOnce();
         return;

@@ -62,6 +62,7 @@ void SettingsFeature::Register(GameRegistry& registry) {
 
 std::vector<ContentProblem> SettingsFeature::CheckContent() {
     engine::ContentCheckRun run;
-    for (const char* sprite : SPRITES) run.Sprite(sprite, "home/settings", "popup picture");
+    for (const char* sprite : SPRITES)
+        run.Sprite(sprite, "src/home/settings", "a service screen's picture");
     return run.problems();
 }

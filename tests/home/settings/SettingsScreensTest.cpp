@@ -6,6 +6,7 @@
 #include "audio/SoundPlayer.h"
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
+#include "core/popups/CachePopup.h"
 #include "core/popups/GameSound.h"
 #include "core/ui/MainCanvas.h"
 #include "device/Device.h"
@@ -86,7 +87,11 @@ TEST_F(SettingsScreensTest, AnyStarRatingOpensTheStorePageAndOkWaitsForAStar) {
         PressBack();  // the first press offers the rating
         ASSERT_TRUE(Showing(manager().popupRate));
         Advance(0.5f);
-        EXPECT_FALSE(Tap("ButtonRateYes")) << "OK takes no tap before a star";
+        EXPECT_NE(engine::UiAutomation::WhyNotTappable(engine(), *Find("ButtonRateYes"))
+                      .find("interactable"),
+                  std::string::npos)
+            << "OK takes no tap before a star";
+        Tap("ButtonRateYes");
         ratePopup().OnOkTapped();  // nor a call from elsewhere
         EXPECT_FALSE(UserData::isRated());
         EXPECT_TRUE(opened.empty());
@@ -110,7 +115,11 @@ TEST_F(SettingsScreensTest, AnyStarRatingOpensTheStorePageAndOkWaitsForAStar) {
 TEST_F(SettingsScreensTest, ShowRateOffClosesTheRatePopupAtOnce) {
     ASSERT_TRUE(LaunchToHome());
     UserData::showRate(false);
+    std::vector<int> played;
+    GameSound::SetListener([&played](int index) { played.push_back(index); });
     PressBack();  // the first press would offer the rating
+    GameSound::SetListener(nullptr);
+    EXPECT_TRUE(played.empty()) << "not even its opening sound";
     EXPECT_EQ(UserData::countTapExit(), 1);
     EXPECT_FALSE(Showing(manager().popupRate));
     EXPECT_FALSE(HasEvent("rate_show"));
