@@ -89,6 +89,7 @@ engine::GameObject* SettingPopup::Build(engine::GameObject* parent) {
                                 UiPlace::At({-230.0f, 0.0f}, {100.0f, 100.0f})),
                  "UI/globe", false);
     popup->buttonLanguage = language->gameObject();
+    popup->buttonRate = rate->gameObject();
     return parts.root;
 }
 
@@ -96,6 +97,11 @@ void SettingPopup::Awake() {
     GameServiceController* hub = GameServiceController::Instance();
     const bool localize = hub && hub->configController && hub->configController->isEnableLocalize;
     if (buttonLanguage) buttonLanguage->SetActive(localize);
+    // Alone, the rate button sits between the two rows' places.
+    if (!localize && buttonRate) {
+        auto* rt = buttonRate->GetComponent<engine::RectTransform>();
+        if (rt) rt->SetAnchoredPosition({0.0f, -250.0f});
+    }
 }
 
 void SettingPopup::OnEnable() {

@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Image> backgroundSound;
     engine::Ref<engine::Image> backgroundMusic;
     engine::Ref<engine::GameObject> buttonLanguage;
+    engine::Ref<engine::GameObject> buttonRate;
     std::string sprtSoundOn = "UI/sound_on";
     std::string sprtSoundOff = "UI/sound_off";
     std::string sprtMusicOn = "UI/music_on";
