@@ -18,7 +18,9 @@
 #include "home/settings/SettingPopup.h"
 #include "home/settings/SettingsPopups.h"
 #include "home/settings/SoundController.h"
+#include "home/settings/WatchVideoPopup.h"
 #include "runtime/GameObject.h"
+#include "services/FakeAdManager.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -311,4 +313,29 @@ TEST_F(SettingsScreensTest, TheSoundPlayerIgnoresWhatItCannotPlay) {
 
     sound->PlayMusic(sound->listMusics());  // beyond the tracks: the current one stays
     EXPECT_NE(engine().Module<engine::SoundPlayer>().currentMusic(), sound->listMusics());
+}
+
+TEST_F(SettingsScreensTest, TheWatchVideoPopupRewardsOnlyAGrantedVideo) {
+    auto fake = std::make_unique<FakeAdManager>();
+    FakeAdManager* ads = fake.get();
+    ASSERT_TRUE(LaunchToHome([&] { AdManager::Install(std::move(fake)); }));
+    int rewards = 0;
+    for (bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        ASSERT_TRUE(
+            SettingsPopups::Open(WatchVideoPopup::FILE_NAME, [&rewards](CachePopup& holder) {
+                holder.GetOriginComponent<WatchVideoPopup>()->adRewardAction = [&rewards] {
+                    ++rewards;
+                };
+            }));
+        Advance(0.5f);
+        EXPECT_TRUE(HasEvent("popup_show_watch_video"));
+        ASSERT_TRUE(Tap("ButtonYes"));
+        ASSERT_FALSE(ads->rewardedShown.empty());
+        EXPECT_EQ(ads->rewardedShown.back(), WatchVideoPopup::PLACEMENT);
+        ASSERT_TRUE(ads->pendingReward);
+        ads->pendingReward(granted);
+        EXPECT_EQ(rewards, granted ? 1 : 0);
+        Advance(1.0f);
+    }
 }
