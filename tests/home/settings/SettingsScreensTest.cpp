@@ -128,6 +128,13 @@ TEST_F(SettingsScreensTest, ShowRateOffClosesTheRatePopupAtOnce) {
     EXPECT_EQ(AnimationPopup::countOpenPopup(), 0);
     PressBack();  // and the back key goes on working: 2 is the quit popup
     EXPECT_TRUE(Showing(manager().popupQuit));
+
+    // A rate popup opened from a holder (the home screen's) closes the same
+    // way, and opens again once the rating is allowed.
+    EXPECT_FALSE(SettingsPopups::Open(RatePopup::FILE_NAME));
+    EXPECT_FALSE(SettingsPopups::Holder(RatePopup::FILE_NAME)->gameObject()->activeSelf());
+    UserData::showRate(true);
+    EXPECT_TRUE(SettingsPopups::Open(RatePopup::FILE_NAME));
 }
 
 TEST_F(SettingsScreensTest, TheQuitPopupsNativeAdNeverShowsAtHome) {
