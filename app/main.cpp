@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "CommandLine.h"
+#include "ContentLocation.h"
 #include "Frontend.h"
 #include "automation/Driver.h"
 #include "core/GameRegistry.h"
@@ -58,7 +59,8 @@ int CheckContent() {
     for (const auto& p : problems) {
         std::cout << p.file << (p.field.empty() ? "" : ": " + p.field) << ": " << p.message << "\n";
     }
-    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems") << "\n";
+    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems")
+              << " in " << engine::Resources::ContentRoot().string() << "\n";
     return problems.empty() ? 0 : 1;
 }
 
@@ -79,7 +81,13 @@ int main(int argc, char** argv) {
         std::cout << "dollstudio " << DS_VERSION << "\n";
         return 0;
     }
-    if (!options.contentDir.empty()) engine::Resources::SetContentRoot(options.contentDir);
+    if (!options.contentDir.empty()) {
+        engine::Resources::SetContentRoot(options.contentDir);
+    } else {
+        // An installed game finds its content under its own prefix.
+        engine::Resources::SetContentRoot(
+            ContentLocation::Resolve(ContentLocation::RunningExecutable(), engine::Resources::ContentRoot()));
+    }
     if (options.checkContent) return CheckContent();
     if (!options.screenshotDolls.empty()) {
         engine::SdlRenderBackend backend;

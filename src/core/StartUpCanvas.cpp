@@ -4,6 +4,7 @@
 #include "core/StartUpSplash.h"
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
+#include "core/popups/CachePopup.h"
 #include "core/popups/PopupLayout.h"
 #include "core/ui/kit/SortingLayers.h"
 #include "core/ui/kit/UiButton.h"
@@ -11,6 +12,7 @@
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
+#include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "ui/Button.h"
@@ -47,6 +49,15 @@ void AddChoice(const PopupLayout::Parts& parts, const std::string& yesName, cons
                                    {noName, noLabel, "UI/button_secondary"});
     (void)yes;
     no->onClick.Connect(popup, [popup] { popup->OnHide(); });
+}
+
+// The full screen of a back-key popup when a feature registered one under
+// "Popups/<fileName>"; null leaves the plain question below.
+AnimationPopup* InstantiatePopup(const std::string& fileName, GameObject* canvas) {
+    const std::string path = std::string(CachePopup::PREFAB_FOLDER) + fileName;
+    if (!engine::Resources::HasPrefab(path)) return nullptr;
+    GameObject* popup = engine::Resources::Instantiate(path, canvas);
+    return popup ? popup->GetComponentInChildren<AnimationPopup>(true) : nullptr;
 }
 
 }  // namespace
@@ -134,6 +145,10 @@ void StartUpCanvas::BuildReceiveItemPopup(GameObject* canvas, GameManagerData& m
 }
 
 void StartUpCanvas::BuildQuitPopup(GameObject* canvas, GameManagerData& manager) {
+    if (AnimationPopup* full = InstantiatePopup(QUIT_POPUP, canvas)) {
+        manager.popupQuit = full;
+        return;
+    }
     PopupLayout::Parts parts = PopupLayout::Build(canvas, "QuitPopup", "Quit game", {860.0f, 760.0f});
     AddMessage(parts, "QuitMessage", "Leaving already? Your dolls will wait for you.");
     AddChoice(parts, "ButtonQuitYes", "Quit", [] { engine::Application::Quit(); }, "ButtonQuitNo", "Stay");
@@ -141,6 +156,10 @@ void StartUpCanvas::BuildQuitPopup(GameObject* canvas, GameManagerData& manager)
 }
 
 void StartUpCanvas::BuildRatePopup(GameObject* canvas, GameManagerData& manager) {
+    if (AnimationPopup* full = InstantiatePopup(RATE_POPUP, canvas)) {
+        manager.popupRate = full;
+        return;
+    }
     PopupLayout::Parts parts = PopupLayout::Build(canvas, "RatePopup", "Rate us", {860.0f, 760.0f});
     AddMessage(parts, "RateMessage", "Enjoying Doll Studio? A few stars help us a lot!");
     engine::Ref<AnimationPopup> popup(parts.animator);

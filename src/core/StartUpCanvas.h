@@ -18,6 +18,9 @@ public:
     // Above the scenes' canvases and the game-wide popups.
     static constexpr int SORTING_ORDER = SortingLayers::START_UP;
     static constexpr float BANNER_HEIGHT = 170.0f;
+    // The back-key popups, built from these prefabs when they are registered.
+    static constexpr const char* QUIT_POPUP = "QuitPopup";
+    static constexpr const char* RATE_POPUP = "RatePopup";
 
     static void Build(engine::GameObject* parent, GameManagerData& manager);
 

@@ -11,9 +11,12 @@
 #include "home/homescreen/PopupAvatar.h"
 #include "home/homescreen/PopupNoInternet.h"
 #include "home/homescreen/PopupProfile.h"
+#include "home/settings/SettingsFeature.h"
 
 void HomeFeature::Register(GameRegistry& registry) {
     SceneComposition::Register(registry);
+    // Settings, language, rating, quit and back popups, and the sound player.
+    SettingsFeature::Register(registry);
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
     registry.AddContentCheck("home", GameRegistry::ContentRunFn(
                                          [](engine::ContentCheckRun& run) { HomeContentCheck::Run(run); }));

@@ -72,6 +72,7 @@ TEST_F(BackKeyTest, OnceRatedTheBackKeyAlwaysOffersQuit) {
     PressBack();
     ASSERT_TRUE(Showing(manager().popupRate));
     Advance(0.5f);
+    ASSERT_TRUE(Tap("ButtonStar4"));  // OK takes no tap before a star is chosen
     ASSERT_TRUE(Tap("ButtonRateYes"));
     EXPECT_TRUE(UserData::isRated());
     Advance(1.0f);

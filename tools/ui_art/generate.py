@@ -21,6 +21,7 @@ import svg      # noqa: E402
 import kit      # noqa: E402,F401  (registers frames, buttons, badges, bars)
 import icons    # noqa: E402,F401  (registers icons)
 import scenes   # noqa: E402,F401  (registers backgrounds, the wheel, the card back)
+import settings  # noqa: E402,F401  (registers the service screens and the desktop icon)
 
 OUT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "content", "UI"))
 SIZE_LIMIT = 5 * 1024 * 1024
