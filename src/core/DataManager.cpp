@@ -15,7 +15,10 @@ DataManager& DataManager::Instance() { return engine::Engine::Get().Module<DataM
 
 DataManager::DataManager(engine::Engine&) {
     std::string profile = UserData::profileJson();
-    if (!profile.empty()) engine::Debug::Log("User Data: " + profile);
+    // The facade has no fields, so its document only has to be an object; any
+    // other JSON is warned about like every unreadable document, then replaced.
+    if (!profile.empty() && engine::ReadRecordJson(profile, "UserData", [](engine::FieldVisitor&) {}))
+        engine::Debug::Log("User Data: " + profile);
     SaveUserData();
 
     std::string saved = UserData::saveGameDataJson();

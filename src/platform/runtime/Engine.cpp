@@ -160,7 +160,7 @@ void Engine::Step(float realDeltaSeconds) {
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
-    if (store_->HasPendingWrites()) FlushStore();
+    store_->EndFrame();
 }
 
 bool Engine::FlushStore() {
@@ -174,6 +174,7 @@ void Engine::SetPaused(bool paused) {
     ForEachComponent([paused](Component& c) {
         if (c.awoken_) c.OnApplicationPause(paused);
     });
+    store_->SetWriteThrough(paused);
     if (paused) {
         FlushStore();
     } else {

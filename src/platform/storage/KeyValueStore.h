@@ -45,12 +45,23 @@ public:
     // Every entry, sorted by key.
     virtual std::vector<Entry> Entries() const = 0;
 
-    // Makes every write so far durable. The engine calls it at the end of
-    // each frame that wrote something, and at pause and quit. Returns false
+    // Makes every write so far durable. The engine calls it at pause and quit
+    // (and, through EndFrame(), at the end of each frame that wrote). Returns false
     // when the write could not be committed (the values stay in memory and
     // are retried at the next flush).
     virtual bool Flush() = 0;
     virtual bool HasPendingWrites() const = 0;
+
+    // The engine's end-of-frame commit. A store that is failing to save may
+    // try less often here than at an explicit Flush().
+    virtual void EndFrame() {
+        if (HasPendingWrites()) Flush();
+    }
+
+    // While on, every write is committed at once. The engine turns it on while
+    // paused: no frame ends then to commit what the driver or a pause handler
+    // writes, and a paused app may be killed without another word.
+    virtual void SetWriteThrough(bool on) { (void)on; }
 };
 
 }  // namespace engine

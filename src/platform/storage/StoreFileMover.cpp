@@ -1,5 +1,6 @@
 #include "storage/StoreFileMover.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +56,36 @@ MoveResult MoveWithoutReplacing(const fs::path& from, const fs::path& to, std::s
 
 constexpr int kMaxNameAttempts = 1000;
 
+// Writes all of `size` bytes, riding out short writes and signals.
+bool WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Copies the rest of `in` into `out`; false, with `error` set, on failure.
+bool CopyInto(int in, int out, std::string& error) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::string("read: ") + std::strerror(errno);
+            return false;
+        }
+        if (n == 0) return true;
+        if (!WriteAll(out, buffer, static_cast<std::size_t>(n))) {
+            error = std::string("write: ") + std::strerror(errno);
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 std::string StoreFileMover::Stamp(std::int64_t unixSeconds) {
@@ -104,6 +135,40 @@ std::optional<fs::path> StoreFileMover::MoveAside(const fs::path& file, std::int
         }
         return target;
     }
+    error = "no free name for " + base;
+    return std::nullopt;
+}
+
+std::optional<fs::path> StoreFileMover::CopyAside(const fs::path& file, std::int64_t nowUnixSeconds,
+                                                  std::string& error) {
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        error = "cannot read " + file.string() + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    const std::string base = file.native() + ".corrupt-" + Stamp(nowUnixSeconds);
+    for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+        const fs::path target =
+            attempt == 0 ? fs::path(base) : fs::path(base + "-" + std::to_string(attempt));
+        // O_EXCL: a name that is taken is skipped, never replaced.
+        const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (out < 0 && errno == EEXIST) continue;
+        if (out < 0) {
+            error = "cannot create " + target.string() + ": " + std::strerror(errno);
+            ::close(in);
+            return std::nullopt;
+        }
+        std::string copyError;
+        const bool copied = CopyInto(in, out, copyError);
+        const bool closed = ::close(out) == 0;
+        ::close(in);
+        if (copied && closed) return target;
+        error = "cannot copy " + file.string() + " to " + target.string() + ": " +
+                (copied ? std::string(std::strerror(errno)) : copyError);
+        ::unlink(target.c_str());
+        return std::nullopt;
+    }
+    ::close(in);
     error = "no free name for " + base;
     return std::nullopt;
 }

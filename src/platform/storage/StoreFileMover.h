@@ -22,6 +22,14 @@ public:
                                                           std::int64_t nowUnixSeconds,
                                                           std::string& error);
 
+    // Copies `file` byte for byte to `<file>.corrupt-<stamp>` (with "-1",
+    // "-2"... when taken), leaving `file` in place: a damaged log that SQLite
+    // still has open is kept this way before the store folds in what it can
+    // replay. Returns the copy's name, or nullopt with `error` set.
+    static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& file,
+                                                          std::int64_t nowUnixSeconds,
+                                                          std::string& error);
+
     // "20261223T171500" for that moment in UTC.
     static std::string Stamp(std::int64_t unixSeconds);
 

@@ -1,6 +1,8 @@
-// Kills a process that is writing to a SqliteStore at random moments and
-// checks, after each kill, that every flush it reported is in the file, that
-// each flush landed whole, and that the file never needs to be moved aside.
+// Kills a process that is writing to a SqliteStore at random moments (while
+// frames commit, while paused writes commit one by one, while a checkpoint
+// runs) and checks, after each kill, that every value it reported committed
+// is in the file, that each frame's writes landed whole, and that neither the
+// file nor its log ever needs to be set aside.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -34,8 +36,9 @@ struct ChildRun {
     int status = 0;
 };
 
-// Starts the writer on `file`, lets it run for `runFor`, kills it with SIGKILL
-// and returns everything it printed.
+// Starts the writer on `file`, lets it run for `runFor` after its first
+// report (so a slow start on a busy machine does not use up the run), kills
+// it with SIGKILL and returns everything it printed.
 ChildRun RunAndKill(const fs::path& file, std::chrono::milliseconds runFor) {
     ChildRun run;
     int pipeFds[2];
@@ -61,8 +64,14 @@ ChildRun RunAndKill(const fs::path& file, std::chrono::milliseconds runFor) {
 
     // Drain the pipe while the child runs, so it never blocks on a full pipe.
     char buffer[4096];
-    const auto deadline = std::chrono::steady_clock::now() + runFor;
+    constexpr auto kStartTimeout = std::chrono::seconds(20);
+    auto deadline = std::chrono::steady_clock::now() + kStartTimeout;
+    bool started = false;
     for (;;) {
+        if (!started && run.output.find('\n') != std::string::npos) {
+            started = true;
+            deadline = std::chrono::steady_clock::now() + runFor;
+        }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
@@ -81,43 +90,63 @@ ChildRun RunAndKill(const fs::path& file, std::chrono::milliseconds runFor) {
     return run;
 }
 
-// Every complete line as a number; a line cut off by the kill is left out.
-std::vector<int> ReportedValues(const std::string& output) {
-    std::vector<int> values;
+// What the writer reported before the kill: "f <counter> <checkpoints>" after
+// each committed frame, "p <counter>" after each committed paused write. A
+// line cut off by the kill is left out.
+struct Reports {
+    std::vector<int> frames;
+    std::vector<int> paused;
+    unsigned long long checkpoints = 0;
+};
+
+Reports ReportedValues(const std::string& output) {
+    Reports reports;
     std::size_t start = 0;
     for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = output.substr(start, end - start);
         int value = 0;
-        const auto [ptr, ec] = std::from_chars(output.data() + start, output.data() + end, value);
-        if (ec != std::errc() || ptr != output.data() + end) {
-            ADD_FAILURE() << "unexpected line: " << output.substr(start, end - start);
-            continue;
+        unsigned long long checkpoints = 0;
+        if (std::sscanf(line.c_str(), "f %d %llu", &value, &checkpoints) == 2) {
+            reports.frames.push_back(value);
+            reports.checkpoints = checkpoints;
+        } else if (std::sscanf(line.c_str(), "p %d", &value) == 1) {
+            reports.paused.push_back(value);
+        } else {
+            ADD_FAILURE() << "unexpected line: " << line;
         }
-        values.push_back(value);
     }
-    return values;
+    return reports;
 }
 
-TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedFlush) {
-    constexpr int kRounds = 30;
+// Values reported in one run go on from what the file held, one by one.
+void ExpectConsecutive(const std::vector<int>& reported, int stored, const char* what) {
+    for (std::size_t i = 0; i < reported.size(); ++i)
+        ASSERT_EQ(reported[i], stored + 1 + static_cast<int>(i)) << what;
+}
+
+TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedCommit) {
+    constexpr int kRounds = 40;
     ScopedTempDir dir;
     const fs::path file = dir / "prefs.db";
     std::mt19937 generator(20261223);
-    std::uniform_int_distribution<int> runMs(5, 60);
+    std::uniform_int_distribution<int> runMs(0, 60);
 
-    int stored = 0;  // the counter found in the file after the last kill
-    int roundsThatFlushed = 0;
+    // The counters found in the file after the last kill.
+    int stored = 0, storedPaused = 0;
+    int roundsThatCommitted = 0, roundsWithCheckpoints = 0, pausedReports = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const ChildRun run = RunAndKill(file, std::chrono::milliseconds(runMs(generator)));
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
             << "the writer stopped by itself, status " << run.status;
-        const std::vector<int> reported = ReportedValues(run.output);
-        // It went on from the stored counter, one flush per value.
-        for (std::size_t i = 0; i < reported.size(); ++i) {
-            ASSERT_EQ(reported[i], stored + 1 + static_cast<int>(i));
-        }
-        const int lastReported = reported.empty() ? stored : reported.back();
-        roundsThatFlushed += reported.empty() ? 0 : 1;
+        const Reports reports = ReportedValues(run.output);
+        ExpectConsecutive(reports.frames, stored, "frames");
+        ExpectConsecutive(reports.paused, storedPaused, "paused writes");
+        const int lastFrame = reports.frames.empty() ? stored : reports.frames.back();
+        const int lastPaused = reports.paused.empty() ? storedPaused : reports.paused.back();
+        roundsThatCommitted += reports.frames.empty() ? 0 : 1;
+        roundsWithCheckpoints += reports.checkpoints > 0 ? 1 : 0;
+        pausedReports += static_cast<int>(reports.paused.size());
 
         {
             RawSqlite raw(file);
@@ -129,9 +158,12 @@ TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedFlush) {
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
         EXPECT_EQ(log.Count(LogLevel::Error), 0);
         const int counter = store->GetInt("counter", 0);
+        const int pausedCounter = store->GetInt("pausedCounter", 0);
         // A kill between commit and print leaves one value unreported.
-        ASSERT_GE(counter, lastReported);
-        ASSERT_LE(counter, lastReported + 1);
+        ASSERT_GE(counter, lastFrame);
+        ASSERT_LE(counter, lastFrame + 1);
+        ASSERT_GE(pausedCounter, lastPaused);
+        ASSERT_LE(pausedCounter, lastPaused + 1);
         // Everything written in the same frame committed together.
         if (counter > 0) {
             EXPECT_EQ(store->GetFloat("half"), static_cast<float>(counter) / 2.0f);
@@ -141,15 +173,22 @@ TEST(SqliteStoreDurabilityTest, KilledWriterNeverLosesAReportedFlush) {
                 EXPECT_EQ(store->GetInt("slot" + std::to_string(slot)), counter + slot);
         }
         stored = counter;
+        storedPaused = pausedCounter;
     }
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(dir.path(), ec)) {
         EXPECT_EQ(item.path().filename().string().find(".corrupt-"), std::string::npos)
             << item.path();
     }
-    // The kills must have hit a writer that was busy writing, not one starting up.
-    EXPECT_GE(roundsThatFlushed, kRounds / 2);
+    // The kills must have hit a writer that was busy writing, pausing and
+    // checkpointing, not one starting up.
+    RecordProperty("frames_committed", stored);
+    RecordProperty("paused_writes_reported", pausedReports);
+    RecordProperty("rounds_with_checkpoints", roundsWithCheckpoints);
+    EXPECT_EQ(roundsThatCommitted, kRounds);
     EXPECT_GT(stored, 100);
+    EXPECT_GT(pausedReports, 30);
+    EXPECT_GE(roundsWithCheckpoints, kRounds / 8);
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ std::string ForeignLayoutBytes(const fs::path& scratch) {
     return ReadBytes(scratch);
 }
 
+// A valid database of another program: only its own table, or its own id.
+std::string ForeignProgramBytes(const fs::path& scratch, const std::string& sql) {
+    {
+        RawSqlite raw(scratch);
+        EXPECT_EQ(raw.Exec(sql), SQLITE_OK);
+    }
+    return ReadBytes(scratch);
+}
+
 TEST(SqliteStoreTest, UnflushedWritesAreSavedWhenTheStoreCloses) {
     ScopedTempDir dir;
     const fs::path file = dir / "prefs.db";
@@ -193,6 +202,19 @@ TEST(SqliteStoreTest, UnreadableFileIsMovedAsideAndAnEmptyStoreStarts) {
         {"store header only",
          [](const fs::path& scratch) { return RealStoreBytes(scratch).substr(0, 100); }},
         {"database of another layout", ForeignLayoutBytes},
+        {"database of another program, with only its own table",
+         [](const fs::path& scratch) {
+             return ForeignProgramBytes(scratch,
+                                        "CREATE TABLE scores (player TEXT, points INTEGER);"
+                                        " INSERT INTO scores VALUES ('Ava', 10)");
+         }},
+        {"database with another program's application id, even with our table",
+         [](const fs::path& scratch) {
+             return ForeignProgramBytes(
+                 scratch,
+                 "PRAGMA application_id = 1234; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL,"
+                 " type TEXT NOT NULL, value) WITHOUT ROWID");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +249,29 @@ TEST(SqliteStoreTest, UnreadableFileIsMovedAsideAndAnEmptyStoreStarts) {
                 << name;
         }
     }
+}
+
+// Profiles written before files carried an application id have our table
+// and no id: they are ours, kept as they are, and stamped.
+TEST(SqliteStoreTest, AProfileWithoutTheApplicationIdIsKeptAndStamped) {
+    ScopedTempDir dir;
+    const fs::path file = dir / "prefs.db";
+    {
+        RawSqlite raw(file);
+        ASSERT_EQ(raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY "
+                           "NOT NULL, type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR "
+                           "type = 'string'), value) WITHOUT ROWID;"
+                           " INSERT INTO prefs VALUES ('keyCoin', 'int', 250)"),
+                  SQLITE_OK);
+    }
+    LogCapture log;
+    auto store = SqliteStore::Open(file, kNow);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetInt("keyCoin"), 250);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_TRUE(MovedAsideIn(dir.path()).empty());
+    RawSqlite raw(file);
+    EXPECT_EQ(raw.Text("PRAGMA application_id"), std::to_string(SqliteStore::kApplicationId));
 }
 
 // The companions move with the file under the same new name, and a name that
