@@ -114,9 +114,9 @@ public:
         image->raycastTarget = false;
     }
 
-    void Label(float left, float top, float w, const std::string& text) {
+    void Label(float left, float top, float w, const std::string& text, int fontSize = 22) {
         UiLabel::Add(root_, "Label", text, Cell(left, top, w, LABEL_H),
-                     {.fontSize = 22, .wrap = false});
+                     {.fontSize = fontSize, .wrap = false});
     }
 
     bool Save(const std::filesystem::path& file, const DollScreenshots::Saver& save) {
@@ -139,6 +139,7 @@ struct PictureGrid {
     int columns = 8;
     float cell = 200.0f;
     float gap = 16.0f;
+    int fontSize = 22;
 };
 
 bool SavePictureGrid(const std::vector<std::string>& sprites, const PictureGrid& grid,
@@ -155,7 +156,8 @@ bool SavePictureGrid(const std::vector<std::string>& sprites, const PictureGrid&
         sheet.Box(left, top, grid.cell, grid.cell);
         sheet.Picture(left, top, grid.cell, grid.cell, sprites[i]);
         std::string name = sprites[i].substr(sprites[i].rfind('/') + 1);
-        sheet.Label(left - grid.gap / 2.0f, top + grid.cell, grid.cell + grid.gap, name);
+        sheet.Label(left - grid.gap / 2.0f, top + grid.cell, grid.cell + grid.gap, name,
+                    grid.fontSize);
     }
     return sheet.Save(file, save);
 }
@@ -293,7 +295,7 @@ DollScreenshots::Result DollContactSheets::WriteAll(const std::filesystem::path&
             icons.insert(icons.end(), list.begin(), list.end());
         }
         if (!write("items_" + suffix, [&](const auto& f) {
-                return SavePictureGrid(icons, {14, 120.0f, 12.0f}, PAPER, f, save);
+                return SavePictureGrid(icons, {12, 150.0f, 12.0f, 15}, PAPER, f, save);
             }))
             return result;
     }

@@ -132,7 +132,6 @@ def foot(m, right=False):
     d = shade(m.skin, 0.22)
     # the top is open: the foot grows out of the leg without a seam
     g = [path(pts, fill=m.skin, stroke=None), line(pts),
-         line([(267, 906), (264.5, 912), (267, 918)], stroke=d, width=sw(0.5)),
          line([(278, 960), (279, 968)], stroke=d, width=sw(0.6)),
          line([(270, 962), (270, 969)], stroke=d, width=sw(0.6))]
     return group(g, MIRROR) if right else group(g)
