@@ -140,7 +140,15 @@ struct PictureGrid {
     float cell = 200.0f;
     float gap = 16.0f;
     int fontSize = 22;
+    // Item names read "<slot>_<group>_<nn>": show "<slot> <nn>", the group is the sheet's.
+    bool slotAndNumber = false;
 };
+
+std::string ShortItemName(const std::string& name) {
+    auto first = name.find('_'), last = name.rfind('_');
+    if (first == std::string::npos || first == last) return name;
+    return name.substr(0, first) + " " + name.substr(last + 1);
+}
 
 bool SavePictureGrid(const std::vector<std::string>& sprites, const PictureGrid& grid,
                      engine::Color paper, const std::filesystem::path& file,
@@ -156,6 +164,7 @@ bool SavePictureGrid(const std::vector<std::string>& sprites, const PictureGrid&
         sheet.Box(left, top, grid.cell, grid.cell);
         sheet.Picture(left, top, grid.cell, grid.cell, sprites[i]);
         std::string name = sprites[i].substr(sprites[i].rfind('/') + 1);
+        if (grid.slotAndNumber) name = ShortItemName(name);
         sheet.Label(left - grid.gap / 2.0f, top + grid.cell, grid.cell + grid.gap, name,
                     grid.fontSize);
     }
@@ -295,7 +304,7 @@ DollScreenshots::Result DollContactSheets::WriteAll(const std::filesystem::path&
             icons.insert(icons.end(), list.begin(), list.end());
         }
         if (!write("items_" + suffix, [&](const auto& f) {
-                return SavePictureGrid(icons, {12, 150.0f, 12.0f, 15}, PAPER, f, save);
+                return SavePictureGrid(icons, {12, 150.0f, 12.0f, 18, true}, PAPER, f, save);
             }))
             return result;
     }
