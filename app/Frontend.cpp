@@ -4,9 +4,13 @@
 #include "admob/SandboxAdMob.h"
 #include "applovin/AppLovin.h"
 #include "applovin/SandboxMax.h"
+#include "framestats/FrameStats.h"
+#include "framestats/FrameStatsOverlay.h"
 #include "log/Debug.h"
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
+#include "device/Device.h"
+#include "render/BackendFrameCapture.h"
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
@@ -43,6 +47,7 @@ public:
     void TextInput(std::string_view utf8) override { engine::EventSystem::Get().TypeText(utf8); }
     void Backspace() override { engine::EventSystem::Get().KeyBackspace(); }
     void Submit() override { engine::EventSystem::Get().Submit(); }
+    void ToggleFrameStats() override { engine::FrameStatsOverlay::Toggle(); }
 };
 
 Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int windowHeight)
@@ -50,7 +55,17 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     engine::RenderServices::Install(std::make_shared<engine::SdlRenderServices>());
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     engine::TestAdBackKey::Install(SandboxScreens());
-    if (headless) return;
+    // Photo captures draw the frame off-screen, windowed or not.
+    engine::FrameCapture::Install(
+        std::make_shared<engine::BackendFrameCapture>(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
+    if (headless) {
+        // No desktop to hand a shared picture to: the log says where it is.
+        engine::Device::State().openFile = [](const std::string& file) {
+            engine::Debug::Log("Share: the picture is " + file);
+            return true;
+        };
+        return;
+    }
     engine::WindowOptions options;
     options.width = windowWidth;
     options.height = windowHeight;
@@ -62,16 +77,22 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     sink_ = std::make_unique<EventSink>();
     input_->SetSink(sink_.get());
     input_->SetCanvasSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-    backend_->Attach(engine, [] { return engine::UiRenderer::Get().Build(); });
+    backend_->Attach(engine, []() -> const engine::DisplayList& { return engine::UiRenderer::Get().Build(); });
     // Text typed on the keyboard goes to a focused field, not to the back key.
     editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
         input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
+        engine::FrameStats& stats = engine::FrameStats::Get();
+        stats.SetDrawCalls(backend_->drawCalls());
+        stats.AddWaiting(backend_->lastHold());
     });
+    // Made after the hook above, so its own end-of-frame hook runs after it.
+    engine::FrameStats::Get();
     ShowTestAds();
 }
 
 Frontend::~Frontend() {
     if (editingHook_) engine_.RemovePhaseHook(editingHook_);
+    engine::FrameCapture::Install(nullptr);
     if (backend_) backend_->Detach();
     engine::RenderServices::Install(nullptr);
 }
@@ -88,7 +109,7 @@ void Frontend::ShowTestAds() {
 bool Frontend::hasWindow() const { return backend_->hasWindow(); }
 
 std::string Frontend::Screenshot(const std::string& path) {
-    engine::DisplayList frame = engine::UiRenderer::Get().Build();
+    const engine::DisplayList& frame = engine::UiRenderer::Get().Build();
     if (!backend_->SaveScreenshot(frame, path, static_cast<int>(CANVAS_WIDTH) / 2, static_cast<int>(CANVAS_HEIGHT) / 2)) {
         return "could not write the screenshot to \"" + path + "\"";
     }

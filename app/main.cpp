@@ -15,6 +15,7 @@
 #include "core/GameRegistry.h"
 #include "dolls/DollContactSheets.h"
 #include "dolls/DollScreenshots.h"
+#include "framestats/FrameStatsCommand.h"
 #include "home/GameSetup.h"
 #include "render/SdlRenderBackend.h"
 #include "resources/Resources.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// Real-time loop: one frame per target interval until quit. With a window
-// the backend keeps the pace (vsync); the sleep only paces headless runs.
+// Real-time loop: one frame per target interval until quit. The pace is
+// measured, never left to vsync: a renderer may claim vsync and not wait.
 void RunRealTime(engine::Engine& engine, Frontend& frontend) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -45,7 +46,7 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
         last = frameStart;
         engine.Step(dt);
         auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(engine.frameInterval()));
-        if (!frontend.hasWindow()) std::this_thread::sleep_until(next);
+        std::this_thread::sleep_until(next);
     }
 }
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::Driver> driver;
     if (!options.script.empty()) driver = std::make_unique<engine::Driver>(engine);
+    if (driver) engine::RegisterFrameStatsCommand(*driver);
     std::unique_ptr<Frontend> frontend;
     GameSetupOptions setup;
     setup.dataDir = dataDir;

@@ -6,6 +6,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "json/RecordJson.h"
+#include "log/Debug.h"
 
 namespace {
 
@@ -121,13 +122,17 @@ ImageDecoreData& GameManagerData::selectedBackground() {
 }
 
 void GameManagerData::SaveAllDecoreImageItems(bool saveBackgroundOnly) {
+    // Without a decor view there is nothing to collect: the record stays as
+    // it is rather than being emptied.
+    if (!decorView_.placedObjects) {
+        engine::Debug::LogWarning("Saved collections: no decor view to collect from; the record is left unchanged");
+        return;
+    }
     std::vector<ImageDecoreItemData> collected;
-    if (decorView_.placedObjects) {
-        auto placed = decorView_.placedObjects();
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-            if (saveBackgroundOnly && it->isDoll) continue;
-            collected.push_back(it->data);
-        }
+    auto placed = decorView_.placedObjects();
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+        if (saveBackgroundOnly && it->isDoll) continue;
+        collected.push_back(it->data);
     }
     ImageDecoreData& target = saveBackgroundOnly ? selectedBackground() : selectedPhoto();
     target.listImageDecoreItems = std::move(collected);

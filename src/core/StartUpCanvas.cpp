@@ -1,6 +1,7 @@
 #include "core/StartUpCanvas.h"
 
 #include "core/GameManagerData.h"
+#include "core/StartUpSplash.h"
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
@@ -61,6 +62,8 @@ void StartUpCanvas::Build(GameObject* parent, GameManagerData& manager) {
     BuildRatePopup(root, manager);
     // Last: the loading screen covers everything else on this canvas.
     BuildLoadingPopup(root, manager);
+    // What the window shows from its first frame until that loading screen.
+    StartUpSplash::Build(root, manager.loadingPopup.get());
 }
 
 void StartUpCanvas::BuildLoadingPopup(GameObject* canvas, GameManagerData& manager) {

@@ -113,6 +113,8 @@ TEST(ContentCheckShippedTest, TheShippedContentPassesAndEveryFileIsCovered) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.is_directory() || entry.path().extension() == ".md") continue;
         std::string file = entry.path().lexically_relative(root).generic_string();
+        // Folders of features above this one; their own tests cover them.
+        if (file.rfind("Decor/", 0) == 0 || file.rfind("Room/", 0) == 0) continue;
         if (!run.files().count(file)) uncovered.push_back(file);
     }
     EXPECT_TRUE(uncovered.empty()) << uncovered.size() << " content files no check covers:\n  "

@@ -81,11 +81,12 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         const char* open;
         int scene;
         const char* screen;
+        const char* back;
     };
     const Case cases[] = {
-        {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen"},
-        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen"},
-        {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecorScreen"},
+        {"OpenCharacterSceneButton", GameScenes::CHARACTER_SCENE, "CharacterScreen", "HomeButton"},
+        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "HomeButton"},
+        {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecor", "buttonBack"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.open);
@@ -97,7 +98,7 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         Advance(1.5f);
         EXPECT_EQ(activeScene(), c.scene);
         EXPECT_NE(engine::UiAutomation::FindByName(engine(), c.screen), nullptr);
-        ASSERT_TRUE(tap("HomeButton"));
+        ASSERT_TRUE(tap(c.back));
         Advance(1.5f);
         EXPECT_EQ(activeScene(), GameScenes::HOME_SCENE);
     }

@@ -1,6 +1,7 @@
 // The manager's show rules: timing between full-screen ads, network picks by
 // order and weight, the empty rewarded list, and a broken ad-order document.
 #include "AdsFixture.h"
+#include "storage/PlayerPrefs.h"
 #include "services/ads/AdNetworkPicker.h"
 
 #include <set>
@@ -160,7 +161,20 @@ TEST_F(AdsShowRulesTest, AnAdOrderThatDoesNotParseKeepsTheAuthoredOrder) {
     EXPECT_TRUE(ads->GetInterstitialAdvertisers().size() == 1u);  // AdMob's entry had no interstitial order
 }
 
-TEST_F(AdsShowRulesTest, FirstLaunchEndsTheStartUpAppOpenRoutineWithoutAnAd) {
+// The launch count as the previous launch left it: absent on a new install,
+// 0 after the first launch, 1 after the second.
+struct Launch {
+    const char* label;
+    std::optional<int> storedCount;
+    bool firstOpen;
+    int storedAfter;
+};
+
+class AdsLaunchCountTest : public AdsFixture, public ::testing::WithParamInterface<Launch> {};
+
+TEST_P(AdsLaunchCountTest, OnlyTheFirstLaunchSkipsTheStartUpAppOpen) {
+    const Launch& launch = GetParam();
+    if (launch.storedCount) engine::PlayerPrefs::SetInt(Advertisements::SESSION_KEY, *launch.storedCount);
     auto settings = TwoFakes();
     settings->enableShowAppOpenAtLoading = true;
     settings->enableShowAppOpenFirstOpen = false;
@@ -174,11 +188,17 @@ TEST_F(AdsShowRulesTest, FirstLaunchEndsTheStartUpAppOpenRoutineWithoutAnAd) {
         return fake;
     };
     ads->Initialize();
-    EXPECT_TRUE(ads->isFirstOpen());
+    EXPECT_EQ(ads->isFirstOpen(), launch.firstOpen);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(Advertisements::SESSION_KEY, -1), launch.storedAfter);
     EXPECT_FALSE(ads->IsShowAppOpenWhenLoadingDone());
     engine().Advance(0.15f);
     EXPECT_TRUE(ads->IsShowAppOpenWhenLoadingDone());
-    EXPECT_EQ(admob().appOpenShows, 0);
+    EXPECT_EQ(admob().appOpenShows, launch.firstOpen ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Launches, AdsLaunchCountTest,
+                         ::testing::Values(Launch{"First", std::nullopt, true, 0}, Launch{"Second", 0, false, 1},
+                                           Launch{"Third", 1, false, 2}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -87,8 +87,11 @@ TEST_F(MaxAdapterTest, AVideoClosedBeforeItsRewardCompletesWithFalse) {
     std::vector<bool> results;
     ads->ShowRewardedVideo("double", [&](bool earned) { results.push_back(earned); });
     engine().Advance(3.0f);
-    EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(ads->IsShowingFullScreenAd());
+    // A reward may still come a little after the close: false only once that grace is over.
+    EXPECT_TRUE(results.empty());
+    engine().Advance(ICustomAds::LATE_NOTICE_GRACE_SECONDS);
+    EXPECT_EQ(results, std::vector<bool>{false});
 }
 
 TEST_F(MaxAdapterTest, AWatchedVideoCompletesWithTrueWhenItCloses) {

@@ -48,6 +48,7 @@ struct ConsentSettings {
     bool formAvailable = true;
     bool formLoadFails = false;
     std::string statusAfterForm = "obtained";
+    std::string answer = "accept";  // the user's choice on the form: accept or deny
     float latencySeconds = 0.5f;
     float formViewSeconds = 3.0f;  // headless: the form closes itself after this
 
@@ -59,6 +60,7 @@ struct ConsentSettings {
         v("formAvailable", formAvailable);
         v("formLoadFails", formLoadFails);
         v("statusAfterForm", statusAfterForm);
+        v("answer", answer);
         v("latencySeconds", latencySeconds);
         v("formViewSeconds", formViewSeconds);
     }

@@ -29,8 +29,7 @@ public:
     virtual RequestConfiguration requestConfiguration() const = 0;
     // iOS only on the real SDK; recorded here.
     virtual void SetAppPauseOnBackground(bool pause) = 0;
-    // Notifications always reach the game on the main thread here; the flag
-    // is recorded so that a test can check the adapter asked for it.
+    // Off: ad events may be raised on the SDK's own threads.
     virtual void SetRaiseAdEventsOnMainThread(bool onMainThread) = 0;
     // `done` runs once per call, with each mediation adapter's state.
     virtual void Initialize(std::function<void(const InitializationStatus&)> done) = 0;

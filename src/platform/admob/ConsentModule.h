@@ -37,6 +37,9 @@ public:
     virtual bool IsConsentFormAvailable() const = 0;
     // True once the user has chosen or no choice is needed.
     virtual bool CanRequestAds() const = 0;
+    // What the user answered on the form about personalised ads: true to
+    // allow them; none until the form has been answered.
+    virtual std::optional<bool> personalisedAdsAnswer() const = 0;
     // Exactly one of the form and the error is set.
     virtual void LoadConsentForm(ConsentFormLoaded done) = 0;
     // Loads and shows the form when the status is required; otherwise

@@ -95,7 +95,19 @@ ConsentModule& SandboxAdMob::consent() {
 }
 
 void SandboxAdMob::Deliver(std::function<void()> callback) {
-    callbacks_.Send(settings_.workerThread, std::move(callback));
+    using Route = adsandbox::CallbackRoute::Route;
+    // As on the real SDK, ad events come on its own thread unless the game
+    // asked for them on the main thread.
+    Route route = !settings_.workerThread ? Route::MainThread
+                  : raiseOnMainThread_    ? Route::WorkerThenMain
+                                          : Route::WorkerOnly;
+    callbacks_.Send(route, std::move(callback));
+}
+
+void SandboxAdMob::DeliverOnMainThread(std::function<void()> callback) {
+    using Route = adsandbox::CallbackRoute::Route;
+    callbacks_.Send(settings_.workerThread ? Route::WorkerThenMain : Route::MainThread,
+                    std::move(callback));
 }
 
 void SandboxAdMob::After(float seconds, std::function<void()> action) {

@@ -93,9 +93,13 @@ public:
     bool WaitForCallbackThread(std::chrono::milliseconds timeout = std::chrono::seconds(2));
 
     // Used by the sandbox's own ads, views and consent module.
-    // Runs `callback` on the main thread at the next frame boundary, through
-    // the worker thread when the settings ask for it.
+    // An ad event: runs `callback` on the main thread at the next frame
+    // boundary, through the worker thread when the settings ask for it; on
+    // that worker thread itself when the game did not ask for main-thread
+    // delivery (SetRaiseAdEventsOnMainThread).
     void Deliver(std::function<void()> callback);
+    // The consent module's answers: always on the main thread.
+    void DeliverOnMainThread(std::function<void()> callback);
     // Runs `action` after `seconds` of real time (unscaled).
     void After(float seconds, std::function<void()> action);
     void ShowFullScreenAd(const std::shared_ptr<SandboxFullScreenAd>& ad,

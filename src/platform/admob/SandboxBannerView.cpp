@@ -87,7 +87,7 @@ void SandboxBannerView::Queue(std::function<void(const BannerCallbacks&)> notify
     if (!sdk) return;
     sdk->Deliver([self = shared_from_this(), notify = std::move(notify)] {
         if (self->destroyed_) return;
-        BannerCallbacks callbacks = self->callbacks_;
+        BannerCallbacks callbacks = self->Callbacks();
         notify(callbacks);
     });
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "admob/BannerView.h"
 
@@ -22,7 +24,10 @@ public:
     const std::string& adUnitId() const override { return adUnitId_; }
     AdSize size() const override { return size_; }
     AdPosition position() const override { return position_; }
-    void SetCallbacks(BannerCallbacks callbacks) override { callbacks_ = std::move(callbacks); }
+    void SetCallbacks(BannerCallbacks callbacks) override {
+        std::lock_guard lock(callbacksMutex_);
+        callbacks_ = std::move(callbacks);
+    }
     void LoadAd(const AdRequest& request) override;
     void Show() override;
     void Hide() override { visible_ = false; }
@@ -38,6 +43,10 @@ public:
     const AdRequest& loadedRequest() const { return loadedRequest_; }
 
 private:
+    BannerCallbacks Callbacks() const {
+        std::lock_guard lock(callbacksMutex_);
+        return callbacks_;
+    }
     void FinishLoad(std::uint64_t serial, std::optional<AdError> error);
     void Impress();
     void Queue(std::function<void(const BannerCallbacks&)> notify);
@@ -55,7 +64,9 @@ private:
     bool loading_ = false;
     bool loaded_ = false;
     bool impressed_ = false;
-    bool destroyed_ = false;
+    // Read where the ad's events are raised, which may be the SDK's own thread.
+    std::atomic<bool> destroyed_{false};
+    mutable std::mutex callbacksMutex_;
 };
 
 }  // namespace engine::admob

@@ -27,6 +27,7 @@ constexpr StatusName STATUSES[] = {
 // The answer given on the form is kept on the device, as the real module
 // keeps it, so a returning player is not asked again at every launch.
 constexpr const char* STORED_STATUS_KEY = "admob_sandbox_consent_status";
+constexpr const char* STORED_ANSWER_KEY = "admob_sandbox_consent_answer";
 
 FormError Error(int code, const char* message) {
     return FormError{code, message};
@@ -55,6 +56,8 @@ SandboxConsent::SandboxConsent(std::weak_ptr<SandboxAdMob> sdk) : sdk_(std::move
     }
     if (PlayerPrefs::GetString(STORED_STATUS_KEY) == ConsentStatusName(ConsentStatus::Obtained)) {
         status_ = ConsentStatus::Obtained;
+        if (PlayerPrefs::HasKey(STORED_ANSWER_KEY))
+            answer_ = PlayerPrefs::GetInt(STORED_ANSWER_KEY, 0) == 1;
     }
 }
 
@@ -63,7 +66,7 @@ bool SandboxConsent::CanRequestAds() const {
 }
 
 void SandboxConsent::Answer(std::function<void()> answer) {
-    if (auto sdk = sdk_.lock()) sdk->Deliver(std::move(answer));
+    if (auto sdk = sdk_.lock()) sdk->DeliverOnMainThread(std::move(answer));
 }
 
 void SandboxConsent::RequestConsentInfoUpdate(const ConsentRequestParameters& parameters,
@@ -181,7 +184,9 @@ void SandboxConsent::DismissForm(std::uint64_t serial) {
     status_ = ParseConsentStatus(sdk->settings().consent.statusAfterForm)
                   .value_or(ConsentStatus::Obtained);
     if (status_ == ConsentStatus::Obtained) {
+        answer_ = sdk->settings().consent.answer != "deny";
         PlayerPrefs::SetString(STORED_STATUS_KEY, ConsentStatusName(status_));
+        PlayerPrefs::SetInt(STORED_ANSWER_KEY, *answer_ ? 1 : 0);
     }
     if (dismissed) Answer([dismissed = std::move(dismissed)] { dismissed(std::nullopt); });
 }
@@ -199,7 +204,9 @@ std::optional<TestAdView> SandboxConsent::FormView() const {
 
 void SandboxConsent::Reset() {
     PlayerPrefs::DeleteKey(STORED_STATUS_KEY);
+    PlayerPrefs::DeleteKey(STORED_ANSWER_KEY);
     status_ = ConsentStatus::Unknown;
+    answer_.reset();
     formAvailable_ = false;
 }
 

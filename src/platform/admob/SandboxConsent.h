@@ -27,6 +27,7 @@ public:
     ConsentStatus consentStatus() const override { return status_; }
     bool IsConsentFormAvailable() const override { return formAvailable_; }
     bool CanRequestAds() const override;
+    std::optional<bool> personalisedAdsAnswer() const override { return answer_; }
     void LoadConsentForm(ConsentFormLoaded done) override;
     void LoadAndShowConsentFormIfRequired(FormDismissed dismissed) override;
     void Reset() override;
@@ -59,6 +60,7 @@ private:
 
     std::weak_ptr<SandboxAdMob> sdk_;
     ConsentStatus status_ = ConsentStatus::Unknown;
+    std::optional<bool> answer_;
     bool formAvailable_ = false;
     std::optional<ConsentRequestParameters> lastParameters_;
     int updateCount_ = 0;

@@ -39,7 +39,7 @@ void SandboxFullScreenAd::Queue(std::function<void(const FullScreenContentCallba
     if (!sdk) return;
     sdk->Deliver([self = shared_from_this(), notify = std::move(notify)] {
         if (self->destroyed_) return;
-        FullScreenContentCallbacks callbacks = self->callbacks_;
+        FullScreenContentCallbacks callbacks = self->Callbacks();
         notify(callbacks);
     });
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "admob/FullScreenAd.h"
 
@@ -26,6 +28,7 @@ public:
     Reward reward() const override { return reward_; }
     bool CanShowAd() const override;
     void SetCallbacks(FullScreenContentCallbacks callbacks) override {
+        std::lock_guard lock(callbacksMutex_);
         callbacks_ = std::move(callbacks);
     }
     using FullScreenAd::Show;
@@ -46,6 +49,10 @@ public:
     void QueueShowFailure(int code, std::string message);
 
 private:
+    FullScreenContentCallbacks Callbacks() const {
+        std::lock_guard lock(callbacksMutex_);
+        return callbacks_;
+    }
     std::weak_ptr<SandboxAdMob> sdk_;
     AdFormat format_;
     std::string adUnitId_;
@@ -54,7 +61,9 @@ private:
     std::int64_t loadedAtMillis_;
     FullScreenContentCallbacks callbacks_;
     bool shown_ = false;
-    bool destroyed_ = false;
+    // Read where the ad's events are raised, which may be the SDK's own thread.
+    std::atomic<bool> destroyed_{false};
+    mutable std::mutex callbacksMutex_;
 };
 
 }  // namespace engine::admob

@@ -45,7 +45,7 @@ void SandboxNativeAd::Queue(std::function<void(const NativeAdCallbacks&)> notify
     if (!sdk) return;
     sdk->Deliver([self = shared_from_this(), notify = std::move(notify)] {
         if (self->destroyed_) return;
-        NativeAdCallbacks callbacks = self->callbacks_;
+        NativeAdCallbacks callbacks = self->Callbacks();
         notify(callbacks);
     });
 }

@@ -3,7 +3,9 @@
 // element counts the impression (and the click, when the unit clicks).
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,10 @@ public:
     }
 
 private:
+    NativeAdCallbacks Callbacks() const {
+        std::lock_guard lock(callbacksMutex_);
+        return callbacks_;
+    }
     void Queue(std::function<void(const NativeAdCallbacks&)> notify);
 
     std::weak_ptr<SandboxAdMob> sdk_;
@@ -43,7 +49,9 @@ private:
     std::vector<std::pair<NativeAdComponent, std::string>> views_;
     bool taken_ = false;
     bool impressed_ = false;
-    bool destroyed_ = false;
+    // Read where the ad's events are raised, which may be the SDK's own thread.
+    std::atomic<bool> destroyed_{false};
+    mutable std::mutex callbacksMutex_;
 };
 
 }  // namespace engine::admob

@@ -9,10 +9,10 @@ CallbackRoute::CallbackRoute() = default;
 
 CallbackRoute::~CallbackRoute() = default;
 
-void CallbackRoute::Send(bool throughWorker, std::function<void()> callback) {
-    if (throughWorker) {
+void CallbackRoute::Send(Route route, std::function<void()> callback) {
+    if (route != Route::MainThread) {
         if (!worker_) worker_ = std::make_unique<CallbackThread>(Engine::Get());
-        worker_->Hand(std::move(callback));
+        worker_->Hand(std::move(callback), route == Route::WorkerOnly);
         return;
     }
     Engine::Get().Post(std::move(callback));

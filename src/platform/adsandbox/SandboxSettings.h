@@ -31,6 +31,9 @@ struct UnitSettings {
     bool backgroundMidAd = false;  // at half the view time: dismissed without a reward
     bool showNotReady = false;     // the ad says it is ready, the show fails as not ready
     bool paidBeforeDismiss = false;
+    // A reward after the dismiss and a paid event after the dismiss trail it
+    // by this many real seconds (0: in the same batch as the dismiss).
+    float lateNoticeSeconds = 0.0f;
 
     template <class V>
     void Fields(V& v) {
@@ -48,6 +51,7 @@ struct UnitSettings {
         v("backgroundMidAd", backgroundMidAd);
         v("showNotReady", showNotReady);
         v("paidBeforeDismiss", paidBeforeDismiss);
+        v("lateNoticeSeconds", lateNoticeSeconds);
     }
 };
 

@@ -47,9 +47,19 @@ void TestAdShow::End() {
     if (ended_) return;
     ended_ = true;
     if (!unit_.dismissNever) Send(Notice::Dismissed);
-    if (IsRewarded() && watched_ && unit_.rewardAfterDismiss && !unit_.rewardNever)
-        Send(Notice::Reward);
-    if (!unit_.paidBeforeDismiss) Send(Notice::Paid);
+    const bool lateReward = IsRewarded() && watched_ && unit_.rewardAfterDismiss && !unit_.rewardNever;
+    const bool latePaid = !unit_.paidBeforeDismiss;
+    if (unit_.lateNoticeSeconds > 0.0f) {
+        // The show keeps itself alive until its trailing notices are out.
+        std::shared_ptr<TestAdShow> self = shared_from_this();
+        AfterRealSeconds(unit_.lateNoticeSeconds, [self, lateReward, latePaid] {
+            if (lateReward) self->Send(Notice::Reward);
+            if (latePaid) self->Send(Notice::Paid);
+        });
+    } else {
+        if (lateReward) Send(Notice::Reward);
+        if (latePaid) Send(Notice::Paid);
+    }
     // Last: the network may drop its hold on this show.
     Ended();
 }

@@ -80,7 +80,9 @@ void SandboxMax::Deliver(std::function<void(SandboxMax&)> send) {
     auto callback = [weak, send = std::move(send)] {
         if (auto self = weak.lock()) send(*self);
     };
-    callbacks_.Send(settings_.workerThread, std::move(callback));
+    callbacks_.Send(settings_.workerThread ? adsandbox::CallbackRoute::Route::WorkerThenMain
+                                           : adsandbox::CallbackRoute::Route::MainThread,
+                    std::move(callback));
 }
 
 void SandboxMax::After(float seconds, std::function<void()> action) {

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "log/Debug.h"
@@ -41,6 +42,40 @@ std::string Device::GalleryAlbumPath(std::string_view album) {
     for (char c : album) safe += (c == '/' || c == '\\' || c == '\0') ? '_' : c;
     if (safe.empty() || safe == "." || safe == "..") safe = "Album";
     return EnsureDir(std::filesystem::path(State().dataDirectory) / "gallery" / safe);
+}
+
+std::string Device::PicturesDirectory() {
+    const char* xdg = std::getenv("XDG_PICTURES_DIR");
+    if (xdg && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return (std::filesystem::path(home) / "Pictures").string();
+    return (std::filesystem::path(State().dataDirectory) / "gallery").string();
+}
+
+std::string Device::PicturesAlbumPath(std::string_view album, std::string* error) {
+    std::string safe;
+    for (char c : album) safe += (c == '/' || c == '\\' || c == '\0') ? '_' : c;
+    if (safe.empty() || safe == "." || safe == "..") safe = "Album";
+    std::filesystem::path dir = std::filesystem::path(PicturesDirectory()) / safe;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        if (error) *error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
+        return {};
+    }
+    return dir.string();
+}
+
+bool Device::OpenFile(const std::string& file) {
+    std::error_code ec;
+    // Absolute, so the opener can never read it as one of its options.
+    if (file.empty() || file[0] != '/' || file.find('\0') != std::string::npos ||
+        !std::filesystem::is_regular_file(file, ec)) {
+        Debug::LogWarning("Device: no such file to open: " + file);
+        return false;
+    }
+    if (State().openFile) return State().openFile(file);
+    return OpenWithDesktop(file);
 }
 
 bool Device::OpenURL(std::string_view url) {

@@ -31,6 +31,9 @@ struct DeviceState {
     // (xdg-open, started directly, never through a shell); tests and headless
     // runs replace it to record links instead.
     std::function<bool(const std::string& url)> openUrl;
+    // Where shared files go (the desktop's share step): the default opens
+    // the file with the desktop's opener; headless runs and tests record it.
+    std::function<bool(const std::string& file)> openFile;
 };
 
 class Device {
@@ -53,6 +56,15 @@ public:
     // <data>/cache and <data>/gallery/<album>; created on demand.
     static std::string TemporaryCachePath();
     static std::string GalleryAlbumPath(std::string_view album);
+
+    // The user's pictures folder: $XDG_PICTURES_DIR, else ~/Pictures, else
+    // the data directory's gallery/; and an album folder inside it, made on
+    // demand. Empty when the album cannot be made.
+    static std::string PicturesDirectory();
+    static std::string PicturesAlbumPath(std::string_view album, std::string* error = nullptr);
+    // Hands an existing file (an absolute path) to the desktop, as a phone
+    // hands it to its share sheet. False when there is no such file.
+    static bool OpenFile(const std::string& file);
 
     // Opens a web or mailto link. Only http, https and mailto links are
     // passed on; anything else is refused with a warning.

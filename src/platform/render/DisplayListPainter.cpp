@@ -69,6 +69,7 @@ void DisplayListPainter::Draw(const DisplayList& list) {
                      list.canvasHeight);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawCalls_ = 0;
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
@@ -143,6 +144,7 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
             SDL_FRect r = ToSdl(box_.ToTarget(cmd.rect));
+            ++drawCalls_;
             SDL_RenderFillRectF(renderer_, &r);
             return;
         }
@@ -181,6 +183,7 @@ void DisplayListPainter::Copy(SDL_Texture* texture, int texW, int texH, const Ca
     SDL_FRect dst = ToSdl(box_.ToTarget(part));
     Vec2 pivot = box_.ToTarget(cmd.pivot);
     SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    ++drawCalls_;
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, cmd.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -225,6 +228,7 @@ void DisplayListPainter::DrawSliced(const DrawCommand& cmd) {
             SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
             SDL_FRect dst = ToSdl(box_.ToTarget(CanvasRect{cmd.rect.x + x, cmd.rect.y + y, w, h}));
             SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+            ++drawCalls_;
             SDL_RenderCopyExF(renderer_, image->texture, &src, &dst, cmd.rotation, &centre,
                               static_cast<SDL_RendererFlip>(flip));
         }
@@ -248,6 +252,7 @@ void DisplayListPainter::DrawTiles(SDL_Texture* texture, int texW, int texH, con
             SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(texW * w / tileW))),
                          std::max(1, static_cast<int>(std::lround(texH * h / tileH)))};
             SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+            ++drawCalls_;
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, cmd.rotation, &centre, SDL_FLIP_NONE);
         }
     }
@@ -275,6 +280,7 @@ void DisplayListPainter::DrawFan(SDL_Texture* texture, const DrawCommand& cmd) {
     // The tint travels in the vertices; the texture's own modulation stays neutral.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
@@ -285,7 +291,7 @@ void DisplayListPainter::DrawText(const DrawCommand& cmd) {
     // change with the window; they are drawn with the font at target pixels.
     TTF_Font* layoutFont = fonts_.Get(cmd.font, cmd.bold, cmd.fontSize);
     if (!layoutFont) return;
-    TextLines laid = FontCache::LayOut(layoutFont, cmd.text, cmd.wrap ? cmd.rect.w : 0.0f);
+    const TextLines& laid = fonts_.Lines(layoutFont, cmd.text, cmd.wrap ? cmd.rect.w : 0.0f);
     if (laid.lines.empty()) return;
 
     int anchor = static_cast<int>(cmd.alignment);
@@ -308,6 +314,7 @@ void DisplayListPainter::DrawText(const DrawCommand& cmd) {
     Vec2 pivot = box_.ToTarget(cmd.pivot);
     SDL_FPoint centre{pivot.x - x, pivot.y - y};
     Tint(block->texture, cmd);
+    ++drawCalls_;
     SDL_RenderCopyExF(renderer_, block->texture, nullptr, &dst, cmd.rotation, &centre,
                       SDL_FLIP_NONE);
 }

@@ -30,6 +30,8 @@ public:
     // Clears to the list's clear colour (letterbox bars included) and draws.
     void Draw(const DisplayList& list);
 
+    // The renderer's draw calls the last Draw made.
+    int drawCalls() const { return drawCalls_; }
     SpriteCache& sprites() { return sprites_; }
     TextCache& texts() { return texts_; }
 
@@ -56,6 +58,7 @@ private:
     SpriteCache sprites_;
     TextCache texts_;
     Letterbox box_{1.0f, 1.0f, 1.0f, 1.0f};  // this frame's
+    int drawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ public:
     virtual void TextInput(std::string_view utf8) = 0;
     virtual void Backspace() = 0;
     virtual void Submit() = 0;
+    // F3: the frame-time overlay on or off.
+    virtual void ToggleFrameStats() {}
 };
 
 }  // namespace engine

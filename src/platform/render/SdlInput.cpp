@@ -158,6 +158,9 @@ void SdlInput::Key(const SDL_Event& event) {
         case SDL_SCANCODE_KP_ENTER:
             if (textEditing_ && !repeat) sink_->Submit();
             return;
+        case SDL_SCANCODE_F3:
+            if (!repeat) sink_->ToggleFrameStats();
+            return;
         default:
             return;
     }

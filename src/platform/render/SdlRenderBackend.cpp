@@ -22,6 +22,14 @@ void SdlRenderBackend::CloseWindow() {
     window_.reset();
 }
 
+int SdlRenderBackend::drawCalls() const {
+    return window_ ? window_->drawCalls() : 0;
+}
+
+double SdlRenderBackend::lastHold() const {
+    return window_ ? window_->lastHold() : 0.0;
+}
+
 void SdlRenderBackend::Present(const DisplayList& list, int frameRate) {
     if (window_) window_->Present(list, frameRate);
 }
@@ -58,7 +66,7 @@ std::optional<Vec2> SdlRenderBackend::WindowToCanvas(float x, float y) const {
     return window_->WindowToCanvas(x, y);
 }
 
-void SdlRenderBackend::Attach(Engine& engine, std::function<DisplayList()> frame) {
+void SdlRenderBackend::Attach(Engine& engine, std::function<const DisplayList&()> frame) {
     Detach();
     engine_ = &engine;
     hook_ = engine.AddPhaseHook(FramePhase::Render, [this, &engine, frame = std::move(frame)] {

@@ -33,9 +33,14 @@ public:
     bool OpenWindow(const WindowOptions& options = {});
     void CloseWindow();
     bool hasWindow() const { return window_ != nullptr; }
+    // The draw calls of the last frame presented in the window; 0 without one.
+    int drawCalls() const;
+    // Seconds the last Present slept to hold the frame rate (not work).
+    double lastHold() const;
 
     // Draws the list into the window and shows it; nothing when headless.
-    // Without vsync the call waits out the rest of the frame at frameRate.
+    // The call waits out the rest of the frame at frameRate, by measured
+    // time (a claimed vsync is not trusted to wait).
     void Present(const DisplayList& list, int frameRate = 60);
 
     // Off-screen: the list drawn at width x height (the canvas letterboxed
@@ -49,7 +54,7 @@ public:
 
     // Presents frame() in each of the engine's render phases, at the
     // engine's target frame rate. Headless, frame() is not even built.
-    void Attach(Engine& engine, std::function<DisplayList()> frame);
+    void Attach(Engine& engine, std::function<const DisplayList&()> frame);
     void Detach();
 
 private:

@@ -54,7 +54,7 @@ Vec2 SdlRenderServices::MeasureText(std::string_view text, std::string_view font
                                     float wrapWidth, bool bold) {
     if (text.empty() || fontSize <= 0) return {};
     if (TTF_Font* f = fonts_->Get(font, bold, fontSize)) {
-        TextLines laid = FontCache::LayOut(f, text, wrapWidth);
+        const TextLines& laid = fonts_->Lines(f, text, wrapWidth);
         return {laid.width, static_cast<float>(laid.lines.size() * FontCache::LineHeight(f))};
     }
     // No font (warned by the cache): a fixed-width guess keeps layouts sane.

@@ -85,7 +85,10 @@ int SpriteCache::BucketFor(float longSidePixels) {
 }
 
 const SpriteCache::Source& SpriteCache::FindSource(std::string_view path) {
-    auto it = sources_.find(std::string(path));
+    // Looked up every frame for every sprite: the key goes through a kept
+    // buffer, so a hit allocates nothing.
+    sourceKey_.assign(path);
+    auto it = sources_.find(sourceKey_);
     if (it != sources_.end()) return it->second;
     Source source;
     if (!Resources::IsSafePath(path)) {
@@ -140,11 +143,14 @@ const SpriteCache::Image* SpriteCache::GetNatural(std::string_view path) {
 }
 
 const SpriteCache::Image* SpriteCache::Lookup(std::string_view path, int longSide) {
-    std::string key = std::string(path) + "@" + std::to_string(longSide);
-    if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
+    lookupKey_.assign(path);
+    lookupKey_ += '@';
+    lookupKey_ += std::to_string(longSide);
+    if (auto it = index_.find(lookupKey_); it != index_.end()) {
+        if (it->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->image;
     }
+    const std::string key = lookupKey_;
     SDL_Surface* surface = Load(FindSource(path), path, longSide);
     if (!surface) return nullptr;
 

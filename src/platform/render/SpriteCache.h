@@ -73,6 +73,9 @@ private:
     std::unordered_map<std::string, Source> sources_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    // Reused lookup keys (a hit must not allocate).
+    std::string sourceKey_;
+    std::string lookupKey_;
 };
 
 }  // namespace engine

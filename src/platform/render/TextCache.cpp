@@ -19,7 +19,9 @@ TextCache::~TextCache() {
 const TextCache::Block* TextCache::Get(const std::vector<std::string>& lines, std::string_view font,
                                        bool bold, int pixelSize, int hAlign) {
     if (lines.empty() || pixelSize <= 0) return nullptr;
-    std::string key;
+    // Built in a kept buffer: every text of every frame is looked up here.
+    std::string& key = key_;
+    key.clear();
     for (const std::string& line : lines) {
         key += line;
         key += '\n';
@@ -27,9 +29,11 @@ const TextCache::Block* TextCache::Get(const std::vector<std::string>& lines, st
     key += '\x1f';
     key += font;
     key += bold ? "|b|" : "|r|";
-    key += std::to_string(pixelSize) + "|" + std::to_string(hAlign);
+    key += std::to_string(pixelSize);
+    key += '|';
+    key += std::to_string(hAlign);
     if (auto it = index_.find(key); it != index_.end()) {
-        entries_.splice(entries_.begin(), entries_, it->second);
+        if (it->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->block;
     }
 

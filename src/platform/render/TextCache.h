@@ -52,6 +52,7 @@ private:
     std::size_t maxEntries_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::string key_;  // the lookup key, reused
 };
 
 }  // namespace engine

@@ -3,12 +3,37 @@
 #include <SDL.h>
 
 #include <string>
+#include <string_view>
 
 #include "log/Debug.h"
 #include "render/DisplayListPainter.h"
 #include "render/Letterbox.h"
 
 namespace engine {
+
+namespace {
+
+// The renderer runs on an OpenGL driver that draws on the CPU (Mesa's
+// llvmpipe, softpipe or swrast): what a machine without a GPU driver, a
+// virtual display or a remote session gets.
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+    const unsigned char* name = getString(GL_RENDERER_NAME);
+    if (!name) return false;
+    std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(soft) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 std::unique_ptr<WindowTarget> WindowTarget::Open(const WindowOptions& options) {
     std::unique_ptr<WindowTarget> target(new WindowTarget());
@@ -23,15 +48,23 @@ std::unique_ptr<WindowTarget> WindowTarget::Open(const WindowOptions& options) {
     }
     int w = options.width > 0 ? options.width : 540;
     int h = options.height > 0 ? options.height : 960;
+    // Hidden until its first frame is drawn: the player never sees an empty window.
     target->window_ =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!target->window_) {
         Debug::LogWarning(std::string("Render: cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     target->renderer_ = SDL_CreateRenderer(target->window_, -1, flags);
+    if (target->renderer_ && OnSoftwareGl(target->renderer_)) {
+        // A GL that rasterises on the CPU spreads a frame over every core and
+        // is still slower than SDL's own software renderer on one.
+        Debug::Log("Render: the OpenGL driver draws in software; using SDL's software renderer");
+        SDL_DestroyRenderer(target->renderer_);
+        target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!target->renderer_)
         target->renderer_ = SDL_CreateRenderer(target->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!target->renderer_) {
@@ -60,9 +93,16 @@ WindowTarget::~WindowTarget() {
 
 void WindowTarget::Present(const DisplayList& list, int frameRate) {
     canvas_ = {list.canvasWidth, list.canvasHeight};
+    if (!shown_) {
+        SDL_ShowWindow(window_);
+        shown_ = true;
+    }
     painter_->Draw(list);
     SDL_RenderPresent(renderer_);
-    if (!vsync_) HoldFrameRate(frameRate);
+    // By measured time, vsync or not: a renderer may claim vsync and not
+    // wait (SDL's software renderer does); a real vsync wait leaves nothing
+    // to hold.
+    HoldFrameRate(frameRate);
     lastPresent_ = SDL_GetPerformanceCounter();
 }
 
@@ -71,7 +111,11 @@ void WindowTarget::HoldFrameRate(int frameRate) {
     double interval = 1.0 / frameRate;
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
                      SDL_GetPerformanceFrequency();
-    if (elapsed < interval) SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+    lastHold_ = 0.0;
+    if (elapsed >= interval) return;
+    const Uint64 before = SDL_GetPerformanceCounter();
+    SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+    lastHold_ = static_cast<double>(SDL_GetPerformanceCounter() - before) / SDL_GetPerformanceFrequency();
 }
 
 Vec2 WindowTarget::WindowToCanvas(float x, float y) const {
@@ -79,6 +123,10 @@ Vec2 WindowTarget::WindowToCanvas(float x, float y) const {
     SDL_GetWindowSize(window_, &w, &h);
     return Letterbox(static_cast<float>(w), static_cast<float>(h), canvas_.x, canvas_.y)
         .ToCanvas({x, y});
+}
+
+int WindowTarget::drawCalls() const {
+    return painter_ ? painter_->drawCalls() : 0;
 }
 
 std::uint32_t WindowTarget::windowId() const {

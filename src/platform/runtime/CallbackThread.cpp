@@ -15,10 +15,10 @@ CallbackThread::~CallbackThread() {
     thread_.join();
 }
 
-void CallbackThread::Hand(std::function<void()> callback) {
+void CallbackThread::Hand(std::function<void()> callback, bool runHere) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(callback));
+        queue_.push_back({std::move(callback), runHere});
     }
     wake_.notify_one();
 }
@@ -34,11 +34,15 @@ void CallbackThread::Run() {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
         // Whatever is still queued at shutdown is dropped: its targets are going.
         if (stop_) return;
-        std::function<void()> callback = std::move(queue_.front());
+        Handed handed = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        engine_.Post(std::move(callback));
+        if (handed.runHere) {
+            handed.callback();
+        } else {
+            engine_.Post(std::move(handed.callback));
+        }
         lock.lock();
         busy_ = false;
         if (queue_.empty()) posted_.notify_all();

@@ -1,8 +1,9 @@
 // CallbackThread: a worker thread standing in for an outside service's own
 // threads (the sandbox ad networks use one).
 // Callbacks handed to it are passed on to the engine's main-thread queue
-// (Engine::Post) and nothing else: they still run on the main thread, at a
-// frame boundary, which is the hand-over the game relies on.
+// (Engine::Post): they still run on the main thread, at a frame boundary.
+// A callback handed with `runHere` runs on the worker itself, as an SDK
+// that was not asked for main-thread delivery calls its listeners.
 #pragma once
 
 #include <chrono>
@@ -24,8 +25,9 @@ public:
     CallbackThread(const CallbackThread&) = delete;
     CallbackThread& operator=(const CallbackThread&) = delete;
 
-    void Hand(std::function<void()> callback);
-    // Waits until everything handed so far has been posted; false on timeout.
+    void Hand(std::function<void()> callback, bool runHere = false);
+    // Waits until everything handed so far has been posted (or has run, for
+    // those run here); false on timeout.
     bool WaitUntilPosted(std::chrono::milliseconds timeout);
 
 private:
@@ -35,7 +37,11 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable posted_;
-    std::deque<std::function<void()>> queue_;
+    struct Handed {
+        std::function<void()> callback;
+        bool runHere = false;
+    };
+    std::deque<Handed> queue_;
     bool busy_ = false;
     bool stop_ = false;
     std::thread thread_;

@@ -23,6 +23,11 @@ public:
     const std::string& name() const { return name_; }
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
+    // The root at i, or null past the end; walks that must not allocate use
+    // it with rootCount() (a root may be on its way out: check IsDestroying).
+    GameObject* RootAt(int i) const {
+        return i >= 0 && i < rootCount() ? roots_[static_cast<std::size_t>(i)].get() : nullptr;
+    }
     GameObject* FindRoot(std::string_view name) const;
 
 private:

@@ -90,52 +90,78 @@ bool CanvasWalker::ClipsChildren(const GameObject& go) {
     return false;
 }
 
-UiDrawState CanvasWalker::StateAbove(const GameObject& go) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* p = go.parent(); p; p = p->parent()) chain.push_back(p);
-    UiDrawState state;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        ApplyGroups(**it, state);
-        ApplyClip(**it, state);
-    }
-    return state;
+namespace {
+
+void ApplyAncestors(const GameObject* go, UiDrawState& state) {
+    if (!go) return;
+    ApplyAncestors(go->parent(), state);
+    ApplyGroups(*go, state);
+    ApplyClip(*go, state);
 }
 
-std::vector<Canvas*> CanvasWalker::CanvasesInDrawingOrder(Engine& engine) {
-    struct Entry {
-        Canvas* canvas;
-        int group;  // 0: camera, 1: overlay
-        float depth;
-        int order;
-        std::size_t seen;
-    };
-    std::vector<Entry> found;
+struct CanvasEntry {
+    Canvas* canvas;
+    int group;  // 0: camera, 1: overlay
+    float depth;
+    int order;
+    std::size_t seen;
+};
+
+// The canvases that draw, in drawing order, into `out` (kept by the caller
+// so that a frame allocates nothing).
+void CollectCanvases(Engine& engine, std::vector<CanvasEntry>& found, std::vector<Canvas*>& out) {
+    found.clear();
+    out.clear();
     auto collect = [&](Scene& scene) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
+        for (int i = 0; i < scene.rootCount(); ++i) {
+            GameObject* root = scene.RootAt(i);
             if (!root || !root->activeSelf() || root->IsDestroying()) continue;
-            for (Canvas* c : root->GetComponentsInChildren<Canvas>()) {
-                if (!IsOn(c) || !c->drawsSeparately() || HiddenByAncestorCanvas(*c->gameObject())) continue;
-                Camera* cam = c->drawingCamera();
-                if (cam && !cam->isActiveAndEnabled()) continue;  // its camera is off: nothing draws it
-                found.push_back({c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, found.size()});
-            }
+            root->ForEachInSubtree([&](GameObject& go) {
+                if (!go.activeInHierarchy()) return;
+                for (int k = 0; k < go.componentCount(); ++k) {
+                    auto* c = dynamic_cast<Canvas*>(go.GetComponentAt(k));
+                    if (!IsOn(c) || !c->drawsSeparately() || HiddenByAncestorCanvas(*c->gameObject())) continue;
+                    Camera* cam = c->drawingCamera();
+                    if (cam && !cam->isActiveAndEnabled()) continue;  // its camera is off: nothing draws it
+                    found.push_back({c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, found.size()});
+                }
+            });
         }
     };
     collect(engine.scenes().GetActiveScene());
     collect(engine.scenes().keptScene());
-    std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
+    // Ties keep the tree's order (`seen`); std::sort, unlike stable_sort,
+    // needs no buffer.
+    std::sort(found.begin(), found.end(), [](const CanvasEntry& a, const CanvasEntry& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.depth != b.depth) return a.depth < b.depth;
-        return a.order < b.order;
+        if (a.order != b.order) return a.order < b.order;
+        return a.seen < b.seen;
     });
+    for (const CanvasEntry& e : found) out.push_back(e.canvas);
+}
+
+}  // namespace
+
+UiDrawState CanvasWalker::StateAbove(const GameObject& go) {
+    UiDrawState state;
+    ApplyAncestors(go.parent(), state);
+    return state;
+}
+
+std::vector<Canvas*> CanvasWalker::CanvasesInDrawingOrder(Engine& engine) {
+    std::vector<CanvasEntry> found;
     std::vector<Canvas*> out;
-    out.reserve(found.size());
-    for (const Entry& e : found) out.push_back(e.canvas);
+    CollectCanvases(engine, found, out);
     return out;
 }
 
 void CanvasWalker::Walk(Engine& engine, const Visitor& visit) {
-    for (Canvas* canvas : CanvasesInDrawingOrder(engine)) {
+    // Kept between frames; the walk runs no game code, so it never nests.
+    static std::vector<CanvasEntry> found;
+    static std::vector<Canvas*> canvases;
+    CollectCanvases(engine, found, canvases);
+    for (Canvas* canvas : canvases) {
         GameObject& go = *canvas->gameObject();
         VisitNode(go, StateAbove(go), true, visit);
     }

@@ -19,8 +19,9 @@ Color Graphic::DrawColor(const UiDrawState& state) const {
     return c;
 }
 
-DrawCommand Graphic::PlaceCommand(DrawCommand::Kind kind, const Rect& localRect, const UiDrawState& state) const {
-    DrawCommand cmd;
+DrawCommand& Graphic::PlaceCommand(DisplayListWriter& out, DrawCommand::Kind kind, const Rect& localRect,
+                                   const UiDrawState& state) const {
+    DrawCommand& cmd = out.Add();
     cmd.kind = kind;
     rectTransform().SyncChain();
     const Transform& t = transform();

@@ -8,6 +8,7 @@
 #include "runtime/Component.h"
 #include "runtime/Math.h"
 #include "ui/DisplayList.h"
+#include "ui/DisplayListWriter.h"
 #include "ui/Rect.h"
 #include "ui/UiDrawState.h"
 
@@ -32,15 +33,16 @@ public:
     Color DrawColor(const UiDrawState& state) const;
 
     // Appends this graphic's draw commands.
-    virtual void Draw(std::vector<DrawCommand>& out, const UiDrawState& state) = 0;
+    virtual void Draw(DisplayListWriter& out, const UiDrawState& state) = 0;
     // Whether a tap at a local point (origin at the pivot) hits this graphic;
     // the rect is already known to contain it.
     virtual bool HitTest(Vec2 /*localPoint*/) const { return true; }
 
 protected:
-    // A command placed over localRect of this object, with its world scale,
-    // rotation and mirroring, the colour and the clip filled in.
-    DrawCommand PlaceCommand(DrawCommand::Kind kind, const Rect& localRect, const UiDrawState& state) const;
+    // A command added to `out`, placed over localRect of this object, with
+    // its world scale, rotation and mirroring, the colour and the clip filled in.
+    DrawCommand& PlaceCommand(DisplayListWriter& out, DrawCommand::Kind kind, const Rect& localRect,
+                              const UiDrawState& state) const;
 
 private:
     Color stateTint_;

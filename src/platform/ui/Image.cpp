@@ -52,12 +52,13 @@ Rect Image::DrawnRect() const {
     return r;
 }
 
-void Image::Draw(std::vector<DrawCommand>& out, const UiDrawState& state) {
+void Image::Draw(DisplayListWriter& out, const UiDrawState& state) {
     if (DrawColor(state).a <= 0.0f) return;
     if (type == ImageType::Filled && fillAmount_ <= 0.0f) return;
     Rect r = DrawnRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
-    DrawCommand cmd = PlaceCommand(sprite.empty() ? DrawCommand::Kind::SolidRect : DrawCommand::Kind::Sprite, r, state);
+    DrawCommand& cmd =
+        PlaceCommand(out, sprite.empty() ? DrawCommand::Kind::SolidRect : DrawCommand::Kind::Sprite, r, state);
     cmd.sprite = sprite;
     if (type == ImageType::Tiled) {
         Vec2 tile = NativeSize();
@@ -80,7 +81,6 @@ void Image::Draw(std::vector<DrawCommand>& out, const UiDrawState& state) {
         cmd.fillAmount = fillAmount_;
         cmd.fillClockwise = fillClockwise;
     }
-    out.push_back(std::move(cmd));
 }
 
 bool Image::HitTest(Vec2 localPoint) const {

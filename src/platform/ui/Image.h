@@ -45,7 +45,7 @@ public:
     // The part of the rect the sprite covers (smaller with preserveAspect).
     Rect DrawnRect() const;
 
-    void Draw(std::vector<DrawCommand>& out, const UiDrawState& state) override;
+    void Draw(DisplayListWriter& out, const UiDrawState& state) override;
     bool HitTest(Vec2 localPoint) const override;
 
 private:

@@ -49,8 +49,9 @@ void LayoutRebuilder::RebuildSubtree(GameObject& root) {
 
 void LayoutRebuilder::RebuildAll(Engine& engine) {
     for (Scene* scene : {&engine.scenes().GetActiveScene(), &engine.scenes().keptScene()}) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root) RebuildSubtree(*root);
+        for (int i = 0; i < scene->rootCount(); ++i) {
+            GameObject* root = scene->RootAt(i);
+            if (root && !root->IsDestroying()) RebuildSubtree(*root);
         }
     }
 }

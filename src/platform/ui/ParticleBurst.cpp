@@ -153,7 +153,7 @@ void ParticleBurst::Update() {
     }
 }
 
-void ParticleBurst::Draw(std::vector<DrawCommand>& out, const UiDrawState& state) {
+void ParticleBurst::Draw(DisplayListWriter& out, const UiDrawState& state) {
     Color base = DrawColor(state);
     if (base.a <= 0.0f) return;
     const UiScreen& screen = UiScreen::Get();
@@ -168,7 +168,7 @@ void ParticleBurst::Draw(std::vector<DrawCommand>& out, const UiDrawState& state
         if (alpha <= 0.0f) continue;
         Vec2 c = screen.WorldToCanvas({p.position.x, p.position.y, 0.0f});
         float w = particleSize.x * size, h = particleSize.y * size;
-        DrawCommand cmd;
+        DrawCommand& cmd = out.Add();
         cmd.kind = sprite.empty() ? DrawCommand::Kind::SolidRect : DrawCommand::Kind::Sprite;
         cmd.sprite = sprite;
         cmd.rect = {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
@@ -177,7 +177,6 @@ void ParticleBurst::Draw(std::vector<DrawCommand>& out, const UiDrawState& state
         cmd.color = base;
         cmd.color.a *= alpha;
         if (state.clipped) cmd.clip = state.clip;
-        out.push_back(std::move(cmd));
     }
 }
 

@@ -52,7 +52,7 @@ public:
     int aliveCount() const { return static_cast<int>(particles_.size()); }
 
     void Update() override;
-    void Draw(std::vector<DrawCommand>& out, const UiDrawState& state) override;
+    void Draw(DisplayListWriter& out, const UiDrawState& state) override;
 
 private:
     struct Particle {

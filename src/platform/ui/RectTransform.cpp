@@ -96,10 +96,10 @@ void RectTransform::SyncTransform() const {
     ApplyToTransform();
 }
 
+// The root first; recursion rather than a list, as every drawn graphic asks.
 void RectTransform::SyncChain() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* rt = this; rt; rt = rt->parentRectTransform()) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncTransform();
+    if (const RectTransform* parent = parentRectTransform()) parent->SyncChain();
+    SyncTransform();
 }
 
 Vec2 RectTransform::anchoredPosition() const {

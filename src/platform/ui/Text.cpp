@@ -44,20 +44,21 @@ int Text::DrawnFontSize() const {
     return best;
 }
 
-void Text::Draw(std::vector<DrawCommand>& out, const UiDrawState& state) {
+void Text::Draw(DisplayListWriter& out, const UiDrawState& state) {
     if (text.empty() || DrawColor(state).a <= 0.0f) return;
     Rect r = rectTransform().rect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
-    DrawCommand cmd = PlaceCommand(DrawCommand::Kind::Text, r, state);
+    // The size first: best fit measures, and the command is placed after.
+    float scale = std::fabs(transform().lossyScale().y);
+    const int fontSizeDrawn = std::max(1, static_cast<int>(std::lround(static_cast<float>(DrawnFontSize()) * scale)));
+    DrawCommand& cmd = PlaceCommand(out, DrawCommand::Kind::Text, r, state);
     cmd.text = text;
     cmd.font = font;
     // A scaled label (a punching button) scales its glyphs with it.
-    float scale = std::fabs(transform().lossyScale().y);
-    cmd.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(DrawnFontSize()) * scale)));
+    cmd.fontSize = fontSizeDrawn;
     cmd.alignment = alignment;
     cmd.wrap = wrap;
     cmd.bold = bold;
-    out.push_back(std::move(cmd));
 }
 
 }  // namespace engine

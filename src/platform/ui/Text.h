@@ -29,7 +29,7 @@ public:
     // The font size it is drawn at (differs from fontSize with best fit).
     int DrawnFontSize() const;
 
-    void Draw(std::vector<DrawCommand>& out, const UiDrawState& state) override;
+    void Draw(DisplayListWriter& out, const UiDrawState& state) override;
 };
 
 }  // namespace engine

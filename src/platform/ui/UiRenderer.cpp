@@ -12,15 +12,25 @@ namespace engine {
 
 namespace {
 
-// The lowest-depth camera that is on clears the frame.
+void FindClearingCamera(GameObject& go, const Camera*& best) {
+    if (!go.activeSelf()) return;
+    for (int i = 0; i < go.componentCount(); ++i) {
+        auto* cam = dynamic_cast<Camera*>(go.GetComponentAt(i));
+        if (cam && cam->enabled() && !cam->IsDestroying() && (!best || cam->depth < best->depth)) best = cam;
+    }
+    for (int i = 0; i < go.childCount(); ++i) {
+        if (GameObject* child = go.GetChild(i)) FindClearingCamera(*child, best);
+    }
+}
+
+// The lowest-depth camera that is on clears the frame. Walked in place:
+// this runs every frame.
 const Camera* ClearingCamera(Engine& engine) {
     const Camera* best = nullptr;
     for (Scene* scene : {&engine.scenes().GetActiveScene(), &engine.scenes().keptScene()}) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            if (!root) continue;
-            for (Camera* cam : root->GetComponentsInChildren<Camera>()) {
-                if (cam->enabled() && (!best || cam->depth < best->depth)) best = cam;
-            }
+        for (int i = 0; i < scene->rootCount(); ++i) {
+            GameObject* root = scene->RootAt(i);
+            if (root && !root->IsDestroying()) FindClearingCamera(*root, best);
         }
     }
     return best;
@@ -32,18 +42,21 @@ UiRenderer& UiRenderer::Get() { return Engine::Get().Module<UiRenderer>(); }
 
 const DisplayList& UiRenderer::Build() {
     LayoutRebuilder::RebuildAll(engine_);
-    list_ = DisplayList{};
     Vec2 size = UiScreen::Get().canvasSize();
     list_.canvasWidth = size.x;
     list_.canvasHeight = size.y;
+    list_.clearColor = DisplayList{}.clearColor;
     if (const Camera* cam = ClearingCamera(engine_)) list_.clearColor = cam->backgroundColor;
+    // Written over the last frame's commands, which keep their storage.
+    DisplayListWriter out(list_.commands);
     CanvasWalker::Walk(engine_, [&](GameObject& go, const UiDrawState& state) {
         if (state.alpha <= 0.0f) return;
         for (int i = 0; i < go.componentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
-            if (g && g->enabled() && !g->IsDestroying()) g->Draw(list_.commands, state);
+            if (g && g->enabled() && !g->IsDestroying()) g->Draw(out, state);
         }
     });
+    out.Finish();
     return list_;
 }
 

@@ -1,5 +1,6 @@
 #include "services/ads/AdMobAdapter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "admob/AdMob.h"
@@ -134,9 +135,9 @@ void AdMobAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
     ccpaConsent = ccpa == UserConsent::Deny ? "1" : "0";
 
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
-    sdk().Initialize([weak](const InitializationStatus& status) {
+    sdk().Initialize(hop_.Wrap([weak](const InitializationStatus& status) {
         if (auto self = weak.lock()) self->OnInitialized(status);
-    });
+    }));
     initialized = true;
 }
 
@@ -174,10 +175,7 @@ AdRequest AdMobAdapter::BuildRequest() const {
 
 void AdMobAdapter::Load(SupportedAdTypes type) {
     Slot& s = slot(type);
-    if (s.ad) {
-        s.ad->Destroy();
-        s.ad.reset();
-    }
+    DropAd(s);
     const std::string& id = s.waterfall.currentId();
     if (type == SupportedAdTypes::Interstitial) {
         char line[256];
@@ -192,7 +190,7 @@ void AdMobAdapter::Load(SupportedAdTypes type) {
                                                                    : AdFormat::AppOpen;
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
     sdk().LoadFullScreenAd(format, id, request,
-                           [weak, type](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+                           hop_.Wrap([weak, type](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
                                auto self = weak.lock();
                                if (!self) return;
                                if (ad) {
@@ -202,14 +200,16 @@ void AdMobAdapter::Load(SupportedAdTypes type) {
                                    missing.code = LoadErrorCode::NO_FILL;
                                    self->OnLoadFailed(type, error.value_or(missing));
                                }
-                           });
+                           }));
 }
 
 void AdMobAdapter::OnLoaded(SupportedAdTypes type, std::shared_ptr<FullScreenAd> ad) {
     Slot& s = slot(type);
-    if (s.ad && s.ad != ad) s.ad->Destroy();
+    if (s.ad != ad) DropAd(s);
     s.ad = std::move(ad);
-    ListenTo(type, *s.ad);
+    s.shown = false;
+    s.shownPaid = false;
+    ListenTo(type, s.ad);
     s.waterfall.OnLoaded(manager_.disableResetWaterfallWhenLoadSuccess);
     s.adSourceName = s.ad->responseInfo().loadedAdSourceName;
     switch (type) {
@@ -271,58 +271,118 @@ void AdMobAdapter::ScheduleReload(SupportedAdTypes type, float delaySeconds) {
     s.reloadTime = delaySeconds;
 }
 
-void AdMobAdapter::ListenTo(SupportedAdTypes type, FullScreenAd& ad) {
+bool AdMobAdapter::IsCurrent(SupportedAdTypes type, const FullScreenAd* ad) {
+    return ad && slot(type).ad.get() == ad;
+}
+
+// The notices of an ad that is no longer the slot's (closed, or handed back
+// by the manager) only count for its revenue and its reward.
+void AdMobAdapter::ListenTo(SupportedAdTypes type, const std::shared_ptr<FullScreenAd>& ad) {
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
+    std::weak_ptr<FullScreenAd> which = ad;
     FullScreenContentCallbacks c;
-    c.onPaidEvent = [weak, type](const AdValue& value) {
-        if (auto self = weak.lock()) self->OnPaid(type, value);
-    };
+    c.onPaidEvent = hop_.Wrap([weak, type, which](const AdValue& value) {
+        if (auto self = weak.lock()) self->OnFullScreenPaid(type, which.lock().get(), value);
+    });
     if (type == SupportedAdTypes::Interstitial) {
-        c.onAdShowedFullScreenContent = [weak] {
-            if (auto self = weak.lock()) self->isInterShowCallback = true;
-        };
-        c.onAdDismissedFullScreenContent = [weak] {
-            if (auto self = weak.lock()) self->isInterCloseCallback = true;
-        };
-        c.onAdFailedToShowFullScreenContent = [weak](const AdError&) {
+        c.onAdShowedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (!self) return;
+            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) self->isInterShowCallback = true;
+        });
+        c.onAdDismissedFullScreenContent = hop_.Wrap([weak, which] {
+            auto self = weak.lock();
+            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) self->isInterCloseCallback = true;
+        });
+        c.onAdFailedToShowFullScreenContent = hop_.Wrap([weak, which](const AdError&) {
+            auto self = weak.lock();
+            if (!self || !self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) return;
             self->ScheduleReload(SupportedAdTypes::Interstitial, 0.1f);
             self->RunClosed();
             self->manager_.HandleInterstitialShowFailedEvent(self->advertiser());
-        };
+        });
     } else if (type == SupportedAdTypes::Rewarded) {
-        c.onAdShowedFullScreenContent = [weak] {
-            if (auto self = weak.lock()) self->isRewardShowCallback = true;
-        };
-        c.onAdDismissedFullScreenContent = [weak] {
-            if (auto self = weak.lock()) self->isRewardCloseCallback = true;
-        };
-        c.onAdFailedToShowFullScreenContent = [weak](const AdError& error) {
+        c.onAdShowedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (!self) return;
+            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get())) self->isRewardShowCallback = true;
+        });
+        c.onAdDismissedFullScreenContent = hop_.Wrap([weak, which] {
+            auto self = weak.lock();
+            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get())) self->isRewardCloseCallback = true;
+        });
+        c.onAdFailedToShowFullScreenContent = hop_.Wrap([weak, which](const AdError& error) {
+            auto self = weak.lock();
+            if (!self || !self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get())) return;
             self->DebugLog("Admob OnAdFailedToShow " + error.message);
+            // A video that never played grants nothing.
+            if (self->rewarded_.claim) self->rewarded_.claim->open = false;
             self->ScheduleReload(SupportedAdTypes::Rewarded, 0.1f);
             self->manager_.HandleRewardShowFailedEvent(self->advertiser());
-        };
+        });
     } else {
-        c.onAdShowedFullScreenContent = [weak] {
-            if (auto self = weak.lock()) self->manager_.HandleAppOpenShowEvent(self->advertiser());
-        };
-        c.onAdDismissedFullScreenContent = [weak] {
+        c.onAdShowedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (!self) return;
+            if (self && self->IsCurrent(SupportedAdTypes::AppOpen, which.lock().get()))
+                self->manager_.HandleAppOpenShowEvent(self->advertiser());
+        });
+        c.onAdDismissedFullScreenContent = hop_.Wrap([weak, which] {
+            auto self = weak.lock();
+            if (!self || !self->IsCurrent(SupportedAdTypes::AppOpen, which.lock().get())) return;
             self->Load(SupportedAdTypes::AppOpen);
             self->manager_.HandleAppOpenClosedEvent(self->advertiser());
-        };
-        c.onAdFailedToShowFullScreenContent = [weak](const AdError&) {
+        });
+        c.onAdFailedToShowFullScreenContent = hop_.Wrap([weak, which](const AdError&) {
             auto self = weak.lock();
-            if (!self) return;
+            if (!self || !self->IsCurrent(SupportedAdTypes::AppOpen, which.lock().get())) return;
             self->Load(SupportedAdTypes::AppOpen);
             self->manager_.HandleAppOpenShowFailedEvent(self->advertiser());
-        };
+        });
     }
-    ad.SetCallbacks(std::move(c));
+    ad->SetCallbacks(std::move(c));
+}
+
+void AdMobAdapter::DropAd(Slot& s) {
+    std::shared_ptr<FullScreenAd> ad = std::exchange(s.ad, nullptr);
+    std::shared_ptr<RewardClaim> claim = std::exchange(s.claim, nullptr);
+    const bool shown = std::exchange(s.shown, false);
+    const bool paid = std::exchange(s.shownPaid, false);
+    if (!ad) return;
+    if (!shown) {
+        ad->Destroy();
+        return;
+    }
+    KeptAd kept;
+    kept.ad = std::move(ad);
+    kept.releaseAt = engine::Time::unscaledTimeAsDouble() + LATE_NOTICE_GRACE_SECONDS;
+    kept.paid = paid;
+    kept.rewardSettled = !claim || claim->granted || !claim->open;
+    kept.claim = std::move(claim);
+    retired_.push_back(std::move(kept));
+    ReleaseKeptAds(false);
+}
+
+// Lets go of kept ads whose notices are all in, or whose grace is over.
+void AdMobAdapter::ReleaseKeptAds(bool all) {
+    const double now = engine::Time::unscaledTimeAsDouble();
+    std::erase_if(retired_, [&](KeptAd& kept) {
+        if (!all && !(kept.paid && kept.rewardSettled) && now < kept.releaseAt) return false;
+        if (kept.claim) kept.claim->open = false;  // a reward after the grace grants nothing
+        kept.ad->Destroy();
+        return true;
+    });
+}
+
+void AdMobAdapter::OnFullScreenPaid(SupportedAdTypes type, const FullScreenAd* ad, const AdValue& value) {
+    if (IsCurrent(type, ad)) {
+        slot(type).shownPaid = true;
+    } else {
+        auto kept = std::find_if(retired_.begin(), retired_.end(), [ad](const KeptAd& k) { return k.ad.get() == ad; });
+        // An ad already let go sends nothing more; a stray report is not counted twice.
+        if (kept == retired_.end()) return;
+        if (kept->paid) return;
+        kept->paid = true;
+    }
+    OnPaid(type, value, ad);
+    ReleaseKeptAds(false);
 }
 
 // ---- availability and showing ----------------------------------------------
@@ -337,35 +397,51 @@ bool AdMobAdapter::IsAppOpenAvailable() {
 void AdMobAdapter::ShowInterstitial(Closed closed) {
     if (!IsInterstitialAvailable()) return;
     OnInterstitialClosed = std::move(closed);
+    interstitial_.shown = true;
     interstitial_.ad->Show();
 }
 
 void AdMobAdapter::ShowInterstitial(ClosedWithAdvertiser closed) {
     if (!IsInterstitialAvailable()) return;
     OnInterstitialClosedWithAdvertiser = std::move(closed);
+    interstitial_.shown = true;
     interstitial_.ad->Show();
 }
 
 void AdMobAdapter::ShowRewardVideo(Complete complete) {
     if (!IsRewardVideoAvailable()) return;
-    OnCompleteMethod = std::move(complete);
-    std::weak_ptr<AdMobAdapter> weak = weak_from_this();
-    rewarded_.ad->Show([weak](const Reward&) {
-        if (auto self = weak.lock()) self->isRewardEarnCallback = true;
-    });
+    auto claim = std::make_shared<RewardClaim>();
+    claim->complete = std::move(complete);
+    ShowRewarded(std::move(claim));
 }
 
 void AdMobAdapter::ShowRewardVideo(CompleteWithAdvertiser complete) {
     if (!IsRewardVideoAvailable()) return;
-    OnCompleteMethodWithAdvertiser = std::move(complete);
+    auto claim = std::make_shared<RewardClaim>();
+    claim->completeWithAdvertiser = std::move(complete);
+    ShowRewarded(std::move(claim));
+}
+
+// The reward is bound to its show: a reward that comes late, even after the
+// next video started, grants the screen that asked for that video.
+void AdMobAdapter::ShowRewarded(std::shared_ptr<RewardClaim> claim) {
+    rewarded_.claim = claim;
+    rewarded_.shown = true;
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
-    rewarded_.ad->Show([weak](const Reward&) {
-        if (auto self = weak.lock()) self->isRewardEarnCallback = true;
-    });
+    rewarded_.ad->Show(hop_.Wrap([weak, claim](const Reward&) {
+        if (auto self = weak.lock()) self->OnRewardEarned(claim);
+    }));
+}
+
+void AdMobAdapter::OnRewardEarned(const std::shared_ptr<RewardClaim>& claim) {
+    if (!claim->open || claim->granted) return;
+    earnedClaims_.push_back(claim);
 }
 
 void AdMobAdapter::ShowAppOpenAd() {
-    if (IsAppOpenAvailable()) appOpen_.ad->Show();
+    if (!IsAppOpenAvailable()) return;
+    appOpen_.shown = true;
+    appOpen_.ad->Show();
 }
 
 void AdMobAdapter::RunClosed() {
@@ -376,6 +452,7 @@ void AdMobAdapter::RunClosed() {
 // ---- the frame step --------------------------------------------------------
 
 void AdMobAdapter::Tick() {
+    ReleaseKeptAds(false);
     for (Slot* s : {&interstitial_, &rewarded_, &appOpen_, &native_}) {
         if (!s->failedToLoad) continue;
         s->failedToLoad = false;
@@ -402,15 +479,20 @@ void AdMobAdapter::Tick() {
         DebugLog("Admob OnAdOpening");
         manager_.HandleRewardedShowEvent(advertiser());
     }
-    if (isRewardEarnCallback) {
-        isRewardEarnCallback = false;
+    for (std::shared_ptr<RewardClaim> claim : std::exchange(earnedClaims_, {})) {
+        if (!claim->open || claim->granted) continue;
+        claim->granted = true;
+        for (KeptAd& kept : retired_) {
+            if (kept.claim == claim) kept.rewardSettled = true;
+        }
         engine::Debug::Log("==> On Reward Ad Complete => ");
-        if (Complete complete = std::exchange(OnCompleteMethod, nullptr)) complete(true);
-        if (CompleteWithAdvertiser complete = std::exchange(OnCompleteMethodWithAdvertiser, nullptr)) {
+        if (Complete complete = std::exchange(claim->complete, nullptr)) complete(true);
+        if (CompleteWithAdvertiser complete = std::exchange(claim->completeWithAdvertiser, nullptr)) {
             complete(true, name());
         }
         manager_.HandleUserEarnRewardedEvent(advertiser());
     }
+    ReleaseKeptAds(false);
     if (isInterShowCallback) {
         isInterShowCallback = false;
         manager_.HandleInterstitialShowEvent(advertiser());
@@ -432,6 +514,23 @@ void AdMobAdapter::Tick() {
     }
 }
 
+void AdMobAdapter::DiscardShownAd(SupportedAdTypes type) {
+    if (type != SupportedAdTypes::Interstitial && type != SupportedAdTypes::Rewarded &&
+        type != SupportedAdTypes::AppOpen)
+        return;
+    Slot& s = slot(type);
+    if (!s.ad || !s.shown) return;
+    engine::Debug::LogWarning(std::string("Admob ") + label(type) + " never closed; loading a new one");
+    if (type == SupportedAdTypes::Interstitial) {
+        OnInterstitialClosed = nullptr;
+        OnInterstitialClosedWithAdvertiser = nullptr;
+        isInterShowCallback = isInterCloseCallback = false;
+    } else if (type == SupportedAdTypes::Rewarded) {
+        isRewardShowCallback = isRewardCloseCallback = false;
+    }
+    Load(type);
+}
+
 void AdMobAdapter::OnApplicationFocus(bool focused) {
     if (!focused || !initialized) return;
     auto reload = [this](SupportedAdTypes type, bool available) {
@@ -445,7 +544,7 @@ void AdMobAdapter::OnApplicationFocus(bool focused) {
 
 // ---- revenue ---------------------------------------------------------------
 
-void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value) {
+void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value, const FullScreenAd* ad) {
     const char* kind = type == SupportedAdTypes::Banner         ? "Banner"
                        : type == SupportedAdTypes::Interstitial ? "Interstitial"
                        : type == SupportedAdTypes::Rewarded     ? "Rewarded"
@@ -453,9 +552,9 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value) {
     engine::Debug::Log(std::string(kind) + " received a paid event. (currency: " + value.currencyCode +
                        ", value: " + std::to_string(value.valueMicros));
     if (type == SupportedAdTypes::AppOpen) {
-        if (!appOpen_.ad) {
+        if (!ad) {
             engine::Debug::LogError("App Open Ad Is Null");
-        } else if (appOpen_.ad->responseInfo().responseId.empty() && appOpen_.ad->responseInfo().loadedAdSourceName.empty()) {
+        } else if (ad->responseInfo().responseId.empty() && ad->responseInfo().loadedAdSourceName.empty()) {
             engine::Debug::LogError("App Open Ad Get Response Info Is Null");
         }
     }
@@ -476,7 +575,9 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value) {
         bannerPaidData_ = data;
     } else {
         Slot& s = slot(type);
-        data.Mediation = s.adSourceName;
+        // The ad paid for may be one already closed while the next one loads.
+        data.Mediation = ad && !ad->responseInfo().loadedAdSourceName.empty() ? ad->responseInfo().loadedAdSourceName
+                                                                               : s.adSourceName;
         data.AdUnit = s.waterfall.firstId();
         s.paid = data;
     }
@@ -515,18 +616,18 @@ void AdMobAdapter::LoadBannerView(BannerPosition newPosition, BannerType newType
     }
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
     BannerCallbacks c;
-    c.onAdLoaded = [weak] {
+    c.onAdLoaded = hop_.Wrap([weak] {
         if (auto self = weak.lock()) self->isBannerLoadedCallback = true;
-    };
-    c.onAdImpression = [weak] {
+    });
+    c.onAdImpression = hop_.Wrap([weak] {
         if (auto self = weak.lock()) self->isBannerShowCallback = true;
-    };
-    c.onAdFailedToLoad = [weak](const AdError& error) {
+    });
+    c.onAdFailedToLoad = hop_.Wrap([weak](const AdError& error) {
         if (auto self = weak.lock()) self->OnBannerFailed(error);
-    };
-    c.onPaidEvent = [weak](const AdValue& value) {
+    });
+    c.onPaidEvent = hop_.Wrap([weak](const AdValue& value) {
         if (auto self = weak.lock()) self->OnPaid(SupportedAdTypes::Banner, value);
-    };
+    });
     banner_->SetCallbacks(std::move(c));
     banner_->LoadAd(BuildBannerRequest());
 }
@@ -607,21 +708,21 @@ void AdMobAdapter::LoadNativeAd() {
     isNativeAdLoading = true;
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
     NativeAdCallbacks c;
-    c.onAdLoaded = [weak](std::shared_ptr<NativeAd> ad) {
+    c.onAdLoaded = hop_.Wrap([weak](std::shared_ptr<NativeAd> ad) {
         if (auto self = weak.lock()) self->OnNativeLoaded(std::move(ad));
-    };
-    c.onAdFailedToLoad = [weak](const AdError& error) {
+    });
+    c.onAdFailedToLoad = hop_.Wrap([weak](const AdError& error) {
         auto self = weak.lock();
         if (!self) return;
         self->DebugLog("==>  Handle On Native Ads Load Failed " + error.message);
         self->OnLoadFailed(SupportedAdTypes::Native, error);
-    };
-    c.onAdOpened = [weak] {
+    });
+    c.onAdOpened = hop_.Wrap([weak] {
         if (auto self = weak.lock()) self->DebugLog("==> Native Ad Opening");
-    };
-    c.onAdClosed = [weak] {
+    });
+    c.onAdClosed = hop_.Wrap([weak] {
         if (auto self = weak.lock()) self->DebugLog("==> Native Ad Closed");
-    };
+    });
     sdk().LoadNativeAd(native_.waterfall.currentId(), BuildRequest(), std::move(c));
 }
 

@@ -3,6 +3,9 @@
 // type walks a waterfall of up to three unit ids, then retries with growing
 // pauses; the SDK's show, close and reward notifications are handed to the
 // next frame so that every callback into the game runs at a frame boundary.
+// Every SDK handler first hops to the main thread. A shown ad is kept after
+// its close until its paid event (and a rewarded ad's reward) has come or a
+// short grace has passed, so late notices still count.
 #pragma once
 
 #include <functional>
@@ -16,6 +19,7 @@
 #include "services/ads/AdPaidData.h"
 #include "services/ads/AdWaterfall.h"
 #include "services/ads/ICustomAds.h"
+#include "services/ads/MainThreadHop.h"
 
 class Advertisements;
 struct AdKey;
@@ -72,6 +76,7 @@ public:
     void UpdateConsent(UserConsent consent, UserConsent ccpaConsent) override;
     void Tick() override;
     void OnApplicationFocus(bool focused) override;
+    void DiscardShownAd(SupportedAdTypes type) override;
 
     // The next banner request is a fresh, collapsible one with a new request id.
     void ForceReloadBanner();
@@ -80,13 +85,34 @@ public:
     const AdWaterfall& waterfall(SupportedAdTypes type) const;
     const std::optional<AdPaidData>& lastPaid(SupportedAdTypes type) const;
     bool HasBannerView() const { return static_cast<bool>(banner_); }
+    // Shown ads still kept for their late notices.
+    std::size_t keptShownAds() const { return retired_.size(); }
 
 private:
+    // The screen's callbacks of one rewarded show: run once, when its reward
+    // comes, as long as the show's ad is kept.
+    struct RewardClaim {
+        Complete complete;
+        CompleteWithAdvertiser completeWithAdvertiser;
+        bool granted = false;
+        bool open = true;
+    };
+    // A shown ad kept after its close (or its hand-back by the manager).
+    struct KeptAd {
+        std::shared_ptr<engine::admob::FullScreenAd> ad;
+        double releaseAt = 0.0;  // unscaled seconds: the end of the grace
+        bool paid = false;
+        bool rewardSettled = true;
+        std::shared_ptr<RewardClaim> claim;
+    };
     // One full-screen type (interstitial, rewarded, app-open) or native.
     struct Slot {
         SupportedAdTypes type = SupportedAdTypes::None;
         AdWaterfall waterfall;
         std::shared_ptr<engine::admob::FullScreenAd> ad;
+        bool shown = false;      // `ad` has been asked to show
+        bool shownPaid = false;  // and its paid event has come
+        std::shared_ptr<RewardClaim> claim;
         bool failedToLoad = false;  // a reload is scheduled at the next frame
         float reloadTime = 30.0f;
         std::string adSourceName;
@@ -105,8 +131,17 @@ private:
     void OnLoaded(SupportedAdTypes type, std::shared_ptr<engine::admob::FullScreenAd> ad);
     void OnLoadFailed(SupportedAdTypes type, const engine::admob::AdError& error);
     void ScheduleReload(SupportedAdTypes type, float delaySeconds);
-    void ListenTo(SupportedAdTypes type, engine::admob::FullScreenAd& ad);
-    void OnPaid(SupportedAdTypes type, const engine::admob::AdValue& value);
+    void ListenTo(SupportedAdTypes type, const std::shared_ptr<engine::admob::FullScreenAd>& ad);
+    bool IsCurrent(SupportedAdTypes type, const engine::admob::FullScreenAd* ad);
+    // Lets go of the slot's ad: a shown one is kept for its late notices.
+    void DropAd(Slot& s);
+    void OnFullScreenPaid(SupportedAdTypes type, const engine::admob::FullScreenAd* ad,
+                          const engine::admob::AdValue& value);
+    void OnRewardEarned(const std::shared_ptr<RewardClaim>& claim);
+    void ShowRewarded(std::shared_ptr<RewardClaim> claim);
+    void ReleaseKeptAds(bool all);
+    void OnPaid(SupportedAdTypes type, const engine::admob::AdValue& value,
+                const engine::admob::FullScreenAd* ad = nullptr);
 
     void LoadBannerView(BannerPosition position, BannerType type);
     void OnBannerLoaded();
@@ -126,8 +161,10 @@ private:
     std::shared_ptr<engine::admob::BannerView> banner_;
     std::optional<AdPaidData> bannerPaidData_;
     std::shared_ptr<engine::admob::NativeAd> nativeAd_;
-    Complete OnCompleteMethod;
-    CompleteWithAdvertiser OnCompleteMethodWithAdvertiser;
+    std::vector<KeptAd> retired_;
+    // Rewards earned since the last frame step, in order.
+    std::vector<std::shared_ptr<RewardClaim>> earnedClaims_;
+    MainThreadHop hop_;
     Closed OnInterstitialClosed;
     ClosedWithAdvertiser OnInterstitialClosedWithAdvertiser;
     DisplayResult displayResult_;
@@ -135,7 +172,6 @@ private:
     // Set by the SDK's handlers, consumed by the frame step.
     bool isRewardCloseCallback = false;
     bool isRewardShowCallback = false;
-    bool isRewardEarnCallback = false;
     bool isInterShowCallback = false;
     bool isInterCloseCallback = false;
     bool isBannerLoadedCallback = false;

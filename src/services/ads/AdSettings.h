@@ -52,6 +52,9 @@ struct AdSettings {
     // Real seconds after which a full-screen ad whose close never came is
     // ended by the manager, so that no screen waits for good.
     float TimeWatchdogFullScreenAd = 90.0f;
+    // Real seconds the consent step holds the game for the player's answer;
+    // then the game goes on with non-personalised ads until it comes.
+    float TimeoutConsentStep = 15.0f;
 
     // The network's order and weights, or null when it has none.
     const MediationSettings* GetAdvertiserSettings(SupportedAdvertisers advertiser) const;
@@ -98,5 +101,6 @@ struct AdSettings {
         v("disableResetWaterfallWhenLoadSuccess", disableResetWaterfallWhenLoadSuccess);
         v("disableAutoShowAppOpenWhenAppPause", disableAutoShowAppOpenWhenAppPause);
         v("TimeWatchdogFullScreenAd", TimeWatchdogFullScreenAd);
+        v("TimeoutConsentStep", TimeoutConsentStep);
     }
 };

@@ -63,13 +63,15 @@ void Advertisements::Initialize() {
     const bool hadSession = engine::PlayerPrefs::HasKey(SESSION_KEY);
     const int session = engine::PlayerPrefs::GetInt(SESSION_KEY, 0);
     engine::PlayerPrefs::SetInt(SESSION_KEY, hadSession ? session + 1 : 0);
-    isFirstOpen_ = !hadSession || session == 0;
+    // Only the launch that found no count is a first open (a stored 0 is
+    // what the first launch left).
+    isFirstOpen_ = !hadSession;
 
     CreateAdvertisers();
     DebugLog("User GDPR consent is set to: " + ToString(GetUserConsent()));
     DebugLog("User CCPA consent is set to: " + ToString(GetCCPAConsent()));
     for (Advertiser& advertiser : allAdvertisers) {
-        advertiser.advertiserScript->InitializeAds(GetUserConsent(), GetCCPAConsent(), advertiser.platformSettings);
+        advertiser.advertiserScript->InitializeAds(AdapterUserConsent(), GetCCPAConsent(), advertiser.platformSettings);
     }
     ApplySettings();
     LoadRemoteConfigAdOrder();
@@ -229,7 +231,7 @@ engine::Sequence Advertisements::AppOpenAtLoading() {
             isShowedAppOpenWhenLoading = true;
             co_return;
         }
-        if (!isShowedAppOpenWhenLoading && IsAppOpenAvailable()) {
+        if (!isShowedAppOpenWhenLoading && !consentFormShowing_ && IsAppOpenAvailable()) {
             isShowedAppOpenWhenLoading = true;
             ShowAppOpenAd("loading");
             co_return;
@@ -325,7 +327,9 @@ bool Advertisements::CanShowOpenAdAt(float now) const {
 
 void Advertisements::ShowInterstitial(const std::string& placement, Closed closed) {
     Advertiser* network = nullptr;
-    if (!debugMode && !show_ && CanShowInterstitial()) network = PickNetwork(SupportedAdTypes::Interstitial);
+    if (!debugMode && !show_ && !consentFormShowing_ && CanShowInterstitial()) {
+        network = PickNetwork(SupportedAdTypes::Interstitial);
+    }
     if (!network) {
         if (closed) closed();
         return;
@@ -341,7 +345,7 @@ void Advertisements::ShowRewardedVideo(const std::string& placement, Complete co
         if (complete) complete(true);
         return;
     }
-    Advertiser* network = show_ ? nullptr : PickNetwork(SupportedAdTypes::Rewarded);
+    Advertiser* network = show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::Rewarded);
     if (!network) return;
     DebugLog("Rewarded video loaded from " + network->advertiserScript->name());
     positionShowRewarded = placement;
@@ -352,7 +356,7 @@ void Advertisements::ShowRewardedVideo(const std::string& placement, Complete co
 void Advertisements::ShowAppOpenAd(const std::string& placement) {
     if (debugMode) return;
     positionShowAppOpen = placement;
-    Advertiser* network = show_ ? nullptr : PickNetwork(SupportedAdTypes::AppOpen);
+    Advertiser* network = show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::AppOpen);
     if (!network) return;
     DebugLog("App Open Show from " + network->advertiserScript->name());
     timeShowAppOpen = engine::Time::time();
@@ -439,10 +443,14 @@ void Advertisements::OnWatchdog(int showId) {
     if (!show_ || show_->id != showId) return;
     const SupportedAdTypes type = show_->type;
     const bool earned = show_->earned;
+    std::shared_ptr<ICustomAds> adapter = show_->adapter;
     engine::Debug::LogWarning(ToString(type) + " did not close in " + std::to_string(timeWatchdogFullScreenAd) +
                               " s; ending it");
     show_->watchdog = 0;
     EndFullScreen(type);
+    // The network never said the ad ended: it drops the used ad and loads
+    // another, or the type would never serve again.
+    if (adapter) adapter->DiscardShownAd(type);
     RunClosed(showId);
     // Only an earned reward is granted; an ad that never rewarded grants nothing.
     if (earned) RunComplete(showId, true);
@@ -582,14 +590,28 @@ void Advertisements::NativeAdRegisterView(NativeAdComponentType type, engine::Ga
 
 void Advertisements::SetUserConsent(bool accept) {
     engine::PlayerPrefs::SetInt(USER_CONSENT_KEY, accept ? 1 : 2);
-    if (!initialized_) return;
-    for (Advertiser& a : allAdvertisers) a.advertiserScript->UpdateConsent(GetUserConsent(), GetCCPAConsent());
+    PassConsentToAdapters();
 }
 
 void Advertisements::SetCCPAConsent(bool accept) {
     engine::PlayerPrefs::SetInt(CCPA_CONSENT_KEY, accept ? 1 : 2);
+    PassConsentToAdapters();
+}
+
+void Advertisements::PassConsentToAdapters() {
     if (!initialized_) return;
-    for (Advertiser& a : allAdvertisers) a.advertiserScript->UpdateConsent(GetUserConsent(), GetCCPAConsent());
+    for (Advertiser& a : allAdvertisers) a.advertiserScript->UpdateConsent(AdapterUserConsent(), GetCCPAConsent());
+}
+
+void Advertisements::SetConsentPending(bool pending) {
+    if (consentPending_ == pending) return;
+    consentPending_ = pending;
+    PassConsentToAdapters();
+}
+
+UserConsent Advertisements::AdapterUserConsent() const {
+    // Until the player has answered, ads are asked for non-personalised.
+    return consentPending_ ? UserConsent::Deny : GetUserConsent();
 }
 
 UserConsent Advertisements::GetUserConsent() const { return ReadConsent(USER_CONSENT_KEY); }

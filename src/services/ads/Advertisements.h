@@ -170,6 +170,16 @@ public:
     UserConsent GetCCPAConsent() const;
     bool UserConsentWasSet() const;
     bool CCPAConsentWasSet() const;
+    // Set by the consent step while the player's answer is awaited: the
+    // networks are told to serve non-personalised ads until it comes.
+    void SetConsentPending(bool pending);
+    bool IsConsentPending() const { return consentPending_; }
+    // The GDPR consent the networks are given (Deny while pending).
+    UserConsent AdapterUserConsent() const;
+    // Set by the consent step while its form is on screen: no full-screen
+    // ad is shown over it.
+    void SetConsentFormShowing(bool showing) { consentFormShowing_ = showing; }
+    bool IsConsentFormShowing() const { return consentFormShowing_; }
 
     // An ad-order document to apply instead of the remote one.
     void SetAdOrder(const std::string& json) { _adOrderJson = json; }
@@ -238,10 +248,13 @@ private:
     engine::Sequence AppOpenAtLoading();
     Advertiser* PickNetwork(SupportedAdTypes type);
     void HideLoadingPopup();
+    void PassConsentToAdapters();
     void DebugLog(const std::string& text) const;
 
     bool initialized_ = false;
     bool isFirstOpen_ = false;
+    bool consentPending_ = false;
+    bool consentFormShowing_ = false;
     const NorvRemoteConfig* remoteOverride_ = nullptr;
     std::optional<FullScreenShow> show_;
     int nextShowId_ = 1;

@@ -30,6 +30,9 @@ public:
     using CompleteWithAdvertiser = std::function<void(bool earned, const std::string& advertiserName)>;
     using DisplayResult = std::function<void(bool shown, BannerPosition position, BannerType type)>;
 
+    // How long after an ad's close its reward and its revenue still count.
+    static constexpr float LATE_NOTICE_GRACE_SECONDS = 3.0f;
+
     virtual ~ICustomAds() = default;
 
     virtual SupportedAdvertisers advertiser() const = 0;
@@ -59,4 +62,8 @@ public:
     // The manager's frame and focus, passed on to adapters that need them.
     virtual void Tick() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // The manager ended a show of that type whose close never came (its
+    // watchdog): drop the used ad and load a fresh one, so the type serves
+    // again. The screen's callbacks have been run by the manager.
+    virtual void DiscardShownAd(SupportedAdTypes /*type*/) {}
 };

@@ -61,9 +61,9 @@ void MaxAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
     const PlatformSettings* android = PlatformSettings::FindAndroid(platformSettings);
     const PlatformSettings entry = android ? *android : PlatformSettings{};
     std::weak_ptr<MaxAdapter> weak = weak_from_this();
-    sdk().OnSdkInitialized().Add([weak](const MaxSdkConfiguration&) {
+    sdk().OnSdkInitialized().Add(hop_.Wrap([weak](const MaxSdkConfiguration&) {
         if (auto self = weak.lock()) self->ApplovinInitialized();
-    });
+    }));
 
     // The authored ids, then the remote key's, then the game's own override.
     AdKey ids = AdKey::FromPlatform(entry);
@@ -191,16 +191,16 @@ void MaxAdapter::OnApplicationFocus(bool focused) {
 void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
     std::weak_ptr<MaxAdapter> weak = weak_from_this();
     FullScreenAdEvents& events = sdk().fullScreenEvents(FormatOf(type));
-    events.OnAdLoaded.Add([weak, type](const std::string&, const MaxAdInfo&) {
+    events.OnAdLoaded.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo&) {
         if (auto self = weak.lock()) self->OnLoaded(type);
-    });
-    events.OnAdLoadFailed.Add([weak, type](const std::string&, const MaxErrorInfo& error) {
+    }));
+    events.OnAdLoadFailed.Add(hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error) {
         if (auto self = weak.lock()) self->OnLoadFailed(type, error);
-    });
-    events.OnAdRevenuePaid.Add([weak, type](const std::string&, const MaxAdInfo& info) {
+    }));
+    events.OnAdRevenuePaid.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo& info) {
         if (auto self = weak.lock()) self->OnPaid(type, info);
-    });
-    events.OnAdDisplayed.Add([weak, type](const std::string&, const MaxAdInfo&) {
+    }));
+    events.OnAdDisplayed.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo&) {
         auto self = weak.lock();
         if (!self) return;
         SupportedAdvertisers me = self->advertiser();
@@ -213,8 +213,8 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
         } else {
             self->manager_.HandleAppOpenShowEvent(me);
         }
-    });
-    events.OnAdDisplayFailed.Add([weak, type](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
+    }));
+    events.OnAdDisplayFailed.Add(hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
         auto self = weak.lock();
         if (!self) return;
         SupportedAdvertisers me = self->advertiser();
@@ -232,8 +232,8 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
             self->LoadAppOpenAd();
             self->manager_.HandleAppOpenShowFailedEvent(me);
         }
-    });
-    events.OnAdHidden.Add([weak, type](const std::string&, const MaxAdInfo&) {
+    }));
+    events.OnAdHidden.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo&) {
         auto self = weak.lock();
         if (!self) return;
         SupportedAdvertisers me = self->advertiser();
@@ -244,35 +244,38 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
             self->LoadInterstitial();
         } else if (type == SupportedAdTypes::Rewarded) {
             self->DebugLog(" rewarded video was closed");
-            self->RunComplete();
+            if (self->rewardedVideoCompleted) {
+                self->RunComplete();
+            } else {
+                self->AwaitLateReward();
+            }
             self->LoadRewardedVideo();
             self->manager_.HandleRewardedClosedEvent(me);
         } else {
             self->LoadAppOpenAd();
             self->manager_.HandleAppOpenClosedEvent(me);
         }
-    });
+    }));
     if (type == SupportedAdTypes::Rewarded) {
-        events.OnAdClicked.Add([weak](const std::string&, const MaxAdInfo&) {
+        events.OnAdClicked.Add(hop_.Wrap([weak](const std::string&, const MaxAdInfo&) {
             if (auto self = weak.lock()) self->DebugLog(" rewarded video clicked");
-        });
-        events.OnAdReceivedReward.Add([weak](const std::string&, const MaxReward&, const MaxAdInfo&) {
+        }));
+        events.OnAdReceivedReward.Add(hop_.Wrap([weak](const std::string&, const MaxReward&, const MaxAdInfo&) {
             auto self = weak.lock();
             if (!self) return;
             self->DebugLog(" rewarded video was completed");
-            self->rewardedVideoCompleted = true;
-            self->manager_.HandleUserEarnRewardedEvent(self->advertiser());
-        });
+            self->OnRewardReceived();
+        }));
     }
 }
 
 void MaxAdapter::ListenBanner() {
     std::weak_ptr<MaxAdapter> weak = weak_from_this();
     AdViewEvents& events = sdk().bannerEvents();
-    events.OnAdLoaded.Add([weak](const std::string&, const MaxAdInfo&) {
+    events.OnAdLoaded.Add(hop_.Wrap([weak](const std::string&, const MaxAdInfo&) {
         if (auto self = weak.lock()) self->BannerShown();
-    });
-    events.OnAdLoadFailed.Add([weak](const std::string&, const MaxErrorInfo& error) {
+    }));
+    events.OnAdLoadFailed.Add(hop_.Wrap([weak](const std::string&, const MaxErrorInfo& error) {
         auto self = weak.lock();
         if (!self) return;
         self->DebugLog(self->name() + " banner ad failed to load " + MaxErrorCodeName(error.code) + " " + error.message);
@@ -280,13 +283,13 @@ void MaxAdapter::ListenBanner() {
             result(false, self->currentPosition, self->bannerType);
         }
         self->manager_.HandleBannerLoadFailedEvent(self->advertiser(), ToFailedData(error));
-    });
-    events.OnAdClicked.Add([weak](const std::string&, const MaxAdInfo&) {
+    }));
+    events.OnAdClicked.Add(hop_.Wrap([weak](const std::string&, const MaxAdInfo&) {
         if (auto self = weak.lock()) self->DebugLog(" banner ad clicked");
-    });
-    events.OnAdRevenuePaid.Add([weak](const std::string&, const MaxAdInfo& info) {
+    }));
+    events.OnAdRevenuePaid.Add(hop_.Wrap([weak](const std::string&, const MaxAdInfo& info) {
         if (auto self = weak.lock()) self->OnPaid(SupportedAdTypes::Banner, info);
-    });
+    }));
 }
 
 void MaxAdapter::OnPaid(SupportedAdTypes type, const MaxAdInfo& info) {
@@ -334,6 +337,7 @@ void MaxAdapter::ShowInterstitial(ClosedWithAdvertiser closed) {
 
 void MaxAdapter::ShowRewardVideo(Complete complete) {
     if (!IsRewardVideoAvailable()) return;
+    if (lateRewardWait_) RunComplete();  // the last video's reward did not come in time
     OnCompleteMethod = std::move(complete);
     rewardedVideoCompleted = false;
     sdk().ShowRewardedAd(rewardedVideoIds_.currentId());
@@ -341,6 +345,7 @@ void MaxAdapter::ShowRewardVideo(Complete complete) {
 
 void MaxAdapter::ShowRewardVideo(CompleteWithAdvertiser complete) {
     if (!IsRewardVideoAvailable()) return;
+    if (lateRewardWait_) RunComplete();
     OnCompleteMethodWithAdvertiser = std::move(complete);
     rewardedVideoCompleted = false;
     sdk().ShowRewardedAd(rewardedVideoIds_.currentId());
@@ -356,10 +361,48 @@ void MaxAdapter::RunClosed() {
 }
 
 void MaxAdapter::RunComplete() {
+    lateRewardWait_ = 0;
     const bool earned = rewardedVideoCompleted;
     if (Complete complete = std::exchange(OnCompleteMethod, nullptr)) complete(earned);
     if (CompleteWithAdvertiser complete = std::exchange(OnCompleteMethodWithAdvertiser, nullptr)) {
         complete(earned, name());
+    }
+}
+
+void MaxAdapter::OnRewardReceived() {
+    rewardedVideoCompleted = true;
+    manager_.HandleUserEarnRewardedEvent(advertiser());
+    // A reward within the grace after the close grants it now.
+    if (lateRewardWait_) RunComplete();
+}
+
+void MaxAdapter::AwaitLateReward() {
+    const int wait = nextLateRewardWait_++;
+    lateRewardWait_ = wait;
+    std::weak_ptr<MaxAdapter> weak = weak_from_this();
+    engine::Engine::Get().scheduler().After(
+        LATE_NOTICE_GRACE_SECONDS,
+        [weak, wait] {
+            auto self = weak.lock();
+            if (self && self->lateRewardWait_ == wait) self->RunComplete();  // false: no reward came
+        },
+        &manager_, engine::TimeBase::Unscaled);
+}
+
+void MaxAdapter::DiscardShownAd(SupportedAdTypes type) {
+    engine::Debug::LogWarning(name() + " " + ToString(type) + " never closed; loading a new one");
+    // The manager has run the screen's callbacks; a late close runs nothing.
+    if (type == SupportedAdTypes::Interstitial) {
+        OnInterstitialClosed = nullptr;
+        OnInterstitialClosedWithAdvertiser = nullptr;
+        LoadInterstitial();
+    } else if (type == SupportedAdTypes::Rewarded) {
+        OnCompleteMethod = nullptr;
+        OnCompleteMethodWithAdvertiser = nullptr;
+        lateRewardWait_ = 0;
+        LoadRewardedVideo();
+    } else if (type == SupportedAdTypes::AppOpen) {
+        LoadAppOpenAd();
     }
 }
 

@@ -2,7 +2,10 @@
 // interstitial, rewarded and app-open ads (no native ads). Waterfalls and
 // retries as for AdMob, except that the next unit is tried at once, the
 // SDK's notifications are handled as they come, and the rewarded callback
-// runs when the video closes, with whether the reward was earned.
+// runs when the video closes, with whether the reward was earned — or, when
+// the reward has not come by then, when it comes within a short grace after
+// the close (false once the grace is over). Every SDK handler first hops to
+// the main thread.
 #pragma once
 
 #include <memory>
@@ -11,6 +14,7 @@
 #include "applovin/MaxSdk.h"
 #include "services/ads/AdWaterfall.h"
 #include "services/ads/ICustomAds.h"
+#include "services/ads/MainThreadHop.h"
 
 class Advertisements;
 
@@ -53,6 +57,7 @@ public:
     void ResetBannerUsage() override { bannerUsed = false; }
     void UpdateConsent(UserConsent consent, UserConsent ccpaConsent) override;
     void OnApplicationFocus(bool focused) override;
+    void DiscardShownAd(SupportedAdTypes type) override;
 
     void ApplovinInitialized();
     void LoadInterstitial() { Load(SupportedAdTypes::Interstitial); }
@@ -75,6 +80,9 @@ private:
     void OnPaid(SupportedAdTypes type, const engine::applovin::MaxAdInfo& info);
     void RunClosed();
     void RunComplete();
+    void OnRewardReceived();
+    // The close came before the reward: wait the grace for it.
+    void AwaitLateReward();
     void DebugLog(const std::string& text) const;
 
     Advertisements& manager_;
@@ -85,4 +93,8 @@ private:
     Complete OnCompleteMethod;
     CompleteWithAdvertiser OnCompleteMethodWithAdvertiser;
     DisplayResult displayResult_;
+    // A rewarded close waiting for its reward (0: none).
+    int lateRewardWait_ = 0;
+    int nextLateRewardWait_ = 1;
+    MainThreadHop hop_;
 };

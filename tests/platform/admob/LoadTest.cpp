@@ -1,5 +1,6 @@
 #include "AdMobFixture.h"
 
+#include <mutex>
 #include <thread>
 
 namespace admobtest {
@@ -112,35 +113,51 @@ TEST(AdMobFill, SeededFillRateRepeats) {
     EXPECT_LT(fills, static_cast<long>(first.size()));
 }
 
-TEST_F(AdMobFixture, CallbacksFromTheWorkerThreadRunOnTheMainThread) {
-    sdk->settings().workerThread = true;
-    const auto mainThread = std::this_thread::get_id();
-    std::vector<std::thread::id> threads;
-    std::shared_ptr<FullScreenAd> ad;
-    sdk->LoadRewarded(REWARDED, {},
-                      [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError>) {
-                          threads.push_back(std::this_thread::get_id());
-                          ad = std::move(loaded);
-                      });
-    StepWithWorker(engine, *sdk, 1.2f);
-    ASSERT_TRUE(ad);
-    FullScreenContentCallbacks c;
-    auto record = [&](const char* name) {
-        return [&, name] {
+// Worker-thread delivery honours SetRaiseAdEventsOnMainThread: asked for,
+// every ad event runs on the main thread; not asked for, on the SDK's own
+// thread, as the real SDK raises them.
+TEST_F(AdMobFixture, WorkerThreadCallbacksRunWhereTheGameAskedForThem) {
+    for (bool onMainThread : {true, false}) {
+        SCOPED_TRACE(onMainThread ? "main thread asked for" : "not asked for");
+        events.clear();
+        sdk->settings().workerThread = true;
+        sdk->SetRaiseAdEventsOnMainThread(onMainThread);
+        const auto mainThread = std::this_thread::get_id();
+        std::mutex mutex;  // not on the main thread, the handlers race the test
+        std::vector<std::thread::id> threads;
+        std::shared_ptr<FullScreenAd> ad;
+        sdk->LoadRewarded(REWARDED, {}, [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError>) {
+            std::lock_guard lock(mutex);
             threads.push_back(std::this_thread::get_id());
-            events.push_back(name);
+            ad = std::move(loaded);
+        });
+        StepWithWorker(engine, *sdk, 1.2f);
+        std::shared_ptr<FullScreenAd> loaded;
+        {
+            std::lock_guard lock(mutex);
+            loaded = ad;
+        }
+        ASSERT_TRUE(loaded);
+        FullScreenContentCallbacks c;
+        auto record = [&](const char* name) {
+            return [&, name] {
+                std::lock_guard lock(mutex);
+                threads.push_back(std::this_thread::get_id());
+                events.push_back(name);
+            };
         };
-    };
-    c.onAdShowedFullScreenContent = record("showed");
-    c.onAdImpression = record("impression");
-    c.onAdDismissedFullScreenContent = record("dismissed");
-    c.onPaidEvent = [&](const AdValue&) { record("paid")(); };
-    ad->SetCallbacks(c);
-    ad->Show([&](const Reward&) { record("reward")(); });
-    StepWithWorker(engine, *sdk, 4.5f);
-    EXPECT_EQ(events, (Events{"showed", "impression", "reward", "dismissed", "paid"}));
-    ASSERT_EQ(threads.size(), 6u);
-    for (auto id : threads) EXPECT_EQ(id, mainThread);
+        c.onAdShowedFullScreenContent = record("showed");
+        c.onAdImpression = record("impression");
+        c.onAdDismissedFullScreenContent = record("dismissed");
+        c.onPaidEvent = [&](const AdValue&) { record("paid")(); };
+        loaded->SetCallbacks(c);
+        loaded->Show([&](const Reward&) { record("reward")(); });
+        StepWithWorker(engine, *sdk, 4.5f);
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(events, (Events{"showed", "impression", "reward", "dismissed", "paid"}));
+        ASSERT_EQ(threads.size(), 6u);
+        for (auto id : threads) EXPECT_EQ(id == mainThread, onMainThread);
+    }
 }
 
 TEST_F(AdMobFixture, InitialisationCompletesOnceWithTheAdapterStates) {

@@ -327,12 +327,27 @@ TEST_F(SdlRenderBackendTest, HeadlessBackendNeverBuildsFrames) {
     engine.scenes().Register(0, "boot", [] {});
     engine.Boot(0);
     int built = 0;
-    backend.Attach(engine, [&] {
+    DisplayList list = List();
+    backend.Attach(engine, [&]() -> const DisplayList& {
         ++built;
-        return List();
+        return list;
     });
     engine.StepFrames(3);
     EXPECT_FALSE(backend.hasWindow());
     EXPECT_EQ(built, 0);
     backend.Detach();
+}
+
+// SDL's software renderer says it has vsync and does not wait: the window
+// still holds the frame rate, by measured time.
+TEST_F(SdlRenderBackendTest, AWindowHoldsTheFrameRateWhenVsyncDoesNotWait) {
+    WindowOptions options;
+    options.width = 108;
+    options.height = 192;
+    options.vsync = true;
+    if (!backend.OpenWindow(options)) GTEST_SKIP() << "no window can be made here";
+    backend.Present(List(), 10);
+    backend.Present(List(), 10);  // at once: a tenth of a second early
+    EXPECT_GT(backend.lastHold(), 0.0);
+    backend.CloseWindow();
 }

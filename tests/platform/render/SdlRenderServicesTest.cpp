@@ -5,6 +5,7 @@
 
 #include "log/Debug.h"
 #include "platform/render/RenderFixture.h"
+#include "render/FontCache.h"
 #include "render/SdlRenderServices.h"
 
 using namespace engine;
@@ -92,4 +93,34 @@ TEST_F(SdlRenderServicesTest, TextMeasuresAsItIsDrawn) {
     EXPECT_GT(guess.y, 0);
     services.MeasureText("Hello", "Fonts/NoSuchFont", 60, 0, false);
     EXPECT_EQ(logs.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(SdlRenderServicesTest, AnUnchangedTextIsMeasuredOnceAndAChangeMeasuresAgain) {
+    const std::string text = "Dress the doll in her prettiest party look";
+    const Vec2 first = services.MeasureText(text, "", 60, 300, false);
+    long long calls = FontCache::measureCalls();
+    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(services.MeasureText(text, "", 60, 300, false), first);
+    EXPECT_EQ(FontCache::measureCalls(), calls) << "nothing changed: nothing measured";
+
+    struct Change {
+        const char* label;
+        std::string text;
+        int size;
+        float wrap;
+        bool bold;
+    };
+    const Change changes[] = {
+        {"text", text + "!", 60, 300, false},
+        {"size", text, 48, 300, false},
+        {"wrap width", text, 60, 500, false},
+        {"weight", text, 60, 300, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.label);
+        calls = FontCache::measureCalls();
+        services.MeasureText(c.text, "", c.size, c.wrap, c.bold);
+        EXPECT_GT(FontCache::measureCalls(), calls);
+    }
+    // And the measure is the one the fresh layout gives.
+    EXPECT_NE(services.MeasureText(text, "", 60, 500, false).y, first.y);
 }

@@ -174,3 +174,29 @@ TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesSlicesAndClip) {
     EXPECT_NEAR(r->clip.h, 200, 0.01f);
     EXPECT_LE(Find("turned")->clip.w, 0.0f);
 }
+
+TEST_F(UiRendererTest, AFrameLikeTheLastReusesItsCommandsAndDropsWhatIsGone) {
+    RectTransform* hud = MakeCanvas("Hud", 0);
+    Image* first = Named("UI/a_long_sprite_path_for_the_panel", hud);
+    Image* second = Named("UI/another_long_sprite_path", hud);
+    auto* label = RectTransform::Create("Label", hud->gameObject())->gameObject()->AddComponent<Text>();
+    label->rectTransform().SetSizeDelta({600, 100});
+    label->text = "A label long enough to live on the heap";
+
+    const DisplayList& list = UiRenderer::Get().Build();
+    ASSERT_EQ(list.commands.size(), 3u);
+    const char* spriteStorage = list.commands[0].sprite.data();
+    const char* textStorage = list.commands[2].text.data();
+    UiRenderer::Get().Build();
+    EXPECT_EQ(list.commands[0].sprite.data(), spriteStorage) << "the sprite path was allocated again";
+    EXPECT_EQ(list.commands[2].text.data(), textStorage) << "the text was allocated again";
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{first->sprite, second->sprite, label->text}));
+
+    // Written over in place, each command still says only what this frame does.
+    second->gameObject()->SetActive(false);
+    label->text = "Short";
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{first->sprite, "Short"}));
+    EXPECT_EQ(list.commands[1].kind, DrawCommand::Kind::Text);
+    EXPECT_TRUE(list.commands[1].sprite.empty());
+    EXPECT_TRUE(list.commands[0].text.empty());
+}

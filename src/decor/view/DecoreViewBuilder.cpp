@@ -1,0 +1,175 @@
+#include "decor/view/DecoreViewBuilder.h"
+
+#include "decor/gallery/BackgroundDecorePopup.h"
+#include "decor/photo/SharePopup.h"
+#include "decor/view/DecoreSceneController.h"
+#include "decor/view/DecoreUi.h"
+#include "decor/view/PhotoDecoreController.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace {
+
+using Action = void (DecoreSceneController::*)();
+
+engine::Button* TopButton(engine::GameObject* bar, DecoreSceneController* view, const char* name,
+                          const char* icon, const char* caption, float x, Action action) {
+    engine::Ref<DecoreSceneController> ref(view);
+    return DecoreUi::IconButton(bar, name, icon, caption, {0.0f, 0.5f}, {x, 10.0f}, [ref, action] {
+        if (ref) (ref.get()->*action)();
+    });
+}
+
+// The swatches of the plain background until the colour panel arrives.
+void BuildColorRow(engine::GameObject* parent, DecoreSceneController* view) {
+    static const engine::Color swatches[] = {
+        {1.0f, 0.862f, 0.917f, 1.0f}, {1.0f, 0.93f, 0.8f, 1.0f},   {0.85f, 0.95f, 1.0f, 1.0f},
+        {0.86f, 0.97f, 0.9f, 1.0f},   {0.92f, 0.88f, 0.99f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    engine::RectTransform* row =
+        DecoreUi::Rect(parent, "popupColorPicker", {0.5f, 0.0f},
+                       {0.0f, PhotoDecoreController::PANEL_HEIGHT + 90.0f}, {900.0f, 150.0f});
+    DecoreUi::AddImage(row, "UI/panel");
+    engine::Ref<DecoreSceneController> ref(view);
+    engine::Ref<engine::GameObject> rowRef(row->gameObject());
+    for (int i = 0; i < 6; ++i) {
+        engine::RectTransform* swatch =
+            DecoreUi::Rect(row->gameObject(), "swatch_" + std::to_string(i), {0.0f, 0.5f},
+                           {90.0f + i * 144.0f, 0.0f}, {110.0f, 110.0f});
+        auto* image = DecoreUi::AddImage(swatch, "UI/badge_dot");
+        image->color = swatches[i];
+        auto* button = swatch->gameObject()->AddComponent<engine::Button>();
+        engine::Color c = swatches[i];
+        button->onClick.AddListener([ref, rowRef, c] {
+            if (ref) ref->ChangeBackgroundColor(c);
+            if (rowRef) rowRef->SetActive(false);
+        });
+    }
+    row->gameObject()->SetActive(false);
+    view->popupColorPicker = engine::Ref<engine::GameObject>(row->gameObject());
+}
+
+}  // namespace
+
+DecoreSceneController* DecoreViewBuilder::Build() {
+    engine::RectTransform* canvas = engine::RectTransform::Create(CANVAS_NAME);
+    auto* c = canvas->gameObject()->AddComponent<engine::Canvas>();
+    c->sortingOrder = SORTING_ORDER;
+    engine::RectTransform* root =
+        engine::RectTransform::Create("DecoreSceneController", canvas->gameObject());
+    root->Stretch();
+    root->gameObject()->SetActive(false);
+    auto* view = root->gameObject()->AddComponent<DecoreSceneController>();
+    DecoreSceneController::Built() = engine::Ref<DecoreSceneController>(view);
+    engine::GameObject* go = root->gameObject();
+
+    engine::RectTransform* photo = engine::RectTransform::Create("photoArea", go);
+    photo->Stretch();
+    engine::RectTransform* background =
+        engine::RectTransform::Create("backgroundImage", photo->gameObject());
+    background->Stretch();
+    auto* bg = background->gameObject()->AddComponent<engine::Image>();
+    view->backgroundImage = engine::Ref<engine::Image>(bg);
+    engine::RectTransform* decoreView =
+        engine::RectTransform::Create("decoreView", photo->gameObject());
+    decoreView->Stretch();
+    view->decoreView = engine::Ref<engine::GameObject>(decoreView->gameObject());
+
+    engine::RectTransform* ui = engine::RectTransform::Create("mainUI", go);
+    ui->Stretch();
+    view->mainUI = engine::Ref<engine::GameObject>(ui->gameObject());
+    engine::RectTransform* bar = DecoreUi::Rect(ui->gameObject(), "topBar", {0.5f, 1.0f},
+                                                {0.0f, TOP_BAR_Y}, {1080.0f, 200.0f});
+    bar->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bar->SetSizeDelta({0.0f, 200.0f});
+    TopButton(bar->gameObject(), view, "buttonBack", "UI/home", "Back", 90.0f,
+              &DecoreSceneController::OnBackTapped);
+    auto* save = TopButton(bar->gameObject(), view, "buttonSave", "UI/check", "Save", 240.0f,
+                           &DecoreSceneController::SaveData);
+    auto* gallery = TopButton(bar->gameObject(), view, "buttonGallery", "UI/camera", "Gallery",
+                              390.0f, &DecoreSceneController::OnGalleryTapped);
+    auto* slots = TopButton(bar->gameObject(), view, "buttonBackgrounds", "Decor/UI/tab_background",
+                            "Scenes", 540.0f, &DecoreSceneController::OnBackgroundSlotsTapped);
+    TopButton(bar->gameObject(), view, "buttonClearAll", "Decor/UI/button_delete", "Clear", 690.0f,
+              &DecoreSceneController::OnClearAll);
+    auto* photoButton = TopButton(bar->gameObject(), view, "buttonPhoto", "UI/share", "Photo",
+                                  840.0f, &DecoreSceneController::SavePhotoPreview);
+    auto* create = TopButton(bar->gameObject(), view, "buttonNewPhoto", "UI/button_plus", "New",
+                             990.0f, &DecoreSceneController::OnCreateNewPhoto);
+    auto* saveSlot = TopButton(bar->gameObject(), view, "buttonSaveBackground", "UI/check", "Keep",
+                               840.0f, &DecoreSceneController::SaveBackgroundDecore);
+    auto* cancelSlot =
+        TopButton(bar->gameObject(), view, "buttonCancelBackground", "UI/button_close", "Cancel",
+                  990.0f, &DecoreSceneController::CancelBackgroundDecore);
+    for (engine::Button* b : {save, gallery, slots, photoButton, create})
+        view->hiddenInEditMode.emplace_back(b->gameObject());
+    for (engine::Button* b : {saveSlot, cancelSlot})
+        view->shownInEditMode.emplace_back(b->gameObject());
+    engine::RectTransform* dot = DecoreUi::Rect(gallery->gameObject(), "paintDot", {1.0f, 1.0f},
+                                                {-16.0f, -16.0f}, {40.0f, 40.0f});
+    DecoreUi::AddImage(dot, "UI/badge_dot")->raycastTarget = false;
+    view->paintDot = engine::Ref<engine::GameObject>(dot->gameObject());
+    gallery->onClick.AddListener([ref = engine::Ref<DecoreSceneController>(view)] {
+        if (ref) ref->OnPaintTapped();
+    });
+
+    view->itemList =
+        engine::Ref<PhotoDecoreController>(PhotoDecoreController::Build(ui->gameObject(), view));
+    BuildColorRow(ui->gameObject(), view);
+
+    view->notiSaved = engine::Ref<engine::GameObject>(
+        DecoreUi::BuildNotice(go, "notiSaved", "Photo saved", {0.83f, 0.96f, 0.86f, 1.0f}));
+    view->notiSaveFailed = engine::Ref<engine::GameObject>(DecoreUi::BuildNotice(
+        go, "notiSaveFailed", "Add something to the photo first", {1.0f, 0.85f, 0.88f, 1.0f}));
+
+    view->notiPhoto = engine::Ref<engine::GameObject>(
+        DecoreUi::BuildNotice(go, "notiPhoto", "", {0.83f, 0.96f, 0.86f, 1.0f}));
+    view->notiPhotoText =
+        engine::Ref<engine::Text>(view->notiPhoto->Find("Text")->GetComponent<engine::Text>());
+
+    engine::Ref<DecoreSceneController> ref(view);
+    DecoreUi::Prompt savePrompt = DecoreUi::BuildPrompt(
+        go, "popupSave", "Save your changes before leaving?", "Save", "Don't save");
+    engine::Ref<engine::GameObject> savePromptRef(savePrompt.root);
+    savePrompt.yes->onClick.AddListener([ref, savePromptRef] {
+        if (savePromptRef) savePromptRef->SetActive(false);
+        if (ref) ref->SaveAndBack();
+    });
+    savePrompt.no->onClick.AddListener([ref] {
+        if (ref) ref->BackToHome();
+    });
+    view->popupSave = savePromptRef;
+
+    DecoreUi::Prompt gallerySave = DecoreUi::BuildPrompt(
+        go, "popupGallerySave", "Save this photo before opening the gallery?", "Save", "Not now");
+    engine::Ref<engine::GameObject> gallerySaveRef(gallerySave.root);
+    auto openGallery = [ref] {
+        if (!ref) return;
+        ref->hasChangeData = false;
+        ref->OnGalleryTapped();
+    };
+    gallerySave.yes->onClick.AddListener([ref, gallerySaveRef, openGallery] {
+        if (gallerySaveRef) gallerySaveRef->SetActive(false);
+        if (ref) ref->SaveData();
+        openGallery();
+    });
+    gallerySave.no->onClick.AddListener(openGallery);
+    view->popupGallerySave = gallerySaveRef;
+
+    DecoreUi::Prompt video = DecoreUi::BuildPrompt(
+        go, "popupWatchVideo", "Watch a video to unlock this slot?", "Watch", "Later");
+    view->popupWatchVideo = engine::Ref<engine::GameObject>(video.root);
+    view->buttonWatchVideoYes = engine::Ref<engine::Button>(video.yes);
+
+    DecoreUi::Prompt deleteDoll = DecoreUi::BuildPrompt(
+        go, "popupDeleteCharacter", "Delete this doll from your collection?", "Delete", "Keep");
+    view->popupDeleteCharacter = engine::Ref<engine::GameObject>(deleteDoll.root);
+    view->buttonDeleteCharacterYes = engine::Ref<engine::Button>(deleteDoll.yes);
+
+    view->backgroundPopup = engine::Ref<BackgroundDecorePopup>(BackgroundDecorePopup::Build(go));
+    view->sharePopup = engine::Ref<SharePopup>(SharePopup::Build(go));
+    return view;
+}
