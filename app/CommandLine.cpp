@@ -35,6 +35,8 @@ std::optional<std::string> CommandLine::Parse(const std::vector<std::string>& ar
             if (auto e = value(out.remoteConfig)) return e;
         } else if (a == "--screenshot-dolls") {
             if (auto e = value(out.screenshotDolls)) return e;
+        } else if (a == "--contact-sheets") {
+            if (auto e = value(out.contactSheets)) return e;
         } else if (a == "--clock") {
             if (auto e = value(out.clock)) return e;
         } else if (a == "--window") {
@@ -107,6 +109,8 @@ std::string CommandLine::Usage() {
            "  --clock ISO           start the device clock at a local time, e.g. 2026-03-05T09:00:00\n"
            "  --check-content       load every content file and report what is missing or malformed\n"
            "  --screenshot-dolls DIR  render every model's default look and a random look per topic to PNGs in DIR\n"
+           "  --contact-sheets DIR  lay every model in every topic's looks, every item icon and every picture\n"
+           "                        of the interface out on contact-sheet PNGs in DIR\n"
            "  --version             print the version\n"
            "  --help                print this help\n";
 }

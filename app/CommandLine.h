@@ -21,6 +21,7 @@ struct CommandLine {
     int windowHeight = 960;
     bool checkContent = false;
     std::string screenshotDolls;  // "" none, else the folder for the doll pictures
+    std::string contactSheets;  // "" none, else the folder for the contact sheets
     bool help = false;
     bool version = false;
 

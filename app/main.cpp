@@ -14,6 +14,7 @@
 #include "Frontend.h"
 #include "automation/Driver.h"
 #include "core/GameRegistry.h"
+#include "dolls/DollContactSheets.h"
 #include "dolls/DollScreenshots.h"
 #include "framestats/FrameStatsCommand.h"
 #include "home/GameSetup.h"
@@ -89,6 +90,14 @@ int main(int argc, char** argv) {
             ContentLocation::Resolve(ContentLocation::RunningExecutable(), engine::Resources::ContentRoot()));
     }
     if (options.checkContent) return CheckContent();
+    if (!options.contactSheets.empty()) {
+        engine::SdlRenderBackend backend;
+        return DollContactSheets::Run(options.contactSheets, [&backend](const engine::DisplayList& list,
+                                                                        const std::filesystem::path& file) {
+            return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
+                                          static_cast<int>(list.canvasHeight));
+        });
+    }
     if (!options.screenshotDolls.empty()) {
         engine::SdlRenderBackend backend;
         return DollScreenshots::Run(options.screenshotDolls, [&backend](const engine::DisplayList& list,

@@ -182,3 +182,34 @@ struct DollLayoutScriptable {
         v("anchors", anchors);
     }
 };
+
+// Which dress items of one catalogue leave the lower body bare (no dress,
+// tops, bikini tops), so that a random look pairs them with a skirt and
+// leaves the skirt off under a full dress.
+struct DressTopsEntry {
+    std::string catalogue;  // resource path of the catalogue
+    std::vector<int> tops;  // dress item indices
+
+    template <class V>
+    void Fields(V& v) {
+        v("catalogue", catalogue);
+        v("tops", tops);
+    }
+};
+
+struct DressTopsScriptable {
+    static constexpr const char* PATH = "Config/DressTops";
+    std::vector<DressTopsEntry> catalogues;
+
+    template <class V>
+    void Fields(V& v) {
+        v("catalogues", catalogues);
+    }
+    // The tops of the catalogue at that path; empty when it is not listed.
+    const std::vector<int>& TopsOf(const std::string& cataloguePath) const {
+        static const std::vector<int> none;
+        for (const auto& e : catalogues)
+            if (e.catalogue == cataloguePath) return e.tops;
+        return none;
+    }
+};

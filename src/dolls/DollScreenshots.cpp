@@ -1,5 +1,6 @@
 #include "dolls/DollScreenshots.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 
@@ -36,10 +37,11 @@ const engine::Color BACKGROUNDS[] = {
     {0.88f, 0.94f, 0.99f, 1.0f},  // sky
 };
 
-// Accessories a random look leaves off now and then, so looks vary.
+// Accessories a random look leaves off now and then, so looks vary. The
+// skirt is no accessory: it goes with the dress (see RandomLook).
 bool IsAccessory(int slot) {
     return (slot >= static_cast<int>(DollItemType::bracelet) && slot <= static_cast<int>(DollItemType::shoe)) ||
-           slot == static_cast<int>(DollItemType::bag) || slot == static_cast<int>(DollItemType::skirtbikini);
+           slot == static_cast<int>(DollItemType::bag);
 }
 
 std::string FileSafe(const std::string& name) {
@@ -100,7 +102,7 @@ private:
 
 }  // namespace
 
-std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available) {
+std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available, const std::vector<int>& tops) {
     std::vector<int> look(static_cast<std::size_t>(DOLL_SLOT_COUNT) + 1, -1);
     for (int s = 0; s < DOLL_SLOT_COUNT; ++s) {
         if (s >= static_cast<int>(available.listItemsInfo.size())) break;
@@ -110,6 +112,12 @@ std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available
         bool leaveOff = IsAccessory(s) && engine::Random::value() < 0.25f;
         if (!leaveOff) look[static_cast<std::size_t>(s)] = items[static_cast<std::size_t>(pick)].itemId;
     }
+    // A full dress hides the legs and a skirt under it would show at its
+    // sides; a top leaves them to the skirt drawn above.
+    const auto dress = static_cast<std::size_t>(DollItemType::dress);
+    const auto skirt = static_cast<std::size_t>(DollItemType::skirtbikini);
+    bool isTop = look[dress] < 0 || std::find(tops.begin(), tops.end(), look[dress]) != tops.end();
+    if (!isTop) look[skirt] = -1;
     return look;
 }
 
@@ -118,6 +126,8 @@ DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& d
     auto topics = Resources::Load<FashionEventConfigScriptable>(TOPICS);
     auto looks = Resources::Load<DefaultModelDecoreScriptable>(DEFAULT_LOOKS);
     auto available = Resources::Load<ListItemScriptable>(AVAILABLE_ITEMS);
+    auto dressTops = Resources::Load<DressTopsScriptable>(DressTopsScriptable::PATH);
+    const std::vector<int> NO_TOPS;
     if (!topics || topics->listFashionEvents.empty() || !looks || !available || !save) {
         engine::Debug::LogWarning("DollScreenshots: the topics, default looks or free items are missing");
         return result;
@@ -151,7 +161,8 @@ DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& d
     for (std::size_t t = 0; t < topics->listFashionEvents.size(); ++t) {
         const std::string& topic = topics->listFashionEvents[t].eventName;
         std::string name = "topic_" + std::to_string(t) + "_" + FileSafe(topic) + "_random";
-        if (!shoot(topic, RandomLook(*available), name)) return result;
+        const std::vector<int>& tops = dressTops ? dressTops->TopsOf(CATALOGUE_PREFIX + topic) : NO_TOPS;
+        if (!shoot(topic, RandomLook(*available, tops), name)) return result;
     }
     result.ok = ok && !result.files.empty();
     return result;

@@ -36,5 +36,7 @@ public:
 
     // A look drawn with the engine's Random from the items free to use: one
     // item for every slot that offers any, accessories left off now and then.
-    static std::vector<int> RandomLook(const ListItemScriptable& available);
+    // The lower body is always dressed: a dress listed in `tops` (or none)
+    // gets a skirt, any other dress is worn without one.
+    static std::vector<int> RandomLook(const ListItemScriptable& available, const std::vector<int>& tops = {});
 };

@@ -162,6 +162,28 @@ void CheckSpriteIds(ContentCheckRun& run) {
     }
 }
 
+// Every listed catalogue exists and every top is one of its dress items.
+void CheckDressTops(ContentCheckRun& run) {
+    auto tops = run.Load<DressTopsScriptable>(DressTopsScriptable::PATH);
+    if (!tops) return;
+    std::string file = File(DressTopsScriptable::PATH);
+    for (std::size_t i = 0; i < tops->catalogues.size(); ++i) {
+        const auto& entry = tops->catalogues[i];
+        std::string field = Indexed("catalogues", i);
+        auto catalogue = Resources::Load<DollConfigScriptable>(entry.catalogue);
+        if (!catalogue) {
+            run.Add(file, field + ".catalogue", "\"" + entry.catalogue + "\" not found");
+            continue;
+        }
+        const auto dress = static_cast<std::size_t>(DollItemType::dress);
+        std::size_t count = dress < catalogue->listDecoreSprites.size() ? catalogue->listDecoreSprites[dress].sprites.size() : 0;
+        for (std::size_t k = 0; k < entry.tops.size(); ++k) {
+            if (entry.tops[k] < 0 || static_cast<std::size_t>(entry.tops[k]) >= count)
+                run.Add(file, Indexed(field + ".tops", k), "no such dress item");
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> DollsContentCheck::CataloguePaths() {
@@ -181,6 +203,7 @@ void DollsContentCheck::Run(ContentCheckRun& run) {
     CheckDefaultLooks(run);
     CheckDollParts(run);
     CheckSpriteIds(run);
+    CheckDressTops(run);
 }
 
 std::vector<engine::ContentProblem> DollsContentCheck::Run() {

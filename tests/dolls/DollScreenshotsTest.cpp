@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "core/FashionEventConfig.h"
+#include "dolls/DollCatalogue.h"
+#include "dolls/DollItemType.h"
 #include "dolls/DollScreenshots.h"
 #include "dolls/DollPrefab.h"
 #include "render/SdlRenderBackend.h"
+#include "resources/Resources.h"
 #include "runtime/Engine.h"
 #include "ui/UiScreen.h"
 
@@ -107,4 +112,64 @@ TEST_F(DollScreenshotsTest, OffScreenRendererWritesThePictures) {
     auto failed = DollScreenshots::WriteAll(dir, [](const engine::DisplayList&, const std::filesystem::path&) { return false; });
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.files.empty());
+}
+
+TEST_F(DollScreenshotsTest, RandomLookAlwaysDressesTheLowerBody) {
+    // Dresses 1..3, of which 2 is a top; two skirts; a bracelet to leave off.
+    auto slotOf = [](DollItemType t) { return static_cast<int>(t); };
+    ListItemScriptable available;
+    available.listItemsInfo.resize(static_cast<std::size_t>(DOLL_SLOT_COUNT));
+    auto offer = [&](DollItemType t, std::vector<int> ids) {
+        for (int id : ids) available.listItemsInfo[static_cast<std::size_t>(slotOf(t))].listItemsInfo.push_back({slotOf(t), id});
+    };
+    offer(DollItemType::dress, {1, 2, 3});
+    offer(DollItemType::skirtbikini, {0, 1});
+    offer(DollItemType::bracelet, {0});
+    const std::vector<int> tops{0, 2};
+    const auto dress = static_cast<std::size_t>(DollItemType::dress);
+    const auto skirt = static_cast<std::size_t>(DollItemType::skirtbikini);
+    int withTop = 0, withDress = 0, braceletOff = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<int> look = DollScreenshots::RandomLook(available, tops);
+        ASSERT_EQ(look.size(), static_cast<std::size_t>(DOLL_SLOT_COUNT) + 1);
+        if (look[dress] == 2) {
+            ++withTop;
+            EXPECT_GE(look[skirt], 0) << "a top without a skirt";
+        } else {
+            ++withDress;
+            EXPECT_EQ(look[skirt], -1) << "a skirt under the full dress " << look[dress];
+        }
+        braceletOff += look[static_cast<std::size_t>(slotOf(DollItemType::bracelet))] < 0;
+    }
+    EXPECT_GT(withTop, 0);
+    EXPECT_GT(withDress, 0);
+    EXPECT_GT(braceletOff, 0);  // accessories still come and go
+
+    // No dress offered at all: the skirt still dresses the legs.
+    available.listItemsInfo[dress].listItemsInfo.clear();
+    for (int i = 0; i < 20; ++i) EXPECT_GE(DollScreenshots::RandomLook(available, tops)[skirt], 0);
+}
+
+TEST_F(DollScreenshotsTest, TopicPicturesPairTopsWithSkirtsAndDressesWithout) {
+    auto tops = engine::Resources::Load<DressTopsScriptable>(DressTopsScriptable::PATH);
+    ASSERT_TRUE(tops);
+    std::vector<Frame> frames = Record();
+    ASSERT_EQ(frames.size(), 14u);
+    auto topics = engine::Resources::Load<FashionEventConfigScriptable>("Config/FashionEventConfig");
+    ASSERT_TRUE(topics);
+    for (std::size_t t = 0; t < topics->listFashionEvents.size(); ++t) {
+        const std::string path = "ListSpriteTopics/DecoreConfig" + topics->listFashionEvents[t].eventName;
+        auto catalogue = engine::Resources::Load<DollConfigScriptable>(path);
+        ASSERT_TRUE(catalogue);
+        const auto& dresses = catalogue->listDecoreSprites[static_cast<std::size_t>(DollItemType::dress)].sprites;
+        const auto& topList = tops->TopsOf(path);
+        bool top = true, skirt = false;
+        for (const auto& sprite : Sprites(frames[5 + t].list)) {
+            auto at = std::find(dresses.begin(), dresses.end(), sprite);
+            if (at != dresses.end())
+                top = std::find(topList.begin(), topList.end(), static_cast<int>(at - dresses.begin())) != topList.end();
+            skirt = skirt || sprite.rfind("Dolls/skirtbikini/", 0) == 0;
+        }
+        EXPECT_EQ(skirt, top) << frames[5 + t].file;
+    }
 }

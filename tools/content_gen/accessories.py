@@ -4,7 +4,7 @@ both ear lobes, glasses over the eyes, hats on the head."""
 import math
 from svg import (sw, group, path, ellipse, circle, line, polygon, rect, mirror_pts, T, R, MIRROR, OUT, shade, tint,
                  star_pts, heart_pts)
-from body import LOBE_L, LOBE_R, EYE_L, EYE_R, HAND_R
+from body import LOBE_L, LOBE_R, EYE_L, EYE_R, HAND_R, WRIST_L
 from motifs import motif, scatter
 from clothes import bow
 
@@ -14,7 +14,7 @@ PEARL = "#fffaf2"
 
 # ================================================================ bracelets (left wrist)
 
-BX, BY, BROT = 189, 634, 10   # band centre on the wrist and its tilt (perpendicular to the forearm)
+BX, BY, BROT = WRIST_L[0], WRIST_L[1] - 8, 5   # band centre on the wrist and its tilt (perpendicular to the forearm)
 
 
 def _wrist(parts):
@@ -128,8 +128,10 @@ def tote(p):
 
 
 def clutch(p):
-    return [rect(384, 664, 72, 42, fill=p.main, rx=10), path([(384, 676), (420, 694), (456, 676)], fill=shade(p.main, 0.08)),
-            circle(420, 692, 5, fill=p.accent, width=sw(0.6))]
+    # a wristlet: the strap loops over the hand, the purse hangs under the fingers
+    return [line([(408, 716), (414, 662), (428, 716)], stroke=p.trim, width=sw(1.0)),
+            rect(384, 712, 72, 42, fill=p.main, rx=10), path([(384, 724), (420, 742), (456, 724)], fill=shade(p.main, 0.08)),
+            circle(420, 740, 5, fill=p.accent, width=sw(0.6))]
 
 
 def satchel(p):
@@ -171,20 +173,23 @@ def heart_purse(p):
 
 
 def potli(p):
-    el = [line([(406, 712), (420, 662), (434, 712)], stroke=p.accent, width=sw(1.0)),
-          path([(400, 706), (440, 706), (458, 760), (446, 792), (394, 792), (382, 760)], fill=p.main),
-          path([(398, 704, "c"), (442, 704, "c"), (446, 722, "c"), (394, 722, "c")], fill=p.trim, smooth=False)]
-    el += scatter("dot", [(404, 760), (420, 770), (436, 760)], 9, p.accent)
-    el += [line([(410, 792), (406, 812)], stroke=p.accent, width=sw(1.0)), line([(430, 792), (434, 812)], stroke=p.accent, width=sw(1.0))]
+    # a drawstring pouch hanging under the fingers from its cord
+    el = [line([(406, 726), (420, 660), (434, 726)], stroke=p.accent, width=sw(1.0)),
+          path([(400, 720), (440, 720), (458, 774), (446, 806), (394, 806), (382, 774)], fill=p.main),
+          path([(398, 718, "c"), (442, 718, "c"), (446, 736, "c"), (394, 736, "c")], fill=p.trim, smooth=False)]
+    el += scatter("dot", [(404, 774), (420, 784), (436, 774)], 9, p.accent)
+    el += [line([(410, 806), (406, 826)], stroke=p.accent, width=sw(1.0)), line([(430, 806), (434, 826)], stroke=p.accent, width=sw(1.0))]
     return el
 
 
 def bouquet(p):
-    el = [path([(410, 690), (430, 690), (426, 770, "c"), (414, 770, "c")], fill="#9fd6a8")]
-    el += motif("leaf", 392, 668, 22, "#9fd6a8", True) + motif("leaf", 448, 668, 22, "#9fd6a8", True)
-    for x, y, c in ((404, 662, p.main), (436, 662, p.trim), (420, 646, p.accent), (420, 676, p.main), (398, 684, p.trim), (442, 684, p.accent)):
+    # held upright by the stems: the flowers stand above the hand and the thin
+    # bundle of stems crosses the fingers, which stay in sight
+    el = [path([(415, 640), (425, 640), (424, 770, "c"), (416, 770, "c")], fill="#9fd6a8")]
+    el += motif("leaf", 392, 622, 22, "#9fd6a8", True) + motif("leaf", 448, 622, 22, "#9fd6a8", True)
+    for x, y, c in ((404, 614, p.main), (436, 614, p.trim), (420, 598, p.accent), (420, 628, p.main), (398, 636, p.trim), (442, 636, p.accent)):
         el += motif("flower", x, y, 24, c, True)
-    el += bow(420, 704, 12, p.trim)
+    el += bow(420, 726, 11, p.trim)
     return el
 
 
@@ -205,7 +210,14 @@ def shopper(p):
     return el + motif(p.motif or "heart", 420, 760, 28, p.trim, True)
 
 
-BAGS = {k: globals()[k] for k in (
+def _held(draw):
+    """Bags are drawn for a hand at x = 419; move them to where the hand hangs."""
+    def held(p):
+        return [group(draw(p), T(HX - 419, HY - 680))]
+    return held
+
+
+BAGS = {k: _held(globals()[k]) for k in (
     "handbag round_bag tote clutch satchel basket pumpkin_bucket gift_box heart_purse potli bouquet lantern shopper").split()}
 
 
@@ -496,7 +508,10 @@ GLASSES = {k: globals()[k] for k in (
 
 # ================================================================ hats (on top of the hair)
 
-def _band_arc(c, y=170, top=86, w=118, thick=12):
+def _band_arc(c, y=172, top=90, w=110, thick=12):
+    """A headband over the crown, a band's width inside the hair's outline
+    (every style's crown runs through (300, 76), (252, 82), (206, 112)), so it
+    sits in the hair instead of floating over its edge."""
     return [line([(300 - w, y), (300 - w * 0.8, top + 32), (300, top), (300 + w * 0.8, top + 32), (300 + w, y)], stroke=OUT, width=thick + sw(1.0)),
             line([(300 - w, y), (300 - w * 0.8, top + 32), (300, top), (300 + w * 0.8, top + 32), (300 + w, y)], stroke=c, width=thick)]
 
@@ -583,23 +598,23 @@ def flower_crown(p):
 
 
 def bow_headband(p):
-    return _band_arc(p.main) + bow(236, 98, 30, p.trim) + _mot_on(p, [(236, 98)], 10)
+    return _band_arc(p.main) + bow(240, 108, 30, p.trim) + _mot_on(p, [(240, 108)], 10)
 
 
 def cat_ears(p):
     el = []
     for s in (0, 1):
-        e = [path([(210, 120), (222, 46, "c"), (278, 92)], fill=p.main), path([(224, 106), (230, 66, "c"), (260, 94)], fill=p.trim, stroke=None)]
+        e = [path([(216, 130), (226, 54, "c"), (280, 100)], fill=p.main), path([(230, 114), (235, 74, "c"), (263, 102)], fill=p.trim, stroke=None)]
         el += e if s == 0 else [group(e, MIRROR)]
-    return el + _band_arc(p.main, 160, 82, 116, 10)
+    return el + _band_arc(p.main, 166, 90, 108, 10)
 
 
 def bunny_ears(p):
     el = []
     for s in (0, 1):
-        e = [ellipse(256, 40, 20, 58, fill=p.main, rot=-12), ellipse(256, 44, 10, 42, fill=p.trim, stroke=None, rot=-12)]
+        e = [ellipse(258, 48, 20, 58, fill=p.main, rot=-12), ellipse(258, 52, 10, 42, fill=p.trim, stroke=None, rot=-12)]
         el += e if s == 0 else [group(e, MIRROR)]
-    return el + _band_arc(p.main, 160, 82, 116, 10)
+    return el + _band_arc(p.main, 166, 90, 108, 10)
 
 
 def veil(p):
@@ -655,7 +670,7 @@ def antlers(p):
         a = [line([(240, 110), (220, 60), (196, 26)], stroke=OUT, width=sw(3.4)), line([(224, 70), (190, 64)], stroke=OUT, width=sw(3.0)),
              line([(240, 110), (220, 60), (196, 26)], stroke=brown, width=sw(2.4)), line([(224, 70), (190, 64)], stroke=brown, width=sw(2.0))]
         el += a if s == 0 else [group(a, MIRROR)]
-    el += _band_arc(p.main, 160, 84, 116, 10)
+    el += _band_arc(p.main, 166, 90, 108, 10)
     el += [circle(252, 100, 8, fill=GOLD), circle(348, 100, 8, fill=GOLD)]
     el += motif("holly", 300, 86, 30, "#7cc08a", True)
     return el
@@ -664,14 +679,14 @@ def antlers(p):
 def devil_horns(p):
     el = []
     for s in (0, 1):
-        h = [path([(232, 104), (214, 56), (206, 34, "c"), (236, 60), (256, 96)], fill=p.main)]
+        h = [path([(234, 112), (216, 64), (208, 42, "c"), (238, 68), (258, 104)], fill=p.main)]
         el += h if s == 0 else [group(h, MIRROR)]
-    return el + _band_arc(p.trim, 160, 84, 116, 10)
+    return el + _band_arc(p.trim, 166, 90, 108, 10)
 
 
 def bat_band(p):
-    return _band_arc(p.trim, 160, 84, 116, 10) + motif("bat", 300, 80, 90, p.main, True) + \
-        [circle(290, 80, 2.5, fill="#ffffff", stroke=None), circle(310, 80, 2.5, fill="#ffffff", stroke=None)]
+    return _band_arc(p.trim, 166, 90, 108, 10) + motif("bat", 300, 88, 90, p.main, True) + \
+        [circle(290, 88, 2.5, fill="#ffffff", stroke=None), circle(310, 88, 2.5, fill="#ffffff", stroke=None)]
 
 
 def kerchief(p):
@@ -724,7 +739,7 @@ def pumpkin_hat(p):
 
 
 def headband(p):
-    return _band_arc(p.main, 176, 90, 120, 14) + _mot_on(p, [(250, 110), (300, 92), (350, 110)], 14)
+    return _band_arc(p.main, 174, 92, 110, 14) + _mot_on(p, [(250, 110), (300, 92), (350, 110)], 14)
 
 
 HATS = {k: globals()[k] for k in (

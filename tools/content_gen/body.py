@@ -17,14 +17,15 @@ NECK = (300, 394)
 HEAD_TOP = 108
 FACE_CHIN = 352
 
-# limbs (left side)
+# limbs (left side): a relaxed arm, the elbow a little out and the forearm
+# coming back in, so the hand hangs beside the hip
 SHOULDER_L = (240, 404)
-ELBOW_L = (206, 530)
-WRIST_L = (186, 646)
-HAND_L = (181, 680)
-HAND_R = (600 - 181, 680)
-WRIST_R = (600 - 186, 646)
-ANKLE_L = (272, 916)
+ELBOW_L = (208, 526)
+WRIST_L = (198, 640)
+HAND_L = (198, 676)
+HAND_R = (600 - 198, 676)
+WRIST_R = (600 - 198, 640)
+ANKLE_L = (274, 918)
 FOOT_L = (272, 946)
 WAIST_Y = 532
 HIP_Y = 606
@@ -38,8 +39,17 @@ TORSO_L = [(279, 320, "c"), (280, 376), (273, 391), (250, 400), (235, 412), (232
            (248, 840), (261, 906, "c"), (284, 908, "c"), (290, 845), (289, 786), (294, 716),
            (300, 664, "c")]
 
-ARM_OUT_L = [(246, 404), (226, 418), (214, 462), (205, 530), (194, 592), (180, 646)]
-ARM_IN_L = [(198, 652), (209, 598), (221, 536), (233, 476), (242, 440)]
+ARM_OUT_L = [(246, 404), (226, 418), (210, 462), (197, 522), (192, 582), (189, 640)]
+ARM_IN_L = [(206, 646), (211, 590), (219, 530), (231, 474), (242, 440)]
+
+# the hand hanging at the hip, seen from the front: the back of the hand with
+# the fingers curling in, and the thumb lying over its inner front edge
+PALM_L = [(189, 638), (186, 656), (184, 674), (185, 690), (189, 701), (193, 704, "c"), (196, 709), (200, 708, "c"),
+          (204, 711), (208, 705), (209, 694), (209, 688, "c"), (214, 684), (216, 677), (213, 664), (209, 652),
+          (206.5, 643)]
+# where the fingers part and where the thumb lies against the palm
+FINGER_GAPS_L = [[(193, 704), (191.5, 694)], [(200, 708), (199, 697)]]
+THUMB_CREASE_L = [(209, 688), (208, 678), (209, 668)]
 
 
 def _interp(table, y, ix):
@@ -103,19 +113,27 @@ def skin_line(m):
 
 def arm_shape(m, right=False):
     pts = ARM_OUT_L + ARM_IN_L
-    palm = [(180, 644), (172, 662), (169, 684), (174, 702), (185, 707), (193, 697), (197, 678), (199, 650)]
-    hand = [path(palm, fill=m.skin),
-            line([(191, 664), (195, 676), (192, 688)], stroke=shade(m.skin, 0.22), width=sw(0.75)),
-            ellipse(179, 702, 5, 3.5, fill=m.nails, stroke=None, rot=20)]
-    g = [path(pts, fill=m.skin)] + hand
+    d = shade(m.skin, 0.22)
+    # the hand grows out of the wrist: filled whole, outlined but for the wrist
+    hand = [path(PALM_L, fill=m.skin, stroke=None), line(PALM_L)]
+    hand += [line(g, stroke=d, width=sw(0.6)) for g in FINGER_GAPS_L]
+    hand += [line(THUMB_CREASE_L, stroke=d, width=sw(0.6)),
+             ellipse(212.5, 681, 2.6, 2.2, fill=m.nails, stroke=None, rot=-30)]
+    elbow = line([(216, 524), (221, 531)], stroke=shade(m.skin, 0.16), width=sw(0.6))
+    g = [path(pts, fill=m.skin), elbow] + hand
     return group(g, MIRROR) if right else group(g)
 
 
 def foot(m, right=False):
-    x, y = FOOT_L
-    pts = [(x - 11, y - 44), (x - 13, y - 18), (x - 18, y + 4), (x - 12, y + 19), (x + 2, y + 21),
-           (x + 14, y + 12), (x + 13, y - 16), (x + 12, y - 44)]
-    g = [path(pts, fill=m.skin)]
+    # front view: a slim ankle over a rounded foot, widest at the toes, so that
+    # every shoe (251..290 wide, 926..980 high) covers it
+    pts = [(260, 898), (263, 914), (260, 928), (255, 944), (255, 958), (261, 968), (273, 972), (284, 969),
+           (289, 958), (289, 940), (286, 924), (284, 910), (285, 898)]
+    d = shade(m.skin, 0.22)
+    # the top is open: the foot grows out of the leg without a seam
+    g = [path(pts, fill=m.skin, stroke=None), line(pts),
+         line([(278, 960), (279, 968)], stroke=d, width=sw(0.6)),
+         line([(270, 962), (270, 969)], stroke=d, width=sw(0.6))]
     return group(g, MIRROR) if right else group(g)
 
 

@@ -6,7 +6,7 @@ from body import torso_x, leg_out_x, leg_in_x, arm_point, FOOT_L
 from motifs import motif, scatter
 
 # skirts must pass inside the hanging hands: inner edge of the left arm and hand
-_ARM_IN = [(430, 242), (476, 233), (536, 221), (598, 209), (652, 196), (680, 194), (704, 192), (726, 196)]
+_ARM_IN = [(430, 242), (474, 231), (530, 219), (590, 211), (646, 209), (668, 214), (680, 216), (692, 210), (712, 205)]
 
 
 def arm_limit(y):

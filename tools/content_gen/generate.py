@@ -32,12 +32,14 @@ TUTORIAL = {"DecoreConfigTutorial": "party", "DecoreConfigTutorial_India": "indi
 
 # starting look of each body model: eye, skin, hair, eyebrow, mascara, eyeshadow, cushion, lip, then
 # bracelet..skirtbikini and the spare index 17; dress 0 is "no dress" (the base wear shows)
+# Starting looks: no dress (the base top shows) over the topic's first skirt,
+# so a new doll never stands in her underwear.
 DEFAULT_LOOKS = [
-    [0, 0, 0, 0, 0, -1, 0, 14, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1],
-    [1, 1, 0, 1, 0, -1, -1, 0, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1],
-    [2, 2, 0, 4, 1, -1, -1, 2, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1],
-    [5, 3, 0, 2, 1, -1, -1, 8, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1],
-    [4, 4, 0, 7, 1, -1, -1, 5, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1],
+    [0, 0, 0, 0, 0, -1, 0, 14, -1, -1, -1, -1, -1, -1, 0, -1, 0, -1],
+    [1, 1, 0, 1, 0, -1, -1, 0, -1, -1, -1, -1, -1, -1, 0, -1, 0, -1],
+    [2, 2, 0, 4, 1, -1, -1, 2, -1, -1, -1, -1, -1, -1, 0, -1, 0, -1],
+    [5, 3, 0, 2, 1, -1, -1, 8, -1, -1, -1, -1, -1, -1, 0, -1, 0, -1],
+    [4, 4, 0, 7, 1, -1, -1, 5, -1, -1, -1, -1, -1, -1, 0, -1, 0, -1],
 ]
 
 OPPONENT_NAMES = [
@@ -67,7 +69,7 @@ def doll_layout():
     a = {
         "eye": [((body.EYE_L[0] + body.EYE_R[0]) / 2, body.EYE_L[1])],
         "hair": [(300, 150)],
-        "bracelet": [(189, 634)],
+        "bracelet": [(body.WRIST_L[0], body.WRIST_L[1] - 8)],
         "neckbow": [body.NECK],
         "hat": [(300, 110)],
         "earring": [body.LOBE_L, body.LOBE_R],
@@ -127,6 +129,22 @@ def catalogue_json(lists):
     }
 
 
+# lowest point of the body's briefs: a dress ending above it is a top and wants a skirt
+BRIEFS_BOTTOM = 675
+
+
+def dress_tops(lists):
+    """Dress items that leave the lower body bare (no dress, tops, bikini tops):
+    a random look pairs them with a skirt, and leaves the skirt off under the others."""
+    from svg import bbox_of
+    tops = []
+    for i, it in enumerate(lists[I.SLOT["dress"]]):
+        b = bbox_of(it.draw())
+        if b.empty() or b.y1 < BRIEFS_BOTTOM:
+            tops.append(i)
+    return tops
+
+
 def main():
     for d in OWNED:
         shutil.rmtree(os.path.join(CONTENT, d), ignore_errors=True)
@@ -145,6 +163,9 @@ def main():
         write_json("ListSpriteTopics/DecoreConfig" + t.event_name, catalogue_json(catalogues[t.key]))
     for name, key in TUTORIAL.items():
         write_json("ListSpriteTopics/" + name, catalogue_json(catalogues[key]))
+    names = [("DecoreConfig" + t.event_name, t.key) for t in TOPICS] + list(TUTORIAL.items())
+    write_json("Config/DressTops", {"catalogues": [{"catalogue": "ListSpriteTopics/" + n, "tops": dress_tops(catalogues[k])}
+                                                   for n, k in names]})
 
     # ---- face placement: every face sprite is drawn on the whole doll canvas
     lists = catalogues[TOPICS[0].key]
@@ -204,6 +225,9 @@ def main():
         write(p + ".svg", svg)
         bgs.append(p)
     write_json("Config/AvatarSpriteConfig", {"avatarIcons": icons, "avatarBackgrounds": bgs})
+    # the loading screen's figures (listed by Settings/StartUpSettings)
+    for n, svg in enumerate(scenes.loading_figures()):
+        write("Avatars/Loading/loading_%02d.svg" % n, svg)
     write_json("Config/OpponentNames", {"names": OPPONENT_NAMES, "strListNames": ";".join(OPPONENT_NAMES)})
 
     problems = check.run(CONTENT, [t.event_name for t in TOPICS], list(TUTORIAL), DEFAULT_LOOKS)

@@ -29,31 +29,19 @@ def icon(name, what, size=160):
 
 # ---------------------------------------------------------------- currencies and rewards
 
-@icon("coin", "coin: the pink gem shown for the player's coins")
+@icon("coin", "coin: the player's gold coin, a heart struck in its face")
 def coin(d):
-    A, B = (46, 38), (114, 38)
-    L, R = (12, 66), (148, 66)
-    P1, Pc, P2 = (46, 66), (80, 66), (114, 66)
-    C = (80, 148)
-    facets = [
-        ([L, A, P1], ROSE.light),
-        ([A, Pc, P1], ROSE.base),
-        ([A, B, Pc], "#ffe6ef"),
-        ([B, P2, Pc], ROSE.base),
-        ([B, R, P2], ROSE.shade),
-        ([L, P1, C], ROSE.base),
-        ([P1, Pc, C], SKY.light),
-        ([Pc, P2, C], SKY.base),
-        ([P2, R, C], ROSE.deep),
-    ]
-    for pts_, col in facets:
-        d.add(polygon(pts_).fill(col))
-    for pts_, _ in facets:
-        d.add(polygon(pts_).line(ROSE.deep, 2.5))
-    d.add(polygon([A, B, R, C, L]).line())
-    d.add(sparkle(56, 50, 10))
-    d.add(sparkle(128, 112, 9, WHITE))
-    d.add(circle(66, 92, 3.5).fill(WHITE))
+    cx, cy, r = 80, 76, 64
+    # the coin's thickness shows as a deeper band under its face
+    d.add(union((circle(cx, cy + 8, r), BUTTER.deep), (circle(cx, cy, r), BUTTER.base)))
+    d.add(path("M %s %s A %s %s 0 0 0 %s %s A %s %s 0 0 1 %s %s Z" % (
+        cx - r + 6, cy + 14, r, r, cx + r - 6, cy + 14, r - 6, r - 10, cx - r + 6, cy + 14)).fill(BUTTER.shade))
+    d.add(circle(cx, cy, r - 14).line(BUTTER.shade, DETAIL))
+    d.add(heart(cx, cy + 2, 28).draw(BUTTER.shade, BUTTER.deep, DETAIL))
+    d.add(heart(cx - 4, cy - 3, 17).fill(BUTTER.light))
+    d.add(circle(cx, cy, r).line())
+    d.add(gloss(46, 40, 0.9))
+    d.add(sparkle(124, 34, 9))
 
 
 @icon("ticket", "ticket: entry to a fashion match")

@@ -272,3 +272,46 @@ def card_back(d):
     for x, y in ((58, 58), (242, 58), (58, 350), (242, 350)):
         d.add(polygon(star_points(x, y, 12, 4.5, 4)).fill(BUTTER.light))
     d.add(box(x0, y0, x1, y1, 32).line())
+
+
+# ---------------------------------------------------------------- the sandbox native ad's picture
+
+@sprite("ad_sample", 600, 560, "picture of the sandbox's test native ad: a dress shop window with a dress on a "
+        "stand, a shopping bag and a heart tag (the ad's own picture, not the game's art)")
+def ad_sample(d):
+    m = W / 2 + 1
+    d.add(box(m, m, 600 - m, 560 - m, 36).fill(LAVENDER.light))
+    # the window's floor and the wall pattern
+    d.add(box(m, 430, 600 - m, 560 - m, 36).fill(PEACH.light))
+    d.add(box(m, 430, 600 - m, 446).fill(PEACH.base))
+    for x in range(60, 560, 80):
+        for y in (150, 250, 350):
+            d.add(polygon(star_points(x + (40 if y == 250 else 0), y, 9, 3.4, 4)).fill(WHITE, 0.9))
+    # the striped awning with a scalloped edge
+    d.add(box(m, m, 600 - m, 96, 30).fill(ROSE.base))
+    for i in range(6):
+        d.add(box(m + 24 + i * 96, m, m + 72 + i * 96, 96).fill(WHITE, 0.55))
+    for i in range(8):
+        x = 37.5 + i * 75
+        d.add(path("M %s 92 A 37.5 30 0 0 0 %s 92 Z" % (num(x - 37.5), num(x + 37.5))).draw(ROSE.base if i % 2 else ROSE.light))
+    d.add(box(m, m, 600 - m, 96, 30).line())
+    # a dress on its stand
+    d.add(bar(300, 400, 300, 440, 12).fill(BUTTER.shade))
+    d.add(ellipse(300, 446, 56, 14).draw(BUTTER.base))
+    dress = ("M 266 170 L 252 214 L 270 226 L 262 270 L 206 404 Q 300 430 394 404 L 338 270 L 330 226 "
+             "L 348 214 L 334 170 Q 300 192 266 170 Z")
+    d.add(path(dress).draw(ROSE.base))
+    d.add(path("M 262 270 Q 300 284 338 270").line(ROSE.deep, DETAIL))
+    for x, y in ((250, 330), (300, 350), (350, 330), (276, 384), (326, 384)):
+        d.add(circle(x, y, 7).fill(WHITE, 0.85))
+    d.add(circle(300, 156, 10).draw(BUTTER.base))
+    # a shopping bag and a heart tag
+    d.add(path("M 440 330 V 306 A 26 26 0 0 1 492 306 V 330", 8).draw(WHITE))
+    d.add(box(418, 326, 514, 440, 12).draw(MINT.base))
+    d.add(heart(466, 384, 22).draw(ROSE.light))
+    d.add(path("M 104 260 L 150 240 L 176 286 L 130 306 Z").draw(BUTTER.base))
+    d.add(circle(144, 258, 6).draw(WHITE, OUTLINE, DETAIL))
+    d.add(heart(146, 282, 12).fill(ROSE.base))
+    d.add(polygon(star_points(120, 390, 20, 7.5, 4)).fill(WHITE))
+    d.add(polygon(star_points(500, 200, 16, 6, 4)).fill(WHITE))
+    d.add(box(m, m, 600 - m, 560 - m, 36).line())

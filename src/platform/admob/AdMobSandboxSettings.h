@@ -73,7 +73,7 @@ struct NativeContentSettings {
     std::string advertiser = "Sandbox Ads";
     std::string iconPath = "UI/gift";
     std::string adChoicesPath = "UI/info";
-    std::vector<std::string> imagePaths{"UI/bg_sky"};
+    std::vector<std::string> imagePaths{"UI/ad_sample"};
     std::string store = "Google Play";
     std::string price = "Free";
     double starRating = 4.5;

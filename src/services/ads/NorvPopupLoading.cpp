@@ -41,7 +41,7 @@ NorvPopupLoading* NorvPopupLoading::Build(engine::GameObject* parent) {
 
     engine::RectTransform* badge =
         UiRect::Create("IconAds", root, UiPlace::At({0.0f, 140.0f}, {120.0f, 120.0f}));
-    UiImage::Add(badge, "UI/button_video_icon", false)->preserveAspect = true;
+    UiImage::Add(badge, "UI/video", false)->preserveAspect = true;
 
     auto* popup = root->gameObject()->AddComponent<NorvPopupLoading>();
     popup->IconAds = engine::Ref<engine::GameObject>(badge->gameObject());
