@@ -35,6 +35,17 @@ protected:
         EXPECT_TRUE(answer.value("ok", false)) << command.dump() << " -> " << answer.dump();
         return answer;
     }
+    // Taps as a player would who waits for the drifting gift to pass first.
+    static void Tap(GameProcess& game, const Json& command) {
+        Json answer;
+        for (int tries = 0; tries < 40; ++tries) {
+            answer = game.Send(command);
+            if (answer.value("ok", false)) return;
+            if (answer.value("error", std::string()).find("is covered by") == std::string::npos) break;
+            Advance(game, 0.5);
+        }
+        ADD_FAILURE() << command.dump() << " -> " << answer.dump();
+    }
     static int Pref(GameProcess& game, const std::string& key) {
         Json v = game.Send({{"cmd", "pref"}, {"key", key}})["value"];
         return v.is_number_integer() ? v.get<int>() : 0;
@@ -56,21 +67,21 @@ protected:
     }
     // From the home screen to the chest of a finished match, with one item on.
     static Json PlayToChest(GameProcess& game) {
-        Ok(game, {{"cmd", "tap"}, {"name", "ButtonPlay"}});
+        Tap(game, {{"cmd", "tap"}, {"name", "ButtonPlay"}});
         Ok(game, {{"cmd", "until"}, {"name", "ButtonStart"}, {"timeout", 15}});
-        Ok(game, {{"cmd", "tap"}, {"name", "ButtonStart"}});
+        Tap(game, {{"cmd", "tap"}, {"name", "ButtonStart"}});
         Ok(game, {{"cmd", "until"}, {"name", "buttonSubmit"}, {"timeout", 15}});
         Advance(game, 1.0);
         Json state = Ok(game, {{"cmd", "dressup"}});
         for (const Json& cell : state["cells"]) {
             if (cell["item"].get<int>() > 0 && !cell["locked"].get<bool>() &&
                 !cell["worn"].get<bool>() && cell["onScreen"].get<bool>()) {
-                Ok(game, {{"cmd", "tap"}, {"path", cell["path"]}});
+                Tap(game, {{"cmd", "tap"}, {"path", cell["path"]}});
                 break;
             }
         }
         Advance(game, 1.0);
-        Ok(game, {{"cmd", "tap"}, {"name", "buttonSubmit"}});
+        Tap(game, {{"cmd", "tap"}, {"name", "buttonSubmit"}});
         return AdvanceUntil(game, [](const Json& m) { return m.contains("chest"); });
     }
     static std::string TaskKey(const char* name) {
@@ -106,8 +117,8 @@ TEST_F(MatchScenarioTest, FiveMatchesTheChestRoomAndAKillAfterAReward) {
                 EXPECT_EQ(reward, 110);
             }
 
-            Ok(game, {{"cmd", "tap"}, {"name", "ButtonGetDiamond"}});
-            if (win) Ok(game, {{"cmd", "tap"}, {"name", "ButtonGetTicket"}});
+            Tap(game, {{"cmd", "tap"}, {"name", "ButtonGetDiamond"}});
+            if (win) Tap(game, {{"cmd", "tap"}, {"name", "ButtonGetTicket"}});
             coins += reward;
             keys += win ? 1 : 0;
             trophies += win ? 1 : 0;
@@ -127,7 +138,7 @@ TEST_F(MatchScenarioTest, FiveMatchesTheChestRoomAndAKillAfterAReward) {
             EXPECT_EQ(Pref(game, TaskKey("winMatch")), wins);
             EXPECT_EQ(Pref(game, TaskKey("sumScore")), std::min(sumScore, 500));
 
-            Ok(game, {{"cmd", "tap"}, {"name", "ButtonClose"}});
+            Tap(game, {{"cmd", "tap"}, {"name", "ButtonClose"}});
             Advance(game, 1.0);
             if (keys == 3) {
                 // The third key: the room opens and pays three prizes.
@@ -137,7 +148,7 @@ TEST_F(MatchScenarioTest, FiveMatchesTheChestRoomAndAKillAfterAReward) {
                 Advance(game, 0.5);
                 int before = Pref(game, "keyCoin");
                 for (int chest : {0, 5, 11}) {
-                    Ok(game, {{"cmd", "tap"}, {"name", "Chest" + std::to_string(chest)}});
+                    Tap(game, {{"cmd", "tap"}, {"name", "Chest" + std::to_string(chest)}});
                     Advance(game, 0.3);
                 }
                 room = Match(game);
@@ -157,7 +168,7 @@ TEST_F(MatchScenarioTest, FiveMatchesTheChestRoomAndAKillAfterAReward) {
             }
             Ok(game, {{"cmd", "until"}, {"name", "homeButton"}, {"timeout", 10}});
             Advance(game, 0.5);
-            Ok(game, {{"cmd", "tap"}, {"name", "homeButton"}});
+            Tap(game, {{"cmd", "tap"}, {"name", "homeButton"}});
             Ok(game, {{"cmd", "until"}, {"name", "ButtonPlay"}, {"timeout", 15}});
             Advance(game, 1.0);
         }
@@ -174,7 +185,7 @@ TEST_F(MatchScenarioTest, FiveMatchesTheChestRoomAndAKillAfterAReward) {
         coins = Pref(game, "keyCoin");
         Json m = PlayToChest(game);
         int reward = m["chest"]["diamondReward"];
-        Ok(game, {{"cmd", "tap"}, {"name", "ButtonGetDiamond"}});
+        Tap(game, {{"cmd", "tap"}, {"name", "ButtonGetDiamond"}});
         game.Kill();
         GameProcess again(dataDir, {"--clock", "2026-03-05T10:05:00"});
         Ok(again, {{"cmd", "until"}, {"name", "ButtonPlay"}, {"timeout", 30}});
