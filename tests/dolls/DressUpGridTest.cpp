@@ -35,7 +35,9 @@ TEST_F(DressUpGridTest, TappingTheWornSkirtTakesItOffButTheLipstickStays) {
     UserData::currentTrophy(30);  // the combined tab is open
     Open();
     Tab(16);
-    int skirt = FindItem(16, false);
+    // An open item the doll is not wearing yet (the default look has a skirt on).
+    int skirt = FindItem(16, false, 1);
+    while (skirt >= 0 && Worn(16) == skirt) skirt = FindItem(16, false, skirt + 1);
     ItemButton* cell = Cell(16, skirt);
     TapCell(cell);
     EXPECT_EQ(Worn(16), skirt);
