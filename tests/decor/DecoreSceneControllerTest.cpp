@@ -119,6 +119,8 @@ TEST_F(DecoreSceneControllerTest, TheDollTabIsTheSavedDollListWhichPlacesAndDele
     ASSERT_TRUE(list->gameObject()->activeInHierarchy());
     ASSERT_EQ(list->listCharacters.size(), 2u);
     EXPECT_EQ(list->listCharacters[0]->data.characterId, 22) << "newest first";
+    EXPECT_FALSE(list->listCharacters[0]->objButtonRename->activeSelf())
+        << "the view has no naming prompt";
 
     // A tap places that doll in the picture, as a changed photo.
     view->hasChangeData = false;

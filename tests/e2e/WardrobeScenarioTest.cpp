@@ -132,7 +132,7 @@ TEST_F(WardrobeScenarioTest, TwoNamedDollsOneRenamedOneDeletedAndTheRightOneIsTh
             Popup("PopupSavedDolls"),
             Advance(1.0),
             Tap("DollCellAdd"),
-            Json{{"cmd", "until"}, {"name", "CharacterScreen"}, {"timeout", 10}},
+            Json{{"cmd", "until"}, {"name", "DressUpScreen"}, {"timeout", 10}},
             Popup("PopupDollName"),
             Advance(1.0),
             Json{{"cmd", "type"}, {"name", "inputName"}, {"text", name}},

@@ -49,7 +49,7 @@ engine::Slider* SliderRow(engine::GameObject* parent, const std::string& channel
 
 ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreSceneController* view) {
     PopupLayout::Parts parts =
-        PopupLayout::Build(parent, NAME, "Background colour", {880.0f, 900.0f});
+        PopupLayout::Build(parent, NAME, "Background colour", {880.0f, 1120.0f});
     engine::GameObject* body = parts.body->gameObject();
     engine::RectTransform* preview =
         UiBuild::Rect("Preview", body, {600.0f, 300.0f}, {0.0f, -200.0f}, TOP);

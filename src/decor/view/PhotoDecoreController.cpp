@@ -5,6 +5,7 @@
 #include "decor/view/DecoreItemButton.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
+#include "dolls/saved/DollCell.h"
 #include "dolls/saved/TabScrollDoll.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -207,6 +208,10 @@ void PhotoDecoreController::ShowDollList() {
     }
     dollList->gameObject()->SetActive(true);
     dollList->LoadListCharacters();
+    // Naming belongs to the saved-doll popup; the view has no naming prompt.
+    for (auto& cell : dollList->listCharacters) {
+        if (cell && cell->objButtonRename) cell->objButtonRename->SetActive(false);
+    }
 }
 
 void PhotoDecoreController::AddCategoryCells(int decoreId) {
