@@ -4,8 +4,15 @@
 
 #include "DecorFixture.h"
 #include "decor/DecorKeys.h"
+#include "decor/view/PhotoDecoreController.h"
+#include "dolls/saved/DollCell.h"
+#include "dolls/saved/TabScrollDoll.h"
+#include "dolls/makeup/ColorPickerPanel.h"
 #include "json/RecordJson.h"
+#include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
 #include "ui/InputField.h"
 
 namespace {
@@ -60,6 +67,87 @@ TEST_F(DecoreSceneControllerTest, BackgroundZeroIsThePhotosColourAndOthersAreDra
     view->ChangeBackgroundColor({0.5f, 0.9f, 1.0f, 1.0f});
     EXPECT_EQ(bg.color, (engine::Color{0.5f, 0.9f, 1.0f, 1.0f}));
     EXPECT_EQ(manager->selectedPhoto().bgColor, (DecoreColor{0.5f, 0.9f, 1.0f, 1.0f}));
+}
+
+TEST_F(DecoreSceneControllerTest, ThePlainBackgroundOpensTheColourPanelOnThePhotosColour) {
+    OpenView();
+    engine::Image& bg = *view->backgroundImage;
+    const DecoreColor before = manager->selectedPhoto().bgColor;
+    view->OnImageItemTapped(0, 0);
+    engine.StepFrames(1);
+    ASSERT_TRUE(view->popupColorPicker && view->popupColorPicker->activeSelf());
+    auto* panel = view->popupColorPicker->GetComponent<ColorPickerPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isHairColor);
+    EXPECT_FLOAT_EQ(panel->sliderR->value(), before.r);
+    EXPECT_FLOAT_EQ(panel->sliderG->value(), before.g);
+    EXPECT_EQ(panel->textValueB->text, std::to_string(ColorPickerPanel::ComponentValue(before.b)));
+
+    // Moving a slider previews the colour; the photo changes on Apply.
+    view->hasChangeData = false;
+    panel->sliderR->SetValue(0.2f);
+    EXPECT_FLOAT_EQ(panel->imgBackgroundPreview->color.r, 0.2f);
+    EXPECT_EQ(manager->selectedPhoto().bgColor, before);
+    EXPECT_FALSE(view->hasChangeData);
+    engine::GameObject* apply = view->popupColorPicker->FindInChildren("buttonYes");
+    ASSERT_NE(apply, nullptr);
+    apply->GetComponent<engine::Button>()->Press();
+    const DecoreColor chosen{0.2f, before.g, before.b, 1.0f};
+    EXPECT_EQ(manager->selectedPhoto().bgColor, chosen);
+    EXPECT_EQ(manager->selectedBackground().bgColor, chosen);
+    EXPECT_EQ(bg.color, (engine::Color{chosen.r, chosen.g, chosen.b, chosen.a}));
+    EXPECT_TRUE(view->hasChangeData);
+
+    // Reopened, the panel starts from the colour now worn.
+    engine.Advance(1.0f);
+    view->OnImageItemTapped(0, 0);
+    engine.StepFrames(1);
+    EXPECT_FLOAT_EQ(panel->sliderR->value(), 0.2f);
+}
+
+TEST_F(DecoreSceneControllerTest, TheDollTabIsTheSavedDollListWhichPlacesAndDeletesDolls) {
+    OpenView();
+    manager->userData().listCharacters.clear();
+    for (auto [id, name] : {std::pair{21, "Ann"}, std::pair{22, "Bella"}}) {
+        DollDecoreData doll(id, name);
+        manager->SaveNewCharacter(doll);
+    }
+    view->itemList->OnDecoreTabClicked(PhotoDecoreController::DOLL_TAB);
+    engine.StepFrames(1);
+    TabScrollDoll* list = view->itemList->dollList.get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->gameObject()->activeInHierarchy());
+    ASSERT_EQ(list->listCharacters.size(), 2u);
+    EXPECT_EQ(list->listCharacters[0]->data.characterId, 22) << "newest first";
+    EXPECT_FALSE(list->listCharacters[0]->objButtonRename->activeSelf())
+        << "the view has no naming prompt";
+
+    // A tap places that doll in the picture, as a changed photo.
+    view->hasChangeData = false;
+    const std::size_t before = Placed().size();
+    list->listCharacters[1]->OnClick();
+    engine.StepFrames(1);
+    ASSERT_EQ(Placed().size(), before + 1);
+    ImageDecoreItemData placed = Last()->ToData();
+    EXPECT_EQ(placed.characterId, 21);
+    EXPECT_EQ(placed.posY, 390);
+    EXPECT_TRUE(view->hasChangeData);
+
+    // Delete asks the view's prompt; its Yes removes the doll and the list follows.
+    list->listCharacters[0]->OnDelete();
+    ASSERT_TRUE(view->popupDeleteCharacter->activeSelf());
+    view->buttonDeleteCharacterYes->Press();
+    engine.StepFrames(1);
+    EXPECT_FALSE(view->popupDeleteCharacter->activeSelf());
+    EXPECT_EQ(manager->GetCharacterDataWithId(22), nullptr);
+    ASSERT_EQ(list->listCharacters.size(), 1u);
+    EXPECT_EQ(list->listCharacters[0]->data.characterId, 21);
+
+    // Another tab hides the list; coming back shows it again.
+    view->itemList->OnDecoreTabClicked(1);
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+    view->itemList->OnDecoreTabClicked(PhotoDecoreController::DOLL_TAB);
+    EXPECT_TRUE(list->gameObject()->activeSelf());
 }
 
 TEST_F(DecoreSceneControllerTest, ANewPhotoWithOneStickerGetsTheNextIdAndStaysSelected) {

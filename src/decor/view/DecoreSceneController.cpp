@@ -301,10 +301,8 @@ DecoreObject* DecoreSceneController::OnCharacterTapped(const DollDecoreData& dol
     data.iconImageName = doll.iconImageName;
     DecoreObject* object =
         SpawnCharacter(data, {0.0f, SPAWN_Y, 0.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, &doll, true);
-    if (object) {
-        SetChanged();
-        DecorAnalytics::Log("character_spawned");
-    }
+    // The saved-doll cell logs "character_spawned" for its tap.
+    if (object) SetChanged();
     return object;
 }
 

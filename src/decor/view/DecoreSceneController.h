@@ -82,8 +82,8 @@ public:
 
     // The colour panel's background mode: the colour panel answers here
     // (true: it opened, starting from the current colour) and calls
-    // ChangeBackgroundColor with its choice. Unanswered, the view offers its
-    // own small swatch row.
+    // ChangeBackgroundColor with its choice. Unanswered, the view just shows
+    // popupColorPicker.
     static engine::Query<bool(DecoreColor current)>& openColorPicker();
 
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "decor/gallery/BackgroundDecorePopup.h"
 #include "decor/photo/SharePopup.h"
+#include "decor/view/DecorColorPicker.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
 #include "decor/view/PhotoDecoreController.h"
@@ -22,34 +23,6 @@ engine::Button* TopButton(engine::GameObject* bar, DecoreSceneController* view, 
     return DecoreUi::IconButton(bar, name, icon, caption, {0.0f, 0.5f}, {x, 10.0f}, [ref, action] {
         if (ref) (ref.get()->*action)();
     });
-}
-
-// The swatches of the plain background until the colour panel arrives.
-void BuildColorRow(engine::GameObject* parent, DecoreSceneController* view) {
-    static const engine::Color swatches[] = {
-        {1.0f, 0.862f, 0.917f, 1.0f}, {1.0f, 0.93f, 0.8f, 1.0f},   {0.85f, 0.95f, 1.0f, 1.0f},
-        {0.86f, 0.97f, 0.9f, 1.0f},   {0.92f, 0.88f, 0.99f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    engine::RectTransform* row =
-        DecoreUi::Rect(parent, "popupColorPicker", {0.5f, 0.0f},
-                       {0.0f, PhotoDecoreController::PANEL_HEIGHT + 90.0f}, {900.0f, 150.0f});
-    DecoreUi::AddImage(row, "UI/panel");
-    engine::Ref<DecoreSceneController> ref(view);
-    engine::Ref<engine::GameObject> rowRef(row->gameObject());
-    for (int i = 0; i < 6; ++i) {
-        engine::RectTransform* swatch =
-            DecoreUi::Rect(row->gameObject(), "swatch_" + std::to_string(i), {0.0f, 0.5f},
-                           {90.0f + i * 144.0f, 0.0f}, {110.0f, 110.0f});
-        auto* image = DecoreUi::AddImage(swatch, "UI/badge_dot");
-        image->color = swatches[i];
-        auto* button = swatch->gameObject()->AddComponent<engine::Button>();
-        engine::Color c = swatches[i];
-        button->onClick.AddListener([ref, rowRef, c] {
-            if (ref) ref->ChangeBackgroundColor(c);
-            if (rowRef) rowRef->SetActive(false);
-        });
-    }
-    row->gameObject()->SetActive(false);
-    view->popupColorPicker = engine::Ref<engine::GameObject>(row->gameObject());
 }
 
 }  // namespace
@@ -118,7 +91,7 @@ DecoreSceneController* DecoreViewBuilder::Build() {
 
     view->itemList =
         engine::Ref<PhotoDecoreController>(PhotoDecoreController::Build(ui->gameObject(), view));
-    BuildColorRow(ui->gameObject(), view);
+    DecorColorPicker::Build(ui->gameObject(), view);
 
     view->notiSaved = engine::Ref<engine::GameObject>(
         DecoreUi::BuildNotice(go, "notiSaved", "Photo saved", {0.83f, 0.96f, 0.86f, 1.0f}));

@@ -5,7 +5,8 @@
 #include "decor/view/DecoreItemButton.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
-#include "decor/view/DollPicture.h"
+#include "dolls/saved/DollCell.h"
+#include "dolls/saved/TabScrollDoll.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
@@ -151,8 +152,9 @@ void PhotoDecoreController::FillPage(int tab) {
     for (int i = content->gameObject()->childCount() - 1; i >= 0; --i) {
         engine::Engine::Get().Destroy(content->gameObject()->GetChild(i));
     }
+    if (dollList) dollList->gameObject()->SetActive(tab == DOLL_TAB);
     if (tab == DOLL_TAB) {
-        AddDollCells();
+        ShowDollList();
     } else {
         AddCategoryCells(CategoryOfTab(tab));
     }
@@ -183,35 +185,32 @@ engine::RectTransform* GridCell(engine::RectTransform* content, int index,
 
 }  // namespace
 
-void PhotoDecoreController::AddDollCells() {
-    GameManagerData* m = GameManagerData::Instance();
-    if (!m || !view) return;
-    int index = 0;
-    for (const DollDecoreData& doll : m->userData().listCharacters) {
-        engine::RectTransform* cell =
-            GridCell(pageContent.get(), index++, "doll_" + std::to_string(doll.characterId));
-        engine::GameObject* picture =
-            DollPicture::Build(cell->gameObject(), doll.listSelectedItemId);
-        picture->transform().SetLocalScale({0.17f, 0.17f, 1.0f});
-        int id = doll.characterId;
+void PhotoDecoreController::ShowDollList() {
+    if (!view || !pageContent) return;
+    if (!dollList) {
+        engine::Transform* up = pageContent->transform().parent();
+        auto* viewport = up ? up->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!viewport) return;
+        TabScrollDoll* list = TabScrollDoll::Build(viewport, TabScrollDoll::NAME, UiPlace::Fill());
+        dollList = engine::Ref<TabScrollDoll>(list);
         engine::Ref<DecoreSceneController> owner = view;
-        auto* button = cell->gameObject()->AddComponent<engine::Button>();
-        button->pressedScale = 0.95f;
-        button->onClick.AddListener([owner, id] {
-            GameManagerData* manager = GameManagerData::Instance();
-            if (!owner || !manager) return;
-            if (const DollDecoreData* d = manager->GetCharacterDataWithId(id))
-                owner->OnCharacterTapped(*d);
+        // A tapped doll is placed in the picture; a delete asks the view's own prompt.
+        list->onPlaceDoll.Connect(view.get(), [owner](const DollDecoreData& doll, DollImage*) {
+            if (owner) owner->OnCharacterTapped(doll);
         });
-        DecoreUi::SpriteButton(
-            cell->gameObject(), "buttonDeleteDoll", "Decor/UI/button_delete", "", {1.0f, 1.0f},
-            {-30.0f, -30.0f}, {56.0f, 56.0f}, [owner, id] {
-                GameManagerData* manager = GameManagerData::Instance();
-                if (!owner || !manager) return;
-                if (const DollDecoreData* d = manager->GetCharacterDataWithId(id)) {
-                    owner->ShowPopupDeleteCharacter(*d);
-                }
-            });
+        list->deletePrompt.Set(view.get(), [owner](int id) {
+            GameManagerData* manager = GameManagerData::Instance();
+            const DollDecoreData* doll = manager ? manager->GetCharacterDataWithId(id) : nullptr;
+            if (!owner || !doll || !owner->popupDeleteCharacter) return false;
+            owner->ShowPopupDeleteCharacter(*doll);
+            return true;
+        });
+    }
+    dollList->gameObject()->SetActive(true);
+    dollList->LoadListCharacters();
+    // Naming belongs to the saved-doll popup; the view has no naming prompt.
+    for (auto& cell : dollList->listCharacters) {
+        if (cell && cell->objButtonRename) cell->objButtonRename->SetActive(false);
     }
 }
 

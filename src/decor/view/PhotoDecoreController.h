@@ -18,6 +18,7 @@ class RectTransform;
 }  // namespace engine
 
 class DecoreSceneController;
+class TabScrollDoll;
 
 class PhotoDecoreController : public engine::Component {
 public:
@@ -30,6 +31,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> tabDots;
     std::vector<engine::Ref<engine::GameObject>> tabMarks;
     engine::Ref<engine::RectTransform> pageContent;
+    // The doll tab's page: the saved-doll list over the item grid.
+    engine::Ref<TabScrollDoll> dollList;
     engine::Ref<DecoreSceneController> view;
 
     // The panel under parent, anchored to the bottom of the screen.
@@ -48,7 +51,7 @@ public:
 
 private:
     void FillPage(int tab);
-    void AddDollCells();
+    void ShowDollList();
     void AddCategoryCells(int decoreId);
 
     int currentTab_ = -1;

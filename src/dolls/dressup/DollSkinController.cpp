@@ -128,14 +128,26 @@ void DollSkinController::Start() {
 }
 
 void DollSkinController::LoadDoll() {
-    data = DollDecoreData();
-    data.characterId = UserData::currentCharacterIdCount() + 1;
-    data.characterName = "character" + std::to_string(data.characterId);
+    const DollDecoreData* chosen = ChosenLook();
+    const bool editing = chosen && !isTryData;
+    // Edit works on the saved record itself (its id, name and paint), so a
+    // save updates it; a try-on is a new doll wearing the tried look.
+    data = editing ? *chosen : DollDecoreData();
+    if (!editing) {
+        data.characterId = UserData::currentCharacterIdCount() + 1;
+        data.characterName = "character" + std::to_string(data.characterId);
+    }
     hasChangeData = true;
-    int model = UserData::selectedModel();
     if (!defaultModel)
         defaultModel = engine::Resources::Load<DefaultModelDecoreScriptable>(DEFAULT_MODEL_PATH);
     const auto* looks = defaultModel ? &defaultModel->listDefaultModelDecore : nullptr;
+    int model = UserData::selectedModel();
+    const auto skinSlot = static_cast<std::size_t>(DollItemType::skin);
+    // A chosen look keeps the body it was made on, when that model exists.
+    if (chosen && skinSlot < chosen->listSelectedItemId.size()) {
+        int worn = chosen->listSelectedItemId[skinSlot];
+        if (looks && worn >= 0 && worn < static_cast<int>(looks->size())) model = worn;
+    }
     if (looks && model >= 0 && model < static_cast<int>(looks->size())) {
         selectedDefaultModel = (*looks)[static_cast<std::size_t>(model)].listSelectedItems;
     } else {
@@ -144,8 +156,12 @@ void DollSkinController::LoadDoll() {
     }
     if (selectedDefaultModel.size() < static_cast<std::size_t>(DollConst::CATEGORY_COUNT))
         selectedDefaultModel.resize(static_cast<std::size_t>(DollConst::CATEGORY_COUNT), -1);
-    listItemIdSelected = std::make_shared<std::vector<int>>(selectedDefaultModel);
-    (*listItemIdSelected)[static_cast<std::size_t>(DollItemType::skin)] = model;
+    // A copy: dressing on screen must not reach the chosen record before a save.
+    listItemIdSelected = std::make_shared<std::vector<int>>(chosen ? chosen->listSelectedItemId
+                                                                   : selectedDefaultModel);
+    if (listItemIdSelected->size() < static_cast<std::size_t>(DollConst::CATEGORY_COUNT))
+        listItemIdSelected->resize(static_cast<std::size_t>(DollConst::CATEGORY_COUNT), -1);
+    (*listItemIdSelected)[skinSlot] = model;
     UpdateSkinWithData();
     DollImage* doll = characterImage.get();
     struct CardSurface {
@@ -158,6 +174,17 @@ void DollSkinController::LoadDoll() {
           CardSurface{4, FirstSprite(doll, 6)}}) {
         if (PaintCard* card = GetScratch(c.card)) card->SetSurface(c.sprite);
     }
+}
+
+const DollDecoreData* DollSkinController::ChosenLook() {
+    GameManagerData* manager = GameManagerData::Instance();
+    if (!manager) return nullptr;
+    DollDecoreData& selected = manager->selectedCharacter();
+    // A try-on (wardrobe or gift) wears the tried look.
+    if (isTryData) return &selected;
+    // Edit: the selection is one of the saved dolls, not a new record.
+    if (manager->GetCharacterDataWithId(selected.characterId) == &selected) return &selected;
+    return nullptr;
 }
 
 int DollSkinController::Selected(int slot) const {

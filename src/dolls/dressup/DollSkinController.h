@@ -127,5 +127,8 @@ public:
 private:
     void OpenFeature(std::function<void()> opener);
     void ShowSavePopup(engine::GameObject* popup, bool show);
+    // The look the screen starts from: the tried doll, the saved doll being
+    // edited, or none (a new doll on the model's default look).
+    const DollDecoreData* ChosenLook();
     void ApplyFrontLayer();
 };

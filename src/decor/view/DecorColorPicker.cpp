@@ -1,0 +1,102 @@
+#include "decor/view/DecorColorPicker.h"
+
+#include <memory>
+#include <string>
+
+#include "core/SavedCollections.h"
+#include "core/popups/AnimationPopup.h"
+#include "core/popups/PopupLayout.h"
+#include "core/ui/UiBuild.h"
+#include "decor/view/DecoreSceneController.h"
+#include "dolls/makeup/ColorPickerPanel.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+namespace {
+
+constexpr engine::Vec2 BOTTOM{0.5f, 0.0f};
+constexpr engine::Vec2 TOP{0.5f, 1.0f};
+
+engine::Slider* SliderRow(engine::GameObject* parent, const std::string& channel, float y,
+                          engine::Color tint, engine::Ref<engine::Text>& valueText) {
+    engine::RectTransform* row =
+        UiBuild::Rect("Row" + channel, parent, {700.0f, 90.0f}, {0.0f, y}, TOP);
+    UiBuild::Label(UiBuild::Rect("Label", row->gameObject(), {60.0f, 80.0f}, {-320.0f, 0.0f}),
+                   channel, 44, UiBuild::TEXT_COLOR, true);
+    engine::RectTransform* track =
+        UiBuild::Rect("slider" + channel, row->gameObject(), {480.0f, 44.0f}, {-10.0f, 0.0f});
+    UiBuild::Picture(track, "UI/bar_track");
+    engine::RectTransform* fill = UiBuild::Fill("Fill", track->gameObject());
+    UiBuild::Picture(fill, "UI/bar_fill", tint)->raycastTarget = false;
+    engine::RectTransform* handle =
+        UiBuild::Rect("Handle", track->gameObject(), {70.0f, 70.0f}, {});
+    UiBuild::Picture(handle, "UI/slider_handle");
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = engine::Ref<engine::RectTransform>(fill);
+    slider->handleRect = engine::Ref<engine::RectTransform>(handle);
+    engine::RectTransform* value =
+        UiBuild::Rect("textValue" + channel, row->gameObject(), {110.0f, 80.0f}, {300.0f, 0.0f});
+    valueText =
+        engine::Ref<engine::Text>(UiBuild::Label(value, "0", 40, UiBuild::TEXT_COLOR, true));
+    return slider;
+}
+
+}  // namespace
+
+ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreSceneController* view) {
+    PopupLayout::Parts parts =
+        PopupLayout::Build(parent, NAME, "Background colour", {880.0f, 1120.0f});
+    engine::GameObject* body = parts.body->gameObject();
+    engine::RectTransform* preview =
+        UiBuild::Rect("Preview", body, {600.0f, 300.0f}, {0.0f, -200.0f}, TOP);
+    UiBuild::Picture(preview, "UI/panel")->raycastTarget = false;
+    engine::Image* bgPreview = UiBuild::Picture(
+        UiBuild::Rect("imgBackgroundPreview", preview->gameObject(), {560.0f, 260.0f}, {}),
+        "UI/panel");
+    bgPreview->raycastTarget = false;
+
+    // Added while off: the panel reads its parts (and its mode) when it wakes.
+    auto* panel = parts.root->AddComponent<ColorPickerPanel>();
+    panel->imgBackgroundPreview = engine::Ref<engine::Image>(bgPreview);
+    panel->sliderR = engine::Ref<engine::Slider>(
+        SliderRow(body, "R", -420.0f, {0.95f, 0.45f, 0.5f, 1}, panel->textValueR));
+    panel->sliderG = engine::Ref<engine::Slider>(
+        SliderRow(body, "G", -530.0f, {0.45f, 0.8f, 0.55f, 1}, panel->textValueG));
+    panel->sliderB = engine::Ref<engine::Slider>(
+        SliderRow(body, "B", -640.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
+    engine::Ref<ColorPickerPanel> ref(panel);
+    engine::Ref<AnimationPopup> animator(parts.animator);
+    UiBuild::Button(
+        "buttonYes", body, "UI/button_primary", {520.0f, 120.0f}, {0.0f, 70.0f},
+        [ref, animator] {
+            if (ref) ref->OnYesTapped();
+            if (animator) animator->OnHide();
+        },
+        "Apply", BOTTOM);
+
+    engine::Ref<DecoreSceneController> owner(view);
+    engine::Ref<engine::GameObject> root(parts.root);
+    // The colour the panel opens on: the one the view asked with.
+    auto opened = std::make_shared<DecoreColor>();
+    auto& hooks = ColorPickerPanel::backgroundHooks();
+    hooks.currentColor = [opened] {
+        return engine::Color{opened->r, opened->g, opened->b, opened->a};
+    };
+    hooks.changeBackgroundColor = [owner](engine::Color color) {
+        if (owner) owner->ChangeBackgroundColor(color);
+    };
+    DecoreSceneController::openColorPicker().Set(view, [opened, root](DecoreColor current) {
+        if (!root) return false;
+        *opened = current;
+        // Reopened from the start, so the panel reads the colour afresh.
+        root->SetActive(false);
+        root->SetActive(true);
+        return true;
+    });
+    view->popupColorPicker = root;
+    return panel;
+}
