@@ -14,14 +14,14 @@ struct CommandLine {
     std::string dataDir;
     std::string contentDir;
     std::optional<std::uint32_t> seed;
-    std::string clock;  // local ISO-8601 time to start at
-    std::string adsSandbox;  // "" the authored sandbox ad settings
+    std::string clock;         // local ISO-8601 time to start at
+    std::string adsSandbox;    // "" the authored sandbox ad settings
     std::string remoteConfig;  // a file or http://HOST:PORT/PATH; "" the authored values
     int windowWidth = 540;
     int windowHeight = 960;
     bool checkContent = false;
     std::string screenshotDolls;  // "" none, else the folder for the doll pictures
-    std::string contactSheets;  // "" none, else the folder for the contact sheets
+    std::string contactSheets;    // "" none, else the folder for the contact sheets
     bool help = false;
     bool version = false;
 

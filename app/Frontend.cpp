@@ -4,13 +4,13 @@
 #include "admob/SandboxAdMob.h"
 #include "applovin/AppLovin.h"
 #include "applovin/SandboxMax.h"
+#include "device/Device.h"
 #include "framestats/FrameStats.h"
 #include "framestats/FrameStatsOverlay.h"
 #include "log/Debug.h"
+#include "render/BackendFrameCapture.h"
 #include "render/InputSink.h"
 #include "render/SdlInput.h"
-#include "device/Device.h"
-#include "render/BackendFrameCapture.h"
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
@@ -29,8 +29,10 @@ constexpr float CANVAS_HEIGHT = 1920.0f;
 // The sandbox networks in use, as what their full-screen ads show.
 std::vector<std::weak_ptr<engine::TestAdScreen>> SandboxScreens() {
     std::vector<std::weak_ptr<engine::TestAdScreen>> sources;
-    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) sources.push_back(admob->shared_from_this());
-    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) sources.push_back(max->shared_from_this());
+    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox())
+        sources.push_back(admob->shared_from_this());
+    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox())
+        sources.push_back(max->shared_from_this());
     return sources;
 }
 
@@ -56,8 +58,8 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     engine::TestAdBackKey::Install(SandboxScreens());
     // Photo captures draw the frame off-screen, windowed or not.
-    engine::FrameCapture::Install(
-        std::make_shared<engine::BackendFrameCapture>(*backend_, [] { return engine::UiRenderer::Get().Build(); }));
+    engine::FrameCapture::Install(std::make_shared<engine::BackendFrameCapture>(
+        *backend_, [] { return engine::UiRenderer::Get().Build(); }));
     if (headless) {
         // No desktop to hand a shared picture to: the log says where it is.
         engine::Device::State().openFile = [](const std::string& file) {
@@ -77,7 +79,8 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     sink_ = std::make_unique<EventSink>();
     input_->SetSink(sink_.get());
     input_->SetCanvasSize(CANVAS_WIDTH, CANVAS_HEIGHT);
-    backend_->Attach(engine, []() -> const engine::DisplayList& { return engine::UiRenderer::Get().Build(); });
+    backend_->Attach(
+        engine, []() -> const engine::DisplayList& { return engine::UiRenderer::Get().Build(); });
     // Text typed on the keyboard goes to a focused field, not to the back key.
     editingHook_ = engine.AddPhaseHook(engine::FramePhase::EndOfFrame, [this] {
         input_->SetTextEditing(engine::EventSystem::Get().IsEditingText());
@@ -101,16 +104,21 @@ Frontend::~Frontend() {
 // button instead of ending unseen. Called after the --ads-sandbox file was
 // read: its settings would put selfClosing back.
 void Frontend::ShowTestAds() {
-    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox()) admob->SetSelfClosing(false);
-    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox()) max->SetSelfClosing(false);
+    if (engine::admob::SandboxAdMob* admob = engine::admob::AdMob::Sandbox())
+        admob->SetSelfClosing(false);
+    if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox())
+        max->SetSelfClosing(false);
     engine::TestAdOverlay::Install(SandboxScreens());
 }
 
-bool Frontend::hasWindow() const { return backend_->hasWindow(); }
+bool Frontend::hasWindow() const {
+    return backend_->hasWindow();
+}
 
 std::string Frontend::Screenshot(const std::string& path) {
     const engine::DisplayList& frame = engine::UiRenderer::Get().Build();
-    if (!backend_->SaveScreenshot(frame, path, static_cast<int>(CANVAS_WIDTH) / 2, static_cast<int>(CANVAS_HEIGHT) / 2)) {
+    if (!backend_->SaveScreenshot(frame, path, static_cast<int>(CANVAS_WIDTH) / 2,
+                                  static_cast<int>(CANVAS_HEIGHT) / 2)) {
         return "could not write the screenshot to \"" + path + "\"";
     }
     return {};

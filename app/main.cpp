@@ -46,7 +46,8 @@ void RunRealTime(engine::Engine& engine, Frontend& frontend) {
         float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
         engine.Step(dt);
-        auto next = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(engine.frameInterval()));
+        auto next = frameStart + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<float>(engine.frameInterval()));
         std::this_thread::sleep_until(next);
     }
 }
@@ -60,7 +61,8 @@ int CheckContent() {
     for (const auto& p : problems) {
         std::cout << p.file << (p.field.empty() ? "" : ": " + p.field) << ": " << p.message << "\n";
     }
-    std::cout << (problems.empty() ? "content ok" : std::to_string(problems.size()) + " content problems")
+    std::cout << (problems.empty() ? "content ok"
+                                   : std::to_string(problems.size()) + " content problems")
               << " in " << engine::Resources::ContentRoot().string() << "\n";
     return problems.empty() ? 0 : 1;
 }
@@ -86,37 +88,40 @@ int main(int argc, char** argv) {
         engine::Resources::SetContentRoot(options.contentDir);
     } else {
         // An installed game finds its content under its own prefix.
-        engine::Resources::SetContentRoot(
-            ContentLocation::Resolve(ContentLocation::RunningExecutable(), engine::Resources::ContentRoot()));
+        engine::Resources::SetContentRoot(ContentLocation::Resolve(
+            ContentLocation::RunningExecutable(), engine::Resources::ContentRoot()));
     }
     if (options.checkContent) return CheckContent();
     if (!options.contactSheets.empty()) {
         engine::SdlRenderBackend backend;
-        return DollContactSheets::Run(options.contactSheets, [&backend](const engine::DisplayList& list,
-                                                                        const std::filesystem::path& file) {
-            return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
-                                          static_cast<int>(list.canvasHeight));
-        });
+        return DollContactSheets::Run(
+            options.contactSheets,
+            [&backend](const engine::DisplayList& list, const std::filesystem::path& file) {
+                return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
+                                              static_cast<int>(list.canvasHeight));
+            });
     }
     if (!options.screenshotDolls.empty()) {
         engine::SdlRenderBackend backend;
-        return DollScreenshots::Run(options.screenshotDolls, [&backend](const engine::DisplayList& list,
-                                                                        const std::filesystem::path& file) {
-            return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
-                                          static_cast<int>(list.canvasHeight));
-        });
+        return DollScreenshots::Run(
+            options.screenshotDolls,
+            [&backend](const engine::DisplayList& list, const std::filesystem::path& file) {
+                return backend.SaveScreenshot(list, file, static_cast<int>(list.canvasWidth),
+                                              static_cast<int>(list.canvasHeight));
+            });
     }
     std::string dataDir = options.dataDir.empty() ? CommandLine::DefaultDataDir() : options.dataDir;
 
     engine::EngineOptions engineOptions;
     engineOptions.seed = options.seed.value_or(0);
-    engineOptions.clockMode = options.headless && !options.script.empty() ? engine::DeviceClock::Mode::Virtual
-                                                                          : engine::DeviceClock::Mode::Real;
+    engineOptions.clockMode = options.headless && !options.script.empty()
+                                  ? engine::DeviceClock::Mode::Virtual
+                                  : engine::DeviceClock::Mode::Real;
     engineOptions.store = GameSetup::OpenProfileStore(dataDir);
     engine::Engine engine(std::move(engineOptions));
     if (!options.clock.empty() && !engine.clock().SetLocalIso(options.clock)) {
-        std::cerr << "dollstudio: --clock needs a local time such as 2026-03-05T09:00:00, got \"" << options.clock
-                  << "\"\n";
+        std::cerr << "dollstudio: --clock needs a local time such as 2026-03-05T09:00:00, got \""
+                  << options.clock << "\"\n";
         return 2;
     }
 
@@ -131,7 +136,8 @@ int main(int argc, char** argv) {
     setup.services.adsSandboxFile = options.adsSandbox;
     setup.driver = driver.get();
     setup.screenshot = [&frontend](const std::string& path) {
-        return frontend ? frontend->Screenshot(path) : std::string("no frontend to take a screenshot with");
+        return frontend ? frontend->Screenshot(path)
+                        : std::string("no frontend to take a screenshot with");
     };
     // The window opens before scene 0 is built, so it is measured with real text.
     setup.boot = false;
@@ -142,7 +148,8 @@ int main(int argc, char** argv) {
 
     engine::StopSignal::Install();
 
-    frontend = std::make_unique<Frontend>(engine, options.headless, options.windowWidth, options.windowHeight);
+    frontend = std::make_unique<Frontend>(engine, options.headless, options.windowWidth,
+                                          options.windowHeight);
     GameSetup::Boot(engine);
 
     if (driver) {

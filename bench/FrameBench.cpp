@@ -35,11 +35,24 @@ constexpr int TWEENS = 500;
 void StartTween(int i, Transform& t) {
     float f = static_cast<float>(i % 17);
     switch (i % 5) {
-        case 0: DOLocalMove(t, {f, 2.0f * f, 0.0f}, 1.0f).SetLoops(-1, LoopType::Yoyo); break;
-        case 1: DOScale(t, 1.2f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
-        case 2: DOLocalRotate(t, {0.0f, 0.0f, 30.0f}, 0.8f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo); break;
-        case 3: DOPunchScale(t, {0.2f, 0.2f, 0.2f}, 0.3f).SetLoops(-1); break;
-        default: DOLocalPath(t, {{f, 1, 0}, {f + 2, 3, 0}, {f + 4, 1, 0}}, 1.5f).SetLoops(-1, LoopType::Yoyo); break;
+        case 0:
+            DOLocalMove(t, {f, 2.0f * f, 0.0f}, 1.0f).SetLoops(-1, LoopType::Yoyo);
+            break;
+        case 1:
+            DOScale(t, 1.2f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+            break;
+        case 2:
+            DOLocalRotate(t, {0.0f, 0.0f, 30.0f}, 0.8f)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(-1, LoopType::Yoyo);
+            break;
+        case 3:
+            DOPunchScale(t, {0.2f, 0.2f, 0.2f}, 0.3f).SetLoops(-1);
+            break;
+        default:
+            DOLocalPath(t, {{f, 1, 0}, {f + 2, 3, 0}, {f + 4, 1, 0}}, 1.5f)
+                .SetLoops(-1, LoopType::Yoyo);
+            break;
     }
 }
 

@@ -160,7 +160,8 @@ void BM_SaveThousandDollsAndCommit(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        edited[static_cast<std::size_t>(frame) % edited.size()]->listSelectedItemId[3] = frame % 160;
+        edited[static_cast<std::size_t>(frame) % edited.size()]->listSelectedItemId[3] =
+            frame % 160;
         const auto start = Clock::now();
         const std::string document = engine::ToJson(dolls);
         store->SetString("keyUserData", document);

@@ -11,13 +11,16 @@ constexpr const char* EMPTY_PROFILE_DOCUMENT = "{}";
 
 }  // namespace
 
-DataManager& DataManager::Instance() { return engine::Engine::Get().Module<DataManager>(); }
+DataManager& DataManager::Instance() {
+    return engine::Engine::Get().Module<DataManager>();
+}
 
 DataManager::DataManager(engine::Engine&) {
     std::string profile = UserData::profileJson();
     // The facade has no fields, so its document only has to be an object; any
     // other JSON is warned about like every unreadable document, then replaced.
-    if (!profile.empty() && engine::ReadRecordJson(profile, "UserData", [](engine::FieldVisitor&) {}))
+    if (!profile.empty() &&
+        engine::ReadRecordJson(profile, "UserData", [](engine::FieldVisitor&) {}))
         engine::Debug::Log("User Data: " + profile);
     SaveUserData();
 
@@ -32,4 +35,6 @@ void DataManager::SaveGame(const SaveGameData* record) {
     UserData::saveGameDataJson(engine::ToJson(SaveGameData_));
 }
 
-void DataManager::SaveUserData() { UserData::profileJson(EMPTY_PROFILE_DOCUMENT); }
+void DataManager::SaveUserData() {
+    UserData::profileJson(EMPTY_PROFILE_DOCUMENT);
+}

@@ -21,9 +21,10 @@ enum class LevelEventType : int {
 enum class FashionEventType : int { wedding = 0, halloween = 1, christmas = 2 };
 
 struct FashionEventModelData {
-    std::string eventName;                      // shown as the topic; names the topic's catalogue
-    std::string eventBannerSprite;              // the topic card picture
-    std::vector<std::string> eventBackgroundPaths;  // SpriteScriptable assets for the dressing scene
+    std::string eventName;          // shown as the topic; names the topic's catalogue
+    std::string eventBannerSprite;  // the topic card picture
+    std::vector<std::string>
+        eventBackgroundPaths;  // SpriteScriptable assets for the dressing scene
 
     template <class V>
     void Fields(V& v) {

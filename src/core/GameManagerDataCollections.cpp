@@ -35,7 +35,8 @@ int IndexOf(const typename List::value_type* record, const List& list) {
 
 template <class T, class List>
 T& GameManagerData::Resolve(Selection<T>& s, List& list) {
-    if (s.index >= 0 && s.index < static_cast<int>(list.size())) return *std::next(list.begin(), s.index);
+    if (s.index >= 0 && s.index < static_cast<int>(list.size()))
+        return *std::next(list.begin(), s.index);
     s.index = -1;  // the record it pointed at is gone
     return s.detached;
 }
@@ -46,7 +47,9 @@ void GameManagerData::Select(Selection<T>& s, List& list, const T& data) {
     if (s.index < 0) s.detached = data;
 }
 
-void GameManagerData::LoadData() { LoadDocument(UserData::userDollDataJson(), m_userData, "keyUserData"); }
+void GameManagerData::LoadData() {
+    LoadDocument(UserData::userDollDataJson(), m_userData, "keyUserData");
+}
 
 void GameManagerData::LoadImageDecoreData() {
     LoadDocument(UserData::userDecoreDataJson(), m_userDecoreData, "keyUserDecoreImageData");
@@ -70,7 +73,8 @@ void GameManagerData::SaveData() {
 void GameManagerData::SaveNewCharacter(DollDecoreData& character) {
     auto& list = m_userData.listCharacters;
     if (IndexOf(&character, list) < 0) {
-        bool wasSelected = m_selectedCharacter.index < 0 && &character == &m_selectedCharacter.detached;
+        bool wasSelected =
+            m_selectedCharacter.index < 0 && &character == &m_selectedCharacter.detached;
         list.push_back(character);
         UserData::currentCharacterIdCount(UserData::currentCharacterIdCount() + 1);
         // The saved copy is now the record being edited.
@@ -105,13 +109,17 @@ void GameManagerData::SetSelectedCharacter(const DollDecoreData& data) {
     Select(m_selectedCharacter, m_userData.listCharacters, data);
 }
 
-DollDecoreData& GameManagerData::selectedCharacter() { return Resolve(m_selectedCharacter, m_userData.listCharacters); }
+DollDecoreData& GameManagerData::selectedCharacter() {
+    return Resolve(m_selectedCharacter, m_userData.listCharacters);
+}
 
 void GameManagerData::SetSelectedPhoto(const ImageDecoreData& data) {
     Select(m_selectedPhoto, m_userDecoreData.listImageDatas, data);
 }
 
-ImageDecoreData& GameManagerData::selectedPhoto() { return Resolve(m_selectedPhoto, m_userDecoreData.listImageDatas); }
+ImageDecoreData& GameManagerData::selectedPhoto() {
+    return Resolve(m_selectedPhoto, m_userDecoreData.listImageDatas);
+}
 
 void GameManagerData::SetSelectedBackground(const ImageDecoreData& data) {
     Select(m_selectedBackground, m_userBackgroundData.listBackgroundDatas, data);
@@ -125,7 +133,8 @@ void GameManagerData::SaveAllDecoreImageItems(bool saveBackgroundOnly) {
     // Without a decor view there is nothing to collect: the record stays as
     // it is rather than being emptied.
     if (!decorView_.placedObjects) {
-        engine::Debug::LogWarning("Saved collections: no decor view to collect from; the record is left unchanged");
+        engine::Debug::LogWarning(
+            "Saved collections: no decor view to collect from; the record is left unchanged");
         return;
     }
     std::vector<ImageDecoreItemData> collected;
@@ -148,7 +157,8 @@ void GameManagerData::SaveImageDecoreData(bool isAddNew) {
     auto& list = m_userDecoreData.listImageDatas;
     ImageDecoreData& photo = selectedPhoto();
     int id = photo.imageId;
-    bool found = std::any_of(list.begin(), list.end(), [id](const ImageDecoreData& d) { return d.imageId == id; });
+    bool found = std::any_of(list.begin(), list.end(),
+                             [id](const ImageDecoreData& d) { return d.imageId == id; });
     auto notify = [](const engine::Signal<>& notice) { notice.Invoke(); };
     if (!found && isAddNew) {
         if (photo.listImageDecoreItems.empty()) {

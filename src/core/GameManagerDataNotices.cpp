@@ -6,8 +6,8 @@
 #include "core/DataManager.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
-#include "core/ui/MainCanvas.h"
 #include "core/popups/AnimationPopup.h"
+#include "core/ui/MainCanvas.h"
 #include "runtime/Random.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
@@ -56,7 +56,9 @@ void GameManagerData::ShowRatingPopUp() {
         RATING_POPUP_DELAY);
 }
 
-bool GameManagerData::IsQuitOrRatePopupShowing() const { return IsShowing(popupQuit) || IsShowing(popupRate); }
+bool GameManagerData::IsQuitOrRatePopupShowing() const {
+    return IsShowing(popupQuit) || IsShowing(popupRate);
+}
 
 void GameManagerData::Update() {
     if (engine::EventSystem::Get().WasBackPressedThisFrame()) OnBackKey();
@@ -68,7 +70,8 @@ void GameManagerData::OnBackKey() {
     UserData::countTapExit(count);
     const auto& rateCounts = DataManager::Instance().listConfigRateTap;
     const bool offerRate =
-        std::find(rateCounts.begin(), rateCounts.end(), count) != rateCounts.end() && !UserData::isRated();
+        std::find(rateCounts.begin(), rateCounts.end(), count) != rateCounts.end() &&
+        !UserData::isRated();
     // The makeup tools use the back key themselves; the count still rises.
     if (startUpHooks_.isMakeupModeOpen()) return;
     ShowPopup(offerRate ? popupRate.get() : popupQuit.get());

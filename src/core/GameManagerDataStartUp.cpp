@@ -16,7 +16,9 @@
 
 namespace {
 
-void ShowBanner() { StartUpAds::Get().ShowBanner(); }
+void ShowBanner() {
+    StartUpAds::Get().ShowBanner();
+}
 
 }  // namespace
 
@@ -31,9 +33,12 @@ void GameManagerData::LoadToScene(int sceneId, float duration) {
         LOADING_DELAY);
 }
 
-void GameManagerData::LoadSceneCharacterDecore() { LoadToScene(GameScenes::CHARACTER_SCENE, CHARACTER_DECORE_DURATION); }
+void GameManagerData::LoadSceneCharacterDecore() {
+    LoadToScene(GameScenes::CHARACTER_SCENE, CHARACTER_DECORE_DURATION);
+}
 
-void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> executeAction, float delay) {
+void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> executeAction,
+                                       float delay) {
     // Frees what the old scene no longer uses, just before the action.
     auto act = [executeAction = std::move(executeAction)] {
         engine::Resources::UnloadUnusedAssets();
@@ -62,7 +67,8 @@ void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> exe
                         .SetEase(engine::Ease::Linear)
                         .SetUpdate(true)  // full speed whatever the game's time scale
                         .OnUpdate([image, acted, act] {
-                            if (*acted || !image || image->fillAmount() <= LOADING_ACTION_FILL) return;
+                            if (*acted || !image || image->fillAmount() <= LOADING_ACTION_FILL)
+                                return;
                             *acted = true;
                             act();
                         })
@@ -128,7 +134,8 @@ void GameManagerData::ShowAppOpenAndInterFlash() {
         ads.ShowAppOpenAd("resume");
         return;
     }
-    engine::Engine::Get().scheduler().NextFrame([] { StartUpAds::Get().ShowInterstitial("start_game"); }, this);
+    engine::Engine::Get().scheduler().NextFrame(
+        [] { StartUpAds::Get().ShowInterstitial("start_game"); }, this);
 }
 
 void GameManagerData::CheckDailyReward() {
@@ -143,4 +150,6 @@ void GameManagerData::OnApplicationPause(bool paused) {
     if (paused) DataManager::Instance().SaveAllData();
 }
 
-void GameManagerData::OnApplicationQuit() { DataManager::Instance().SaveAllData(); }
+void GameManagerData::OnApplicationQuit() {
+    DataManager::Instance().SaveAllData();
+}

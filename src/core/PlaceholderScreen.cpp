@@ -10,8 +10,10 @@
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
 
-engine::RectTransform* PlaceholderScreen::Build(const std::string& canvasName, const std::string& screenName,
-                                                const std::string& title, const std::string& description) {
+engine::RectTransform* PlaceholderScreen::Build(const std::string& canvasName,
+                                                const std::string& screenName,
+                                                const std::string& title,
+                                                const std::string& description) {
     engine::RectTransform* canvas = engine::RectTransform::Create(canvasName);
     canvas->gameObject()->AddComponent<engine::Canvas>();
     engine::RectTransform* screen = engine::RectTransform::Create(screenName, canvas->gameObject());
@@ -34,6 +36,7 @@ engine::Button* PlaceholderScreen::AddButton(engine::RectTransform* screen, cons
 
 engine::Button* PlaceholderScreen::AddHomeButton(engine::RectTransform* screen) {
     return AddButton(screen, "HomeButton", "Home", {0.0f, -600.0f}, [] {
-        if (GameManagerData* manager = GameManagerData::Instance()) manager->LoadToScene(GameScenes::HOME_SCENE, 1.0f);
+        if (GameManagerData* manager = GameManagerData::Instance())
+            manager->LoadToScene(GameScenes::HOME_SCENE, 1.0f);
     });
 }

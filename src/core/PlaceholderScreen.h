@@ -20,11 +20,13 @@ public:
 
     // A canvas root named `canvasName` in the scene being built, holding a
     // screen named `screenName`; returns the screen, for its buttons.
-    static engine::RectTransform* Build(const std::string& canvasName, const std::string& screenName,
-                                        const std::string& title, const std::string& description);
+    static engine::RectTransform* Build(const std::string& canvasName,
+                                        const std::string& screenName, const std::string& title,
+                                        const std::string& description);
     // A labelled button at pos (from the screen's centre, y up).
-    static engine::Button* AddButton(engine::RectTransform* screen, const std::string& name, const std::string& label,
-                                     engine::Vec2 pos, std::function<void()> onClick);
+    static engine::Button* AddButton(engine::RectTransform* screen, const std::string& name,
+                                     const std::string& label, engine::Vec2 pos,
+                                     std::function<void()> onClick);
     // The "Home" button every other scene has: back to the home scene.
     static engine::Button* AddHomeButton(engine::RectTransform* screen);
 };

@@ -162,5 +162,6 @@ struct UserBackgroundDecoreData {
     void Fields(V& v) {
         v("listBackgroundDatas", listBackgroundDatas);
     }
-    friend bool operator==(const UserBackgroundDecoreData&, const UserBackgroundDecoreData&) = default;
+    friend bool operator==(const UserBackgroundDecoreData&,
+                           const UserBackgroundDecoreData&) = default;
 };

@@ -41,8 +41,9 @@ void AddMessage(const PopupLayout::Parts& parts, const std::string& name, const 
 }
 
 // The question's two answers: the left one acts, the right one closes.
-void AddChoice(const PopupLayout::Parts& parts, const std::string& yesName, const std::string& yesLabel,
-               std::function<void()> onYes, const std::string& noName, const std::string& noLabel) {
+void AddChoice(const PopupLayout::Parts& parts, const std::string& yesName,
+               const std::string& yesLabel, std::function<void()> onYes, const std::string& noName,
+               const std::string& noLabel) {
     AnimationPopup* popup = parts.animator;
     auto [yes, no] = UiChoice::Add(parts.body, UiChoice::BELOW_MESSAGE,
                                    {yesName, yesLabel, "UI/button_primary", std::move(onYes)},
@@ -88,7 +89,8 @@ void StartUpCanvas::BuildLoadingPopup(GameObject* canvas, GameManagerData& manag
         Rect("LoadingCharacter", popup->gameObject(), {0.0f, 180.0f}, {640.0f, 640.0f}), "", false);
     character->preserveAspect = true;
 
-    RectTransform* frame = Rect("LoadingBarFrame", popup->gameObject(), {0.0f, -620.0f}, {880.0f, 96.0f});
+    RectTransform* frame =
+        Rect("LoadingBarFrame", popup->gameObject(), {0.0f, -620.0f}, {880.0f, 96.0f});
     UiImage::Add(frame, "UI/loading_bar_frame", false);
     RectTransform* track =
         UiRect::Create("LoadingBarTrack", frame, UiPlace::Fill().Inset(18.0f, 18.0f, 18.0f, 18.0f));
@@ -131,7 +133,8 @@ void StartUpCanvas::BuildCoinRewardNotice(GameObject* canvas, GameManagerData& m
 }
 
 void StartUpCanvas::BuildReceiveItemPopup(GameObject* canvas, GameManagerData& manager) {
-    PopupLayout::Parts parts = PopupLayout::Build(canvas, "ReceiveItemPopup", "New item!", {840.0f, 900.0f});
+    PopupLayout::Parts parts =
+        PopupLayout::Build(canvas, "ReceiveItemPopup", "New item!", {840.0f, 900.0f});
     Image* icon = UiImage::Add(
         Rect("ReceiveItemIcon", parts.body->gameObject(), {0.0f, 90.0f}, {440.0f, 440.0f}), "",
         false);
@@ -149,9 +152,12 @@ void StartUpCanvas::BuildQuitPopup(GameObject* canvas, GameManagerData& manager)
         manager.popupQuit = full;
         return;
     }
-    PopupLayout::Parts parts = PopupLayout::Build(canvas, "QuitPopup", "Quit game", {860.0f, 760.0f});
+    PopupLayout::Parts parts =
+        PopupLayout::Build(canvas, "QuitPopup", "Quit game", {860.0f, 760.0f});
     AddMessage(parts, "QuitMessage", "Leaving already? Your dolls will wait for you.");
-    AddChoice(parts, "ButtonQuitYes", "Quit", [] { engine::Application::Quit(); }, "ButtonQuitNo", "Stay");
+    AddChoice(
+        parts, "ButtonQuitYes", "Quit", [] { engine::Application::Quit(); }, "ButtonQuitNo",
+        "Stay");
     manager.popupQuit = parts.animator;
 }
 

@@ -9,7 +9,7 @@
 #include "runtime/Signal.h"
 
 struct StartUpHooks {
-    engine::Signal<> checkDailyReward;          // daily sign-in, once per launch
-    engine::Signal<> checkTaskRefreshDaily;     // daily tasks, at the home scene's start
-    engine::Query<bool()> isMakeupModeOpen;     // the dress-up screen in makeup mode
+    engine::Signal<> checkDailyReward;       // daily sign-in, once per launch
+    engine::Signal<> checkTaskRefreshDaily;  // daily tasks, at the home scene's start
+    engine::Query<bool()> isMakeupModeOpen;  // the dress-up screen in makeup mode
 };

@@ -2,8 +2,8 @@
 
 #include "core/CoreContentCheck.h"
 #include "dolls/DollsContentCheck.h"
-#include "dolls/premium/WardrobeContentCheck.h"
 #include "dolls/dressup/DressUpContentCheck.h"
+#include "dolls/premium/WardrobeContentCheck.h"
 #include "services/ServicesContentCheck.h"
 
 void ContentCheck::Run(engine::ContentCheckRun& run) {

@@ -4,14 +4,16 @@
 
 namespace {
 
-const std::vector<std::string>& Cached(std::vector<std::string>& cache, const std::vector<std::string>& paths) {
+const std::vector<std::string>& Cached(std::vector<std::string>& cache,
+                                       const std::vector<std::string>& paths) {
     if (cache.empty()) cache = ModelFaceTransformConfig::GetListSprites(paths);
     return cache;
 }
 
 }  // namespace
 
-std::vector<std::string> ModelFaceTransformConfig::GetListSprites(const std::vector<std::string>& listPaths) {
+std::vector<std::string> ModelFaceTransformConfig::GetListSprites(
+    const std::vector<std::string>& listPaths) {
     std::vector<std::string> sprites;
     sprites.reserve(listPaths.size());
     for (const auto& path : listPaths) {

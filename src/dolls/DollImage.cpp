@@ -16,7 +16,9 @@ namespace {
 using engine::Image;
 using engine::Vec3;
 
-constexpr int slotOf(DollItemType t) { return static_cast<int>(t); }
+constexpr int slotOf(DollItemType t) {
+    return static_cast<int>(t);
+}
 
 // The face layers placed from the face configuration on every full draw.
 bool IsPlacedFaceLayer(int slot) {
@@ -51,7 +53,8 @@ Vec3 WorldPosition(engine::GameObject& go) {
 }  // namespace
 
 const std::vector<int>& DollImage::EmptyDoll() {
-    static const std::vector<int> empty = {0, 0, -1, 0, 0, 0, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    static const std::vector<int> empty = {0,  0,  -1, 0,  0,  0,  -1, 0,  -1,
+                                           -1, -1, -1, -1, -1, -1, -1, -1, -1};
     return empty;
 }
 
@@ -65,9 +68,11 @@ void DollImage::UpdateSkinWithData(const std::vector<int>& listItemIdSelected) {
 }
 
 void DollImage::UpdateSkinWithData(std::shared_ptr<std::vector<int>> listItemIdSelected) {
-    listItemId = listItemIdSelected ? std::move(listItemIdSelected) : std::make_shared<std::vector<int>>();
-    ModelFaceTransformConfig* face =
-        faceDecore && !faceDecore->listModelFacesConfig.empty() ? &faceDecore->listModelFacesConfig[0] : nullptr;
+    listItemId =
+        listItemIdSelected ? std::move(listItemIdSelected) : std::make_shared<std::vector<int>>();
+    ModelFaceTransformConfig* face = faceDecore && !faceDecore->listModelFacesConfig.empty()
+                                         ? &faceDecore->listModelFacesConfig[0]
+                                         : nullptr;
     SubstituteFaceSprites(face);
 
     // Keep the array alive through the loop even if a draw swaps listItemId.
@@ -76,7 +81,8 @@ void DollImage::UpdateSkinWithData(std::shared_ptr<std::vector<int>> listItemIdS
     for (std::size_t i = 0; i < count; ++i) {
         int slot = static_cast<int>(i);
         if (face && IsPlacedFaceLayer(slot)) {
-            if (Image* layer = Layer(slot)) UpdateFaceTransform(layer->rectTransform(), face->listTransformsData);
+            if (Image* layer = Layer(slot))
+                UpdateFaceTransform(layer->rectTransform(), face->listTransformsData);
         }
         if ((*ids)[i] == -1) {
             DisableItem(slot);
@@ -93,7 +99,8 @@ void DollImage::SubstituteFaceSprites(ModelFaceTransformConfig* face) {
         auto s = static_cast<std::size_t>(slotOf(t));
         return s < lists.size() ? &lists[s].sprites : nullptr;
     };
-    if (auto* hair = list(DollItemType::hair); hair && !hair->empty() && !listDefaultHairsForSkin.empty()) {
+    if (auto* hair = list(DollItemType::hair);
+        hair && !hair->empty() && !listDefaultHairsForSkin.empty()) {
         (*hair)[0] = listDefaultHairsForSkin[0];
     }
     if (!face) return;
@@ -107,12 +114,16 @@ void DollImage::SubstituteFaceSprites(ModelFaceTransformConfig* face) {
     replace(DollItemType::lip, face->GetCacheListSpriteLip());
 }
 
-void DollImage::ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSelected, int i, bool isShowEffect) {
-    listItemId = listItemIdSelected ? std::move(listItemIdSelected) : std::make_shared<std::vector<int>>();
+void DollImage::ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSelected, int i,
+                                 bool isShowEffect) {
+    listItemId =
+        listItemIdSelected ? std::move(listItemIdSelected) : std::make_shared<std::vector<int>>();
     const std::vector<int>& ids = *listItemId;
     Image* layer = Layer(i);
-    const std::vector<ListSpriteData>* lists = decoreConfig ? &decoreConfig->listDecoreSprites : nullptr;
-    bool known = layer && lists && i >= 0 && i < static_cast<int>(ids.size()) && i < static_cast<int>(lists->size());
+    const std::vector<ListSpriteData>* lists =
+        decoreConfig ? &decoreConfig->listDecoreSprites : nullptr;
+    bool known = layer && lists && i >= 0 && i < static_cast<int>(ids.size()) &&
+                 i < static_cast<int>(lists->size());
     int id = known ? ids[static_cast<std::size_t>(i)] : 0;
     const auto* sprites = known ? &(*lists)[static_cast<std::size_t>(i)].sprites : nullptr;
     if (!known || id >= static_cast<int>(sprites->size())) {
@@ -121,7 +132,8 @@ void DollImage::ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSel
         layer->SetEnabled(false);
     } else {
         const std::string& sprite = (*sprites)[static_cast<std::size_t>(id)];
-        std::vector<int> anchors = isShowEffect ? GetPosFlyEffect::IdChild(i, id) : std::vector<int>{};
+        std::vector<int> anchors =
+            isShowEffect ? GetPosFlyEffect::IdChild(i, id) : std::vector<int>{};
         if (!anchors.empty() && EffectWearItem::Instance()) {
             // The last punch clears the effect flag.
             WearWithEffect(i, sprite, anchors);
@@ -132,7 +144,8 @@ void DollImage::ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSel
     EffectDone();
 }
 
-void DollImage::WearWithEffect(int slot, const std::string& sprite, const std::vector<int>& anchors) {
+void DollImage::WearWithEffect(int slot, const std::string& sprite,
+                               const std::vector<int>& anchors) {
     Image* layer = Layer(slot);
     EffectWearItem* effect = EffectWearItem::Instance();
     engine::GameObject& go = *layer->gameObject();
@@ -165,18 +178,20 @@ void DollImage::PutOn(int slot, const std::string& sprite) {
     float p = slot == slotOf(DollItemType::dress) ? PUNCH_DRESS : PUNCH_OTHER;
     engine::Ref<DollImage> self(this);
     engine::Ref<Image> layerRef(layer);
-    engine::DOPunchScale(t, Vec3{p, p, p}, PUNCH_SECONDS, 1, 0.01f).OnComplete([self, layerRef, slot, rest] {
-        if (layerRef) layerRef->transform().SetLocalScale(rest);
-        if (self) self->restScales_.erase(slot);
-        EffectDone();
-    });
+    engine::DOPunchScale(t, Vec3{p, p, p}, PUNCH_SECONDS, 1, 0.01f)
+        .OnComplete([self, layerRef, slot, rest] {
+            if (layerRef) layerRef->transform().SetLocalScale(rest);
+            if (self) self->restScales_.erase(slot);
+            EffectDone();
+        });
 }
 
 void DollImage::DisableItem(int i) {
     if (Image* layer = Layer(i)) layer->SetEnabled(false);
 }
 
-void DollImage::UpdateFaceTransform(engine::RectTransform& inputTransform, const std::vector<ItemTransformData>& listData) {
+void DollImage::UpdateFaceTransform(engine::RectTransform& inputTransform,
+                                    const std::vector<ItemTransformData>& listData) {
     const std::string& name = inputTransform.gameObject()->name();
     const ItemTransformData* match = nullptr;
     for (const auto& data : listData) {
@@ -185,10 +200,13 @@ void DollImage::UpdateFaceTransform(engine::RectTransform& inputTransform, const
     if (!match) return;
     // Settle the rect first so the move below is taken as a move of the rect.
     inputTransform.SyncTransform();
-    inputTransform.transform().SetLocalPosition({match->position_x, match->position_y, match->position_z});
+    inputTransform.transform().SetLocalPosition(
+        {match->position_x, match->position_y, match->position_z});
     inputTransform.SetSizeDelta({match->sizeDelta_x, match->sizeDelta_y});
     inputTransform.transform().SetLocalScale({match->scale_x, match->scale_y, match->scale_z});
     inputTransform.SyncTransform();
 }
 
-void DollImage::ResetCharacter() { UpdateSkinWithData(EmptyDoll()); }
+void DollImage::ResetCharacter() {
+    UpdateSkinWithData(EmptyDoll());
+}

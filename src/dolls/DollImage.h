@@ -44,7 +44,8 @@ public:
     void UpdateSkinWithData(const std::vector<int>& listItemIdSelected);
     // Draws slot i from entry i of ids, with the wear effect when asked and
     // the slot has one.
-    void ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSelected, int i, bool isShowEffect);
+    void ChangeSpriteItem(std::shared_ptr<std::vector<int>> listItemIdSelected, int i,
+                          bool isShowEffect);
     // Hides the layer of slot i; its sprite stays.
     void DisableItem(int i);
     // Places a layer from the last entry whose partName is the layer's name;

@@ -34,14 +34,17 @@ void AddAnchors(RectTransform& layer, const DollLayoutScriptable& layout) {
     for (std::size_t i = 0; i < it->points.size(); ++i) {
         const auto& point = it->points[i];
         if (point.size() < 2) continue;
-        Vec2 at{static_cast<float>(point[0]) / layout.canvasWidth, 1.0f - static_cast<float>(point[1]) / layout.canvasHeight};
+        Vec2 at{static_cast<float>(point[0]) / layout.canvasWidth,
+                1.0f - static_cast<float>(point[1]) / layout.canvasHeight};
         UiRect::Create("Anchor" + std::to_string(i), &layer, UiPlace::At({}, {}).Anchor(at));
     }
 }
 
 }  // namespace
 
-void DollPrefab::Register() { engine::Resources::RegisterPrefab(PATH, Build); }
+void DollPrefab::Register() {
+    engine::Resources::RegisterPrefab(PATH, Build);
+}
 
 std::vector<int> DollPrefab::DrawingOrder(const std::vector<std::string>& layoutOrder) {
     std::vector<int> order;
@@ -60,7 +63,8 @@ std::vector<int> DollPrefab::DrawingOrder(const std::vector<std::string>& layout
 
 std::vector<std::string> DollPrefab::HairsForModel(int model) {
     auto hairs = engine::Resources::Load<DefaultHairsForSkinScriptable>(DEFAULT_HAIRS);
-    if (!hairs || model < 0 || model >= static_cast<int>(hairs->listDefaultHairsForSkin.size())) return {};
+    if (!hairs || model < 0 || model >= static_cast<int>(hairs->listDefaultHairsForSkin.size()))
+        return {};
     return {hairs->listDefaultHairsForSkin[static_cast<std::size_t>(model)]};
 }
 
@@ -68,7 +72,8 @@ engine::GameObject* DollPrefab::Build(engine::GameObject* parent) {
     DollLayoutScriptable layout;
     if (auto loaded = engine::Resources::Load<DollLayoutScriptable>(LAYOUT)) layout = *loaded;
     if (layout.canvasWidth <= 0.0f || layout.canvasHeight <= 0.0f) {
-        engine::Debug::LogWarning("DollPrefab: the doll layout has no canvas size; using 600 x 1000");
+        engine::Debug::LogWarning(
+            "DollPrefab: the doll layout has no canvas size; using 600 x 1000");
         layout.canvasWidth = 600.0f;
         layout.canvasHeight = 1000.0f;
     }

@@ -40,7 +40,8 @@ const engine::Color BACKGROUNDS[] = {
 // Accessories a random look leaves off now and then, so looks vary. The
 // skirt is no accessory: it goes with the dress (see RandomLook).
 bool IsAccessory(int slot) {
-    return (slot >= static_cast<int>(DollItemType::bracelet) && slot <= static_cast<int>(DollItemType::shoe)) ||
+    return (slot >= static_cast<int>(DollItemType::bracelet) &&
+            slot <= static_cast<int>(DollItemType::shoe)) ||
            slot == static_cast<int>(DollItemType::bag);
 }
 
@@ -102,7 +103,8 @@ private:
 
 }  // namespace
 
-std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available, const std::vector<int>& tops) {
+std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available,
+                                             const std::vector<int>& tops) {
     std::vector<int> look(static_cast<std::size_t>(DOLL_SLOT_COUNT) + 1, -1);
     for (int s = 0; s < DOLL_SLOT_COUNT; ++s) {
         if (s >= static_cast<int>(available.listItemsInfo.size())) break;
@@ -110,7 +112,8 @@ std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available
         if (items.empty()) continue;
         int pick = engine::Random::Range(0, static_cast<int>(items.size()));
         bool leaveOff = IsAccessory(s) && engine::Random::value() < 0.25f;
-        if (!leaveOff) look[static_cast<std::size_t>(s)] = items[static_cast<std::size_t>(pick)].itemId;
+        if (!leaveOff)
+            look[static_cast<std::size_t>(s)] = items[static_cast<std::size_t>(pick)].itemId;
     }
     // A full dress hides the legs and a skirt under it would show at its
     // sides; a top leaves them to the skirt drawn above.
@@ -121,7 +124,8 @@ std::vector<int> DollScreenshots::RandomLook(const ListItemScriptable& available
     return look;
 }
 
-DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& dir, const Saver& save) {
+DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& dir,
+                                                  const Saver& save) {
     Result result;
     auto topics = Resources::Load<FashionEventConfigScriptable>(TOPICS);
     auto looks = Resources::Load<DefaultModelDecoreScriptable>(DEFAULT_LOOKS);
@@ -129,12 +133,14 @@ DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& d
     auto dressTops = Resources::Load<DressTopsScriptable>(DressTopsScriptable::PATH);
     const std::vector<int> NO_TOPS;
     if (!topics || topics->listFashionEvents.empty() || !looks || !available || !save) {
-        engine::Debug::LogWarning("DollScreenshots: the topics, default looks or free items are missing");
+        engine::Debug::LogWarning(
+            "DollScreenshots: the topics, default looks or free items are missing");
         return result;
     }
     Stage stage;
     bool ok = true;
-    auto shoot = [&](const std::string& catalogueName, const std::vector<int>& look, const std::string& name) {
+    auto shoot = [&](const std::string& catalogueName, const std::vector<int>& look,
+                     const std::string& name) {
         auto catalogue = Resources::Load<DollConfigScriptable>(CATALOGUE_PREFIX + catalogueName);
         if (!catalogue) {
             ok = false;
@@ -161,7 +167,8 @@ DollScreenshots::Result DollScreenshots::WriteAll(const std::filesystem::path& d
     for (std::size_t t = 0; t < topics->listFashionEvents.size(); ++t) {
         const std::string& topic = topics->listFashionEvents[t].eventName;
         std::string name = "topic_" + std::to_string(t) + "_" + FileSafe(topic) + "_random";
-        const std::vector<int>& tops = dressTops ? dressTops->TopsOf(CATALOGUE_PREFIX + topic) : NO_TOPS;
+        const std::vector<int>& tops =
+            dressTops ? dressTops->TopsOf(CATALOGUE_PREFIX + topic) : NO_TOPS;
         if (!shoot(topic, RandomLook(*available, tops), name)) return result;
     }
     result.ok = ok && !result.files.empty();
@@ -176,6 +183,7 @@ int DollScreenshots::Run(const std::filesystem::path& dir, const Saver& save) {
     engine.Boot(0);
     Result result = WriteAll(dir, save);
     for (const auto& file : result.files) std::cout << file.string() << "\n";
-    std::cout << result.files.size() << " doll pictures" << (result.ok ? "" : ", some missing") << "\n";
+    std::cout << result.files.size() << " doll pictures" << (result.ok ? "" : ", some missing")
+              << "\n";
     return result.ok ? 0 : 1;
 }

@@ -38,5 +38,6 @@ public:
     // item for every slot that offers any, accessories left off now and then.
     // The lower body is always dressed: a dress listed in `tops` (or none)
     // gets a skirt, any other dress is worn without one.
-    static std::vector<int> RandomLook(const ListItemScriptable& available, const std::vector<int>& tops = {});
+    static std::vector<int> RandomLook(const ListItemScriptable& available,
+                                       const std::vector<int>& tops = {});
 };

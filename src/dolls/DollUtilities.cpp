@@ -17,15 +17,21 @@
 #include <filesystem>
 #include <fstream>
 
-bool DollUtilities::isNotAllowNone(int slot) { return slot == 14; }
+bool DollUtilities::isNotAllowNone(int slot) {
+    return slot == 14;
+}
 
 bool DollUtilities::isFaceNotAllowNone(int slot) {
     return slot == 0 || slot == 2 || slot == 3 || slot == 4 || slot == 7;
 }
 
-bool DollUtilities::isFaceDecore(int slot) { return slot >= 0 && slot <= 8 && slot != 1; }
+bool DollUtilities::isFaceDecore(int slot) {
+    return slot >= 0 && slot <= 8 && slot != 1;
+}
 
-bool DollUtilities::isMakeupTab(int slot) { return slot >= 3 && slot <= 7; }
+bool DollUtilities::isMakeupTab(int slot) {
+    return slot >= 3 && slot <= 7;
+}
 
 int DollUtilities::ChooseRandom(const std::vector<float>& probs) {
     if (probs.empty()) return -1;
@@ -62,7 +68,8 @@ bool DollUtilities::isTablet() {
 std::string DollUtilities::GetFileName() {
     engine::DateTime t = engine::DeviceClock::Current().Local();
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
     return std::string("decore_") + buf;
 }
 
@@ -70,8 +77,8 @@ std::string DollUtilities::MyEscapeURL(std::string_view url) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : url) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '*' || c == '(' || c == ')' ||
-            c == '!' || c == '\'') {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '*' ||
+            c == '(' || c == ')' || c == '!' || c == '\'') {
             out += static_cast<char>(c);
         } else {
             // Spaces are written as %20, which is what the "+" form of the
@@ -86,7 +93,8 @@ std::string DollUtilities::MyEscapeURL(std::string_view url) {
 
 bool DollUtilities::OpenFeedback() {
     const auto& device = engine::Device::State();
-    std::string subject = MyEscapeURL(device.productName + " - Feedback for version: " + device.version);
+    std::string subject =
+        MyEscapeURL(device.productName + " - Feedback for version: " + device.version);
     std::string body = MyEscapeURL("Feedback message");
     return engine::Device::OpenURL("mailto:?subject=" + subject + "&body=" + body);
 }
@@ -100,7 +108,8 @@ void DollUtilities::RequestAccess(const std::function<void(bool)>& onCompleted) 
 
 std::string DollUtilities::LoadPNG(const std::vector<unsigned char>& fileData) {
     static const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (fileData.size() < sizeof signature || !std::equal(std::begin(signature), std::end(signature), fileData.begin())) {
+    if (fileData.size() < sizeof signature ||
+        !std::equal(std::begin(signature), std::end(signature), fileData.begin())) {
         return {};
     }
     // Named by content, so the same picture loaded twice is one file.
@@ -108,16 +117,19 @@ std::string DollUtilities::LoadPNG(const std::vector<unsigned char>& fileData) {
     for (unsigned char b : fileData) hash = (hash ^ b) * 1099511628211ull;
     char name[32];
     std::snprintf(name, sizeof name, "png_%016llx", static_cast<unsigned long long>(hash));
-    std::filesystem::path file = std::filesystem::path(engine::Device::TemporaryCachePath()) / (std::string(name) + ".png");
+    std::filesystem::path file =
+        std::filesystem::path(engine::Device::TemporaryCachePath()) / (std::string(name) + ".png");
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(fileData.data()), static_cast<std::streamsize>(fileData.size()));
+    out.write(reinterpret_cast<const char*>(fileData.data()),
+              static_cast<std::streamsize>(fileData.size()));
     if (!out) return {};
     return engine::Resources::RegisterRuntimeSprite(name, file);
 }
 
 engine::Vec3 DollUtilities::GetWorldPosition(const engine::Camera*, engine::Vec3 inputPosition) {
     auto& screen = engine::UiScreen::Get();
-    engine::Vec3 world = screen.CanvasToWorld(screen.ScreenToCanvas({inputPosition.x, inputPosition.y}));
+    engine::Vec3 world =
+        screen.CanvasToWorld(screen.ScreenToCanvas({inputPosition.x, inputPosition.y}));
     world.z = 90.0f;
     return world;
 }
@@ -128,7 +140,8 @@ engine::Vec3 DollUtilities::GetScreenPosition(const engine::Camera*, engine::Vec
     return {p.x, p.y, 0.0f};
 }
 
-void DollUtilities::SetAndStretchToParentSize(engine::RectTransform* rect, engine::RectTransform* parent) {
+void DollUtilities::SetAndStretchToParentSize(engine::RectTransform* rect,
+                                              engine::RectTransform* parent) {
     if (!rect || !parent) return;
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});

@@ -59,7 +59,8 @@ public:
     static engine::Vec3 GetScreenPosition(const engine::Camera* camera, engine::Vec3 inputPosition);
     // Centres rect on parent at the parent's position, sized to the parent
     // plus 800 by 400, then puts it under parent.
-    static void SetAndStretchToParentSize(engine::RectTransform* rect, engine::RectTransform* parent);
+    static void SetAndStretchToParentSize(engine::RectTransform* rect,
+                                          engine::RectTransform* parent);
     // URL-escape, with spaces as %20.
     static std::string MyEscapeURL(std::string_view url);
     // Opens a feedback mail with the product name and version in the subject.

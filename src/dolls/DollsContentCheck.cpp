@@ -176,7 +176,9 @@ void CheckDressTops(ContentCheckRun& run) {
             continue;
         }
         const auto dress = static_cast<std::size_t>(DollItemType::dress);
-        std::size_t count = dress < catalogue->listDecoreSprites.size() ? catalogue->listDecoreSprites[dress].sprites.size() : 0;
+        std::size_t count = dress < catalogue->listDecoreSprites.size()
+                                ? catalogue->listDecoreSprites[dress].sprites.size()
+                                : 0;
         for (std::size_t k = 0; k < entry.tops.size(); ++k) {
             if (entry.tops[k] < 0 || static_cast<std::size_t>(entry.tops[k]) >= count)
                 run.Add(file, Indexed(field + ".tops", k), "no such dress item");

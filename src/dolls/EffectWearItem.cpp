@@ -24,7 +24,9 @@ void PlaceAt(GameObject& go, Vec3 world) {
     go.transform().SetPosition(world);
 }
 
-ParticleBurst* Particles(GameObject& go) { return go.GetComponent<ParticleBurst>(); }
+ParticleBurst* Particles(GameObject& go) {
+    return go.GetComponent<ParticleBurst>();
+}
 
 }  // namespace
 
@@ -34,7 +36,9 @@ EffectWearItem* EffectWearItem::Create(GameObject* parent) {
     return rt->gameObject()->AddComponent<EffectWearItem>();
 }
 
-void EffectWearItem::Awake() { ClaimInstance(false); }
+void EffectWearItem::Awake() {
+    ClaimInstance(false);
+}
 
 GameObject* EffectWearItem::BuildFlyEffect(GameObject* parent) {
     RectTransform* root = RectTransform::Create("EffectFly", parent);
@@ -71,7 +75,8 @@ GameObject* EffectWearItem::BuildExplodeEffect(GameObject* parent) {
     return root->gameObject();
 }
 
-GameObject* EffectWearItem::Take(std::vector<engine::Ref<GameObject>>& pool, const EffectTemplate& make) {
+GameObject* EffectWearItem::Take(std::vector<engine::Ref<GameObject>>& pool,
+                                 const EffectTemplate& make) {
     std::erase_if(pool, [](const engine::Ref<GameObject>& r) { return !r; });
     for (const auto& ref : pool) {
         if (!ref->activeSelf()) return ref.get();
@@ -124,7 +129,9 @@ void EffectWearItem::Explode(Vec3 at) {
         burst->Burst(EXPLODE_COUNT);
     }
     engine::Ref<GameObject> ref(explode);
-    Invoke([ref] {
-        if (ref) ref->SetActive(false);
-    }, EXPLODE_SECONDS);
+    Invoke(
+        [ref] {
+            if (ref) ref->SetActive(false);
+        },
+        EXPLODE_SECONDS);
 }

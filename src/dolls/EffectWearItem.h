@@ -46,6 +46,7 @@ public:
     static engine::GameObject* BuildExplodeEffect(engine::GameObject* parent);
 
 private:
-    engine::GameObject* Take(std::vector<engine::Ref<engine::GameObject>>& pool, const EffectTemplate& make);
+    engine::GameObject* Take(std::vector<engine::Ref<engine::GameObject>>& pool,
+                             const EffectTemplate& make);
     void Explode(engine::Vec3 at);
 };

@@ -18,9 +18,11 @@ void HomeFeature::Register(GameRegistry& registry) {
     // Settings, language, rating, quit and back popups, and the sound player.
     SettingsFeature::Register(registry);
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
-    registry.AddContentCheck("home", GameRegistry::ContentRunFn(
-                                         [](engine::ContentCheckRun& run) { HomeContentCheck::Run(run); }));
-    registry.AddDriverCommands([](engine::Driver& driver, engine::Engine&) { HomeDriverCommands::Register(driver); });
+    registry.AddContentCheck("home", GameRegistry::ContentRunFn([](engine::ContentCheckRun& run) {
+                                 HomeContentCheck::Run(run);
+                             }));
+    registry.AddDriverCommands(
+        [](engine::Driver& driver, engine::Engine&) { HomeDriverCommands::Register(driver); });
     registry.AddPopup(HomeController::PROFILE_POPUP, &PopupProfile::Build);
     registry.AddPopup(HomeController::AVATAR_POPUP, &PopupAvatar::Build);
     registry.AddPopup(HomeController::NO_INTERNET_POPUP, &PopupNoInternet::Build);
@@ -33,7 +35,10 @@ void HomeFeature::Register(GameRegistry& registry) {
     for (const auto& [file, title] : placeholders) {
         std::string name = file, heading = title;
         registry.AddPopup(
-            name, [name, heading](engine::GameObject* parent) { return PlaceholderPopup::Build(parent, name, heading); },
+            name,
+            [name, heading](engine::GameObject* parent) {
+                return PlaceholderPopup::Build(parent, name, heading);
+            },
             GameRegistry::Priority::Fallback);
     }
 }

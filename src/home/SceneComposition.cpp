@@ -54,9 +54,11 @@ void BuildStartScene() {
         main.isRussia = settings->isRussia;
         main.MRecAdUnitId = settings->MRecAdUnitId;
     });
-    CreateConfigured<GameServiceController>("GameServiceController", [](GameServiceController& hub) {
-        hub.gameConfig = engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH);
-    });
+    CreateConfigured<GameServiceController>(
+        "GameServiceController", [](GameServiceController& hub) {
+            hub.gameConfig =
+                engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH);
+        });
     engine::GameObject::Create("NorvAdjust")->AddComponent<NorvAdjust>();
     engine::GameObject::Create("GDPRScript")->AddComponent<GDPRScript>();
 }
@@ -70,14 +72,16 @@ void BuildCharacterScene() {
 // The home screen comes with its own change; until then this one opens the
 // other scenes.
 void BuildHomeScene() {
-    auto* screen = PlaceholderScreen::Build("HomeScene", "HomeScreen", "Doll Studio",
-                                            "The home screen and the photo decor view will be here.");
+    auto* screen =
+        PlaceholderScreen::Build("HomeScene", "HomeScreen", "Doll Studio",
+                                 "The home screen and the photo decor view will be here.");
     const float top = 80.0f, step = PlaceholderScreen::BUTTON_SIZE.y + 40.0f;
     PlaceholderScreen::AddButton(screen, "OpenCharacterSceneButton", "Dress up", {0.0f, top},
                                  [] { GoTo(GameScenes::CHARACTER_SCENE); });
     PlaceholderScreen::AddButton(screen, "OpenModelSceneButton", "Models", {0.0f, top - step},
                                  [] { GoTo(GameScenes::MODEL_SCENE); });
-    PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor", {0.0f, top - 2.0f * step},
+    PlaceholderScreen::AddButton(screen, "OpenRoomDecorSceneButton", "Room decor",
+                                 {0.0f, top - 2.0f * step},
                                  [] { GoTo(GameScenes::ROOM_DECOR_SCENE); });
     // Above the bottom banner's strip.
     using namespace Extensions::NativeAdAdmob;
@@ -91,8 +95,8 @@ void BuildModelScene() {
 }
 
 void BuildRoomDecorScene() {
-    auto* screen =
-        PlaceholderScreen::Build("RoomDecorScene", "RoomDecorScreen", "Room decor", "Room decoration will be here.");
+    auto* screen = PlaceholderScreen::Build("RoomDecorScene", "RoomDecorScreen", "Room decor",
+                                            "Room decoration will be here.");
     PlaceholderScreen::AddHomeButton(screen);
 }
 
@@ -102,10 +106,14 @@ void SceneComposition::Register(GameRegistry& registry) {
     using Priority = GameRegistry::Priority;
     registry.AddScene(GameScenes::ALL[GameScenes::START_SCENE].path, BuildStartScene);
     // Placeholders until each real screen registers its scene's path.
-    registry.AddScene(GameScenes::ALL[GameScenes::CHARACTER_SCENE].path, BuildCharacterScene, Priority::Fallback);
-    registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, BuildHomeScene, Priority::Fallback);
-    registry.AddScene(GameScenes::ALL[GameScenes::MODEL_SCENE].path, BuildModelScene, Priority::Fallback);
-    registry.AddScene(GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path, BuildRoomDecorScene, Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::CHARACTER_SCENE].path, BuildCharacterScene,
+                      Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, BuildHomeScene,
+                      Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::MODEL_SCENE].path, BuildModelScene,
+                      Priority::Fallback);
+    registry.AddScene(GameScenes::ALL[GameScenes::ROOM_DECOR_SCENE].path, BuildRoomDecorScene,
+                      Priority::Fallback);
 }
 
 void SceneComposition::InstallScenes(engine::SceneManager& scenes, const GameRegistry& registry) {
@@ -114,7 +122,9 @@ void SceneComposition::InstallScenes(engine::SceneManager& scenes, const GameReg
         if (!builder) {
             // The scene still loads, empty, and says why.
             std::string path = scene.path;
-            builder = [path] { engine::Debug::LogError("No scene builder is registered under \"" + path + "\""); };
+            builder = [path] {
+                engine::Debug::LogError("No scene builder is registered under \"" + path + "\"");
+            };
         }
         scenes.Register(scene.buildIndex, scene.name, std::move(builder));
     }

@@ -1,14 +1,14 @@
 #include "match/MatchFeature.h"
 
+#include "core/GameManagerData.h"
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
-#include "core/GameManagerData.h"
 #include "match/events/EventController.h"
 #include "match/events/EventScreens.h"
-#include "match/fashion/MatchResult.h"
 #include "match/fashion/MatchCommand.h"
 #include "match/fashion/MatchContentCheck.h"
 #include "match/fashion/MatchHomeButton.h"
+#include "match/fashion/MatchResult.h"
 #include "match/fashion/MatchScreen.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupStartPrefab.h"
@@ -37,7 +37,8 @@ void MatchFeature::Register(GameRegistry& registry) {
             if (GameManagerData* manager = GameManagerData::Instance()) {
                 MatchResult::fashionEventScore().Connect(manager, [](int type, int score) {
                     if (type >= 0 && type <= 2)
-                        EventController::IncreaseScoreForFashionEvent(static_cast<FashionEventType>(type), score);
+                        EventController::IncreaseScoreForFashionEvent(
+                            static_cast<FashionEventType>(type), score);
                 });
             }
         };
@@ -49,7 +50,8 @@ void MatchFeature::Register(GameRegistry& registry) {
     registry.AddPopup(EventScreens::HUB_POPUP, &EventScreens::BuildHub);
     for (int i = 0; i < 3; ++i) {
         const auto type = static_cast<FashionEventType>(i);
-        registry.AddPopup(EventScreens::PopupName(i),
-                          [type](engine::GameObject* parent) { return EventScreens::BuildEventScreen(parent, type); });
+        registry.AddPopup(EventScreens::PopupName(i), [type](engine::GameObject* parent) {
+            return EventScreens::BuildEventScreen(parent, type);
+        });
     }
 }

@@ -30,7 +30,8 @@ public:
     // and at once when no ad is shown.
     virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) = 0;
     // complete(true) when the reward was earned.
-    virtual void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> complete) = 0;
+    virtual void ShowRewardedVideo(const std::string& placement,
+                                   std::function<void(bool)> complete) = 0;
     // Shown only when a network has one ready; no timing rule here.
     virtual void ShowAppOpenAd(const std::string& placement) = 0;
     virtual bool IsAppOpenAvailable() = 0;

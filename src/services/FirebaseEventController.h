@@ -14,12 +14,15 @@ public:
     using Parameters = engine::firebase::AnalyticsParameters;
 
     void LogEvent(std::string_view eventType);
-    void LogEvent(std::string_view eventType, std::string_view paramName, std::string_view paramValue);
+    void LogEvent(std::string_view eventType, std::string_view paramName,
+                  std::string_view paramValue);
     void LogEvent(std::string_view eventType, std::string_view paramName, int paramValue);
-    void LogEvent(std::string_view eventType, std::string_view paramName, std::string_view paramValue,
-                  std::string_view paramName2, std::string_view paramValue2);
-    void LogEvent(std::string_view eventType, std::string_view paramName, std::string_view paramValue,
-                  std::string_view paramName2, std::string_view paramValue2, std::string_view paramName3,
+    void LogEvent(std::string_view eventType, std::string_view paramName,
+                  std::string_view paramValue, std::string_view paramName2,
+                  std::string_view paramValue2);
+    void LogEvent(std::string_view eventType, std::string_view paramName,
+                  std::string_view paramValue, std::string_view paramName2,
+                  std::string_view paramValue2, std::string_view paramName3,
                   std::string_view paramValue3);
     // Any other mix of text and integer parameters, in the order given.
     void LogEvent(std::string_view eventType, Parameters parameters);

@@ -8,7 +8,9 @@
 #include "services/AdManager.h"
 #include "services/native/NativeAdFacade.h"
 
-void GameServiceController::Awake() { ClaimInstance(true); }
+void GameServiceController::Awake() {
+    ClaimInstance(true);
+}
 
 void GameServiceController::Start() {
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
@@ -17,7 +19,8 @@ void GameServiceController::Start() {
 
 void GameServiceController::InitFirebaseGameService() {
     if (!gameConfig) {
-        engine::Debug::LogWarning("No game config was given to the service hub; the compiled remote defaults apply");
+        engine::Debug::LogWarning(
+            "No game config was given to the service hub; the compiled remote defaults apply");
         gameConfig = std::make_shared<GameConfigScriptable>();
     }
     if (!firebaseEvent) firebaseEvent = std::make_unique<FirebaseEventController>();
@@ -30,7 +33,8 @@ void GameServiceController::InitFirebaseGameService() {
             hub->InitAd();
             hub->Invoke(
                 [] {
-                    if (GameManagerData* manager = GameManagerData::Instance()) manager->LoadingScene();
+                    if (GameManagerData* manager = GameManagerData::Instance())
+                        manager->LoadingScene();
                 },
                 LOADING_SCENE_DELAY);
         },

@@ -12,7 +12,9 @@
 
 using engine::Debug;
 
-void MainController::Awake() { ClaimInstance(true); }
+void MainController::Awake() {
+    ClaimInstance(true);
+}
 
 void MainController::Start() {
     Debug::Log("Init Main Controller");
@@ -32,14 +34,16 @@ void MainController::OnRemoteFetchDone() {
     AdManager::Get().Initialize();
     InitMRec();
     UseDataConfig();
-    if (GameServiceController* hub = GameServiceController::Instance()) hub->InitFirebaseGameService();
+    if (GameServiceController* hub = GameServiceController::Instance())
+        hub->InitFirebaseGameService();
 }
 
 void MainController::InitMRec() {
     MRecAdView& mrec = MRecAdView::Get();
     mrec.OnLoaded.Subscribe([] { Debug::Log("MRec ad loaded"); });
-    mrec.OnLoadFailed.Subscribe(
-        [](const std::string& errorCode) { Debug::Log("MRec ad failed to load with error code: " + errorCode); });
+    mrec.OnLoadFailed.Subscribe([](const std::string& errorCode) {
+        Debug::Log("MRec ad failed to load with error code: " + errorCode);
+    });
     mrec.OnClicked.Subscribe([] { Debug::Log("MRec ad clicked"); });
     mrec.OnRevenuePaid.Subscribe([] { Debug::Log("MRec ad revenue paid"); });
     mrec.Create(MRecAdUnitId);
@@ -59,7 +63,8 @@ std::vector<std::string> MainController::Split(std::string_view text, char separ
     std::size_t start = 0;
     while (true) {
         std::size_t end = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        pieces.emplace_back(text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -72,7 +77,8 @@ std::vector<int> MainController::ParseNumberList(std::string_view text, std::str
         int value = 0;
         auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
         if (ec != std::errc() || end != piece.data() + piece.size()) {
-            Debug::LogWarning(std::string(what) + " skips \"" + piece.substr(0, 40) + "\": not a whole number");
+            Debug::LogWarning(std::string(what) + " skips \"" + piece.substr(0, 40) +
+                              "\": not a whole number");
             continue;
         }
         numbers.push_back(value);
@@ -87,7 +93,8 @@ void MainController::UseDataConfig() {
     // An absent (or empty) text leaves the profile's stored one.
     auto text = [remote](const char* key, void (*store)(std::string_view)) {
         if (!remote) return;
-        if (auto value = remote->GetStringCustomConfig(key); value && !value->empty()) store(*value);
+        if (auto value = remote->GetStringCustomConfig(key); value && !value->empty())
+            store(*value);
     };
     UserData::showRate(boolean("show_rate"));
     text("config_rate", &UserData::configRate);
@@ -115,4 +122,6 @@ void MainController::OnApplicationPause(bool paused) {
     if (paused) DataManager::Instance().SaveAllData();
 }
 
-void MainController::OnApplicationQuit() { DataManager::Instance().SaveAllData(); }
+void MainController::OnApplicationQuit() {
+    DataManager::Instance().SaveAllData();
+}

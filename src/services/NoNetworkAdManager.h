@@ -12,7 +12,8 @@ public:
     bool initialized() const { return initialized_; }
 
     void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> complete) override;
+    void ShowRewardedVideo(const std::string& placement,
+                           std::function<void(bool)> complete) override;
     void ShowAppOpenAd(const std::string&) override {}
     bool IsAppOpenAvailable() override { return false; }
     bool IsInterstitialAvailable() override { return false; }

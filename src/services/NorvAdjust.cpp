@@ -5,10 +5,14 @@
 #include "adjust/Attribution.h"
 #include "log/Debug.h"
 
-void NorvAdjust::Awake() { ClaimInstance(true); }
+void NorvAdjust::Awake() {
+    ClaimInstance(true);
+}
 
 void NorvAdjust::DebugLog(std::string_view text) const {
-    if (enableDebug) engine::Debug::Log("[<color=orange>Adjust</color>] <color=yellow>" + std::string(text) + "</color>");
+    if (enableDebug)
+        engine::Debug::Log("[<color=orange>Adjust</color>] <color=yellow>" + std::string(text) +
+                           "</color>");
 }
 
 std::optional<std::string> NorvAdjust::GetToken(std::string_view eventName) const {
@@ -18,7 +22,8 @@ std::optional<std::string> NorvAdjust::GetToken(std::string_view eventName) cons
     return std::nullopt;
 }
 
-void NorvAdjust::LogEvent(std::string_view eventName, std::string_view param, std::string_view value) {
+void NorvAdjust::LogEvent(std::string_view eventName, std::string_view param,
+                          std::string_view value) {
     LogEvent(eventName, Params{{std::string(param), std::string(value)}});
 }
 
@@ -43,8 +48,9 @@ const char* NorvAdjust::RevenueSource(std::string_view network) {
     return "admob_sdk";  // "Admob" and every network not listed
 }
 
-void NorvAdjust::LogRevenue(std::string_view network, std::string_view monetizationNetwork, std::string_view adType,
-                            double value, std::string_view currencyCode, std::string_view adUnit) {
+void NorvAdjust::LogRevenue(std::string_view network, std::string_view monetizationNetwork,
+                            std::string_view adType, double value, std::string_view currencyCode,
+                            std::string_view adUnit) {
     if (!EnableAdjust) return;
     engine::adjust::AdRevenue revenue;
     revenue.source = RevenueSource(network);

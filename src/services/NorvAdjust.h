@@ -30,8 +30,9 @@ public:
     void LogEvent(std::string_view eventName, std::string_view param, std::string_view value);
     void LogEvent(std::string_view eventName, const Params& params);
     // `adType` is the ad type's name ("Banner", "Interstitial", "Rewarded", "AppOpen").
-    void LogRevenue(std::string_view network, std::string_view monetizationNetwork, std::string_view adType,
-                    double value, std::string_view currencyCode, std::string_view adUnit);
+    void LogRevenue(std::string_view network, std::string_view monetizationNetwork,
+                    std::string_view adType, double value, std::string_view currencyCode,
+                    std::string_view adUnit);
 
     // The attribution source for an ad network's name.
     static const char* RevenueSource(std::string_view network);

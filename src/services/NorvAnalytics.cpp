@@ -18,7 +18,9 @@ bool IsIn(const std::array<int, N>& list, int n) {
     return std::find(list.begin(), list.end(), n) != list.end();
 }
 
-std::string Text(std::string_view text) { return std::string(text); }
+std::string Text(std::string_view text) {
+    return std::string(text);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void NorvAnalytics::Send(std::string_view eventName, ValueParams params) {
         try {
             engine::firebase::FirebaseServices::Analytics().LogEvent(eventName, params);
         } catch (const std::exception& error) {
-            engine::Debug::LogError("[<color=orange>Analytics</color>] " + Text(eventName) + " not sent: " + error.what());
+            engine::Debug::LogError("[<color=orange>Analytics</color>] " + Text(eventName) +
+                                    " not sent: " + error.what());
         }
     }
     NorvAdjust::Params texts;
@@ -48,7 +51,9 @@ void NorvAnalytics::Send(std::string_view eventName, ValueParams params) {
     std::string line = "[<color=orange>Analytics</color>] <color=yellow>" + Text(eventName);
     if (!params.empty()) line += " : {" + description + "}";
     engine::Debug::Log(line + "</color>");
-    if (IsFirebaseInitialized) engine::Debug::Log("[<color=orange>Analytics</color>] <color=white>Send Firebase Success!!!</color>");
+    if (IsFirebaseInitialized)
+        engine::Debug::Log(
+            "[<color=orange>Analytics</color>] <color=white>Send Firebase Success!!!</color>");
 }
 
 NorvAnalytics::ValueParams NorvAnalytics::DaySession() const {
@@ -57,23 +62,31 @@ NorvAnalytics::ValueParams NorvAnalytics::DaySession() const {
     return {{"day", day}, {"session", session}};
 }
 
-double NorvAnalytics::PlayTime() const { return engine::Time::timeAsDouble() - timeStart_; }
+double NorvAnalytics::PlayTime() const {
+    return engine::Time::timeAsDouble() - timeStart_;
+}
 
-void NorvAnalytics::LogEvent(std::string_view eventName) { Send(eventName, {}); }
+void NorvAnalytics::LogEvent(std::string_view eventName) {
+    Send(eventName, {});
+}
 
-void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName, std::string_view paramValue) {
+void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName,
+                             std::string_view paramValue) {
     Send(eventName, {{Text(paramName), Text(paramValue)}});
 }
 
-void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName, int paramValue) {
+void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName,
+                             int paramValue) {
     Send(eventName, {{Text(paramName), paramValue}});
 }
 
-void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName, std::int64_t paramValue) {
+void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName,
+                             std::int64_t paramValue) {
     Send(eventName, {{Text(paramName), paramValue}});
 }
 
-void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName, double paramValue) {
+void NorvAnalytics::LogEvent(std::string_view eventName, std::string_view paramName,
+                             double paramValue) {
     Send(eventName, {{Text(paramName), paramValue}});
 }
 
@@ -89,19 +102,36 @@ void NorvAnalytics::LogEvent(std::string_view eventName, const ValueParams& dicP
     Send(eventName, std::move(params));
 }
 
-void NorvAnalytics::LoadingStart() { Send("loading_start", {}); }
+void NorvAnalytics::LoadingStart() {
+    Send("loading_start", {});
+}
 
-void NorvAnalytics::LoadingEnd() { Send("loading_end", {{"loading_time", PlayTime()}}); }
+void NorvAnalytics::LoadingEnd() {
+    Send("loading_end", {{"loading_time", PlayTime()}});
+}
 
-void NorvAnalytics::TutorialBegin() { Send("tutorial_begin", {}); }
-void NorvAnalytics::TutorialComplete() { Send("tutorial_complete", {}); }
-void NorvAnalytics::TutorialStep(int step) { Send("tutorial_step_" + std::to_string(step), {}); }
+void NorvAnalytics::TutorialBegin() {
+    Send("tutorial_begin", {});
+}
+void NorvAnalytics::TutorialComplete() {
+    Send("tutorial_complete", {});
+}
+void NorvAnalytics::TutorialStep(int step) {
+    Send("tutorial_step_" + std::to_string(step), {});
+}
 
-void NorvAnalytics::SettingSound(bool on) { Send("setting_sound", {{"value", on ? 1 : 0}}); }
-void NorvAnalytics::SettingMusic(bool on) { Send("setting_music", {{"value", on ? 1 : 0}}); }
-void NorvAnalytics::SettingVibrate(bool on) { Send("setting_vibrate", {{"value", on ? 1 : 0}}); }
+void NorvAnalytics::SettingSound(bool on) {
+    Send("setting_sound", {{"value", on ? 1 : 0}});
+}
+void NorvAnalytics::SettingMusic(bool on) {
+    Send("setting_music", {{"value", on ? 1 : 0}});
+}
+void NorvAnalytics::SettingVibrate(bool on) {
+    Send("setting_vibrate", {{"value", on ? 1 : 0}});
+}
 
-void NorvAnalytics::LevelParams(ValueParams& params, int level, int userLevel, std::string_view map) const {
+void NorvAnalytics::LevelParams(ValueParams& params, int level, int userLevel,
+                                std::string_view map) const {
     params = DaySession();
     params.emplace_back("level_number", level);
     params.emplace_back("playtime", PlayTime());
@@ -115,18 +145,26 @@ void NorvAnalytics::LevelStart(int level, int userLevel, std::string_view map) {
     Send("level_start", std::move(params));
 }
 
-void NorvAnalytics::LevelEnd(int level, LevelEndResultType result, int userLevel, std::string_view map) {
+void NorvAnalytics::LevelEnd(int level, LevelEndResultType result, int userLevel,
+                             std::string_view map) {
     ValueParams params;
     LevelParams(params, level, userLevel, map);
     params.emplace_back("result", LevelEndResultTypeName(result));
     Send("level_end", std::move(params));
 }
 
-void NorvAnalytics::RateShow(std::string_view position) { Send("rate_show", {{"rate_position", Text(position)}}); }
-void NorvAnalytics::RateNotNow() { Send("rate_notnow", {}); }
-void NorvAnalytics::RateSubmit(int star) { Send("rate_submit", {{"rate_star", star}}); }
+void NorvAnalytics::RateShow(std::string_view position) {
+    Send("rate_show", {{"rate_position", Text(position)}});
+}
+void NorvAnalytics::RateNotNow() {
+    Send("rate_notnow", {});
+}
+void NorvAnalytics::RateSubmit(int star) {
+    Send("rate_submit", {{"rate_star", star}});
+}
 
-void NorvAnalytics::SpendVirtualCurrency(std::int64_t value, std::string_view currency, std::string_view item) {
+void NorvAnalytics::SpendVirtualCurrency(std::int64_t value, std::string_view currency,
+                                         std::string_view item) {
     ValueParams params = DaySession();
     params.emplace_back("value", value);
     params.emplace_back("virtual_currency_name", Text(currency));
@@ -134,7 +172,8 @@ void NorvAnalytics::SpendVirtualCurrency(std::int64_t value, std::string_view cu
     Send("spend_virtual_currency", std::move(params));
 }
 
-void NorvAnalytics::EarnVirtualCurrency(std::int64_t value, std::string_view currency, std::string_view source) {
+void NorvAnalytics::EarnVirtualCurrency(std::int64_t value, std::string_view currency,
+                                        std::string_view source) {
     ValueParams params = DaySession();
     params.emplace_back("value", value);
     params.emplace_back("virtual_currency_name", Text(currency));
@@ -146,16 +185,20 @@ void NorvAnalytics::CampaignLevelUp(int n) {
     if (IsIn(campaignValidArray, n)) Send("campaign_levelup_" + std::to_string(n), DaySession());
 }
 void NorvAnalytics::CampaignMatchStart(int n) {
-    if (IsIn(campaignValidArray, n)) Send("campaign_match_start_" + std::to_string(n), DaySession());
+    if (IsIn(campaignValidArray, n))
+        Send("campaign_match_start_" + std::to_string(n), DaySession());
 }
 void NorvAnalytics::CampaignAdTotalView(int n) {
-    if (IsIn(campaignValidArray, n)) Send("campaign_ad_total_view_" + std::to_string(n), DaySession());
+    if (IsIn(campaignValidArray, n))
+        Send("campaign_ad_total_view_" + std::to_string(n), DaySession());
 }
 void NorvAnalytics::CampaignAdInterView(int n) {
-    if (IsIn(campaignValidArray, n)) Send("campaign_ad_inter_view_" + std::to_string(n), DaySession());
+    if (IsIn(campaignValidArray, n))
+        Send("campaign_ad_inter_view_" + std::to_string(n), DaySession());
 }
 void NorvAnalytics::CampaignAdVideoView(int n) {
-    if (IsIn(campaignValidArray, n)) Send("campaign_ad_video_view_" + std::to_string(n), DaySession());
+    if (IsIn(campaignValidArray, n))
+        Send("campaign_ad_video_view_" + std::to_string(n), DaySession());
 }
 
 void NorvAnalytics::CampaignDay() {
@@ -165,27 +208,50 @@ void NorvAnalytics::CampaignDay() {
 
 void NorvAnalytics::CampaignSession() {
     const int session = userActive_ ? userActive_->UserActiveSession : 0;
-    if (IsIn(campaignSessionValid, session)) Send("campaign_session_" + std::to_string(session), {});
+    if (IsIn(campaignSessionValid, session))
+        Send("campaign_session_" + std::to_string(session), {});
 }
 
-void NorvAnalytics::CampaignFirstOpen() { Send("campaign_first_open", {}); }
-void NorvAnalytics::GeneralUserActive() { Send("general_user_active", DaySession()); }
+void NorvAnalytics::CampaignFirstOpen() {
+    Send("campaign_first_open", {});
+}
+void NorvAnalytics::GeneralUserActive() {
+    Send("general_user_active", DaySession());
+}
 
-void NorvAnalytics::AdVideoLoadSuccess(std::string_view p) { Send("ad_video_load_success", {{"ad_video_position", Text(p)}}); }
-void NorvAnalytics::AdVideoShow(std::string_view p) { Send("ad_video_show", {{"ad_video_position", Text(p)}}); }
-void NorvAnalytics::AdInterLoadSuccess(std::string_view p) { Send("ad_inter_load_success", {{"ad_inter_position", Text(p)}}); }
-void NorvAnalytics::AdInterShow(std::string_view p) { Send("ad_inter_show", {{"ad_inter_position", Text(p)}}); }
-void NorvAnalytics::AdOpenShow(std::string_view p) { Send("ad_open_show", {{"ad_open_position", Text(p)}}); }
-void NorvAnalytics::AdNativeShow(std::string_view p) { Send("ad_native_show", {{"ad_native_position", Text(p)}}); }
-void NorvAnalytics::AdBannerShow() { Send("ad_banner_show", {}); }
-void NorvAnalytics::AdNativeLoadSuccess(std::string_view /*position*/) { Send("ad_native_load_success", {}); }
+void NorvAnalytics::AdVideoLoadSuccess(std::string_view p) {
+    Send("ad_video_load_success", {{"ad_video_position", Text(p)}});
+}
+void NorvAnalytics::AdVideoShow(std::string_view p) {
+    Send("ad_video_show", {{"ad_video_position", Text(p)}});
+}
+void NorvAnalytics::AdInterLoadSuccess(std::string_view p) {
+    Send("ad_inter_load_success", {{"ad_inter_position", Text(p)}});
+}
+void NorvAnalytics::AdInterShow(std::string_view p) {
+    Send("ad_inter_show", {{"ad_inter_position", Text(p)}});
+}
+void NorvAnalytics::AdOpenShow(std::string_view p) {
+    Send("ad_open_show", {{"ad_open_position", Text(p)}});
+}
+void NorvAnalytics::AdNativeShow(std::string_view p) {
+    Send("ad_native_show", {{"ad_native_position", Text(p)}});
+}
+void NorvAnalytics::AdBannerShow() {
+    Send("ad_banner_show", {});
+}
+void NorvAnalytics::AdNativeLoadSuccess(std::string_view /*position*/) {
+    Send("ad_native_load_success", {});
+}
 
 void NorvAnalytics::AdVideoRewarded(std::string_view p, std::string_view rewardType) {
-    Send("ad_video_reward", {{"ad_video_position", Text(p)}, {"ad_video_rewardType", Text(rewardType)}});
+    Send("ad_video_reward",
+         {{"ad_video_position", Text(p)}, {"ad_video_rewardType", Text(rewardType)}});
 }
 
-void NorvAnalytics::AdLoadFailed(const char* eventName, const char* positionParam, int code, std::string_view message,
-                                 std::string_view position, std::string_view domain, std::string_view response) {
+void NorvAnalytics::AdLoadFailed(const char* eventName, const char* positionParam, int code,
+                                 std::string_view message, std::string_view position,
+                                 std::string_view domain, std::string_view response) {
     Send(eventName, {{positionParam, Text(position)},
                      {"ad_error_code", code},
                      {"ad_error_message", Text(message)},
@@ -193,26 +259,32 @@ void NorvAnalytics::AdLoadFailed(const char* eventName, const char* positionPara
                      {"ad_error_response", Text(response)}});
 }
 
-void NorvAnalytics::AdVideoLoadFailed(int code, std::string_view message, std::string_view p, std::string_view domain,
-                                      std::string_view response) {
+void NorvAnalytics::AdVideoLoadFailed(int code, std::string_view message, std::string_view p,
+                                      std::string_view domain, std::string_view response) {
     AdLoadFailed("ad_video_load_failed", "ad_video_position", code, message, p, domain, response);
 }
-void NorvAnalytics::AdInterLoadFailed(int code, std::string_view message, std::string_view p, std::string_view domain,
-                                      std::string_view response) {
+void NorvAnalytics::AdInterLoadFailed(int code, std::string_view message, std::string_view p,
+                                      std::string_view domain, std::string_view response) {
     AdLoadFailed("ad_inter_load_failed", "ad_inter_position", code, message, p, domain, response);
 }
-void NorvAnalytics::AdNativeLoadFailed(int code, std::string_view message, std::string_view p, std::string_view domain,
-                                       std::string_view response) {
+void NorvAnalytics::AdNativeLoadFailed(int code, std::string_view message, std::string_view p,
+                                       std::string_view domain, std::string_view response) {
     AdLoadFailed("ad_native_load_failed", "ad_native_position", code, message, p, domain, response);
 }
 
-void NorvAnalytics::CrossFrameShow(std::string_view p) { Send("cross_frame_show", {{"cross_frame_position", Text(p)}}); }
-void NorvAnalytics::CrossListShow(std::string_view p) { Send("cross_list_show", {{"cross_list_position", Text(p)}}); }
+void NorvAnalytics::CrossFrameShow(std::string_view p) {
+    Send("cross_frame_show", {{"cross_frame_position", Text(p)}});
+}
+void NorvAnalytics::CrossListShow(std::string_view p) {
+    Send("cross_list_show", {{"cross_list_position", Text(p)}});
+}
 void NorvAnalytics::CrossFrameClick(std::string_view p, std::string_view packageName) {
-    Send("cross_frame_click", {{"cross_frame_position", Text(p)}, {"package_name", Text(packageName)}});
+    Send("cross_frame_click",
+         {{"cross_frame_position", Text(p)}, {"package_name", Text(packageName)}});
 }
 void NorvAnalytics::CrossListClick(std::string_view p, std::string_view packageName) {
-    Send("cross_list_click", {{"cross_list_position", Text(p)}, {"package_name", Text(packageName)}});
+    Send("cross_list_click",
+         {{"cross_list_position", Text(p)}, {"package_name", Text(packageName)}});
 }
 
 void NorvAnalytics::UnlockAchievementLevel(int n) {
@@ -220,11 +292,13 @@ void NorvAnalytics::UnlockAchievementLevel(int n) {
 }
 
 void NorvAnalytics::UnlockAchievement(std::string_view name, int value) {
-    Send("unlock_achievement", {{"achievement_id", "A_" + Text(name) + "_" + std::to_string(value)}});
+    Send("unlock_achievement",
+         {{"achievement_id", "A_" + Text(name) + "_" + std::to_string(value)}});
 }
 
-void NorvAnalytics::LogAdImpression(std::string_view network, std::string_view adType, std::string_view mediation,
-                                    std::string_view adUnit, double value, std::int64_t /*microValue*/,
+void NorvAnalytics::LogAdImpression(std::string_view network, std::string_view adType,
+                                    std::string_view mediation, std::string_view adUnit,
+                                    double value, std::int64_t /*microValue*/,
                                     std::string_view currency) {
     if (!EnableAnalytics || !IsFirebaseInitialized) return;
     std::string eventName = "ad_impression";
@@ -239,8 +313,12 @@ void NorvAnalytics::LogAdImpression(std::string_view network, std::string_view a
         eventName = "ad_impression_iron";
         platform = "ironSource";
     }
-    ValueParams params{{"ad_platform", platform},    {"ad_source", Text(mediation)}, {"ad_unit_name", Text(adUnit)},
-                       {"ad_format", Text(adType)},  {"value", value},               {"currency", Text(currency)}};
+    ValueParams params{{"ad_platform", platform},
+                       {"ad_source", Text(mediation)},
+                       {"ad_unit_name", Text(adUnit)},
+                       {"ad_format", Text(adType)},
+                       {"value", value},
+                       {"currency", Text(currency)}};
     Send(eventName, params);
     if (!platform.empty() && platform != "Admob") Send("ad_impression", std::move(params));
 }

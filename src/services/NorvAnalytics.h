@@ -35,7 +35,8 @@ public:
     void SetLaunch(const UserActiveData* userActive, double timeStart);
 
     void LogEvent(std::string_view eventName);
-    void LogEvent(std::string_view eventName, std::string_view paramName, std::string_view paramValue);
+    void LogEvent(std::string_view eventName, std::string_view paramName,
+                  std::string_view paramValue);
     void LogEvent(std::string_view eventName, std::string_view paramName, int paramValue);
     void LogEvent(std::string_view eventName, std::string_view paramName, std::int64_t paramValue);
     void LogEvent(std::string_view eventName, std::string_view paramName, double paramValue);
@@ -57,7 +58,8 @@ public:
     void RateNotNow();
     void RateSubmit(int star);
     void SpendVirtualCurrency(std::int64_t value, std::string_view currency, std::string_view item);
-    void EarnVirtualCurrency(std::int64_t value, std::string_view currency, std::string_view source);
+    void EarnVirtualCurrency(std::int64_t value, std::string_view currency,
+                             std::string_view source);
 
     // Milestones: sent only for the numbers of the matching list.
     void CampaignLevelUp(int n);
@@ -79,12 +81,12 @@ public:
     void AdBannerShow();
     void AdNativeLoadSuccess(std::string_view position);
     void AdVideoRewarded(std::string_view position, std::string_view rewardType);
-    void AdVideoLoadFailed(int code, std::string_view message, std::string_view position, std::string_view domain,
-                           std::string_view response);
-    void AdInterLoadFailed(int code, std::string_view message, std::string_view position, std::string_view domain,
-                           std::string_view response);
-    void AdNativeLoadFailed(int code, std::string_view message, std::string_view position, std::string_view domain,
-                            std::string_view response);
+    void AdVideoLoadFailed(int code, std::string_view message, std::string_view position,
+                           std::string_view domain, std::string_view response);
+    void AdInterLoadFailed(int code, std::string_view message, std::string_view position,
+                           std::string_view domain, std::string_view response);
+    void AdNativeLoadFailed(int code, std::string_view message, std::string_view position,
+                            std::string_view domain, std::string_view response);
 
     void CrossFrameShow(std::string_view position);
     void CrossListShow(std::string_view position);
@@ -95,16 +97,18 @@ public:
     void UnlockAchievement(std::string_view name, int value);
 
     // Ad revenue to the analytics service (sent only while it is available).
-    void LogAdImpression(std::string_view network, std::string_view adType, std::string_view mediation,
-                         std::string_view adUnit, double value, std::int64_t microValue, std::string_view currency);
+    void LogAdImpression(std::string_view network, std::string_view adType,
+                         std::string_view mediation, std::string_view adUnit, double value,
+                         std::int64_t microValue, std::string_view currency);
 
 private:
     void Send(std::string_view eventName, ValueParams params);
     ValueParams DaySession() const;
     double PlayTime() const;
     void LevelParams(ValueParams& params, int level, int userLevel, std::string_view map) const;
-    void AdLoadFailed(const char* eventName, const char* positionParam, int code, std::string_view message,
-                      std::string_view position, std::string_view domain, std::string_view response);
+    void AdLoadFailed(const char* eventName, const char* positionParam, int code,
+                      std::string_view message, std::string_view position, std::string_view domain,
+                      std::string_view response);
 
     const UserActiveData* userActive_ = nullptr;
     double timeStart_ = 0.0;

@@ -40,20 +40,23 @@ void NorvMOD::Initialize() {
     DebugLog("==> Initialized MOD");
 
     userActiveData = UserActiveData::Load();
-    UserActiveData::Launch launch = userActiveData.CountLaunch(engine::DeviceClock::Current().Local());
+    UserActiveData::Launch launch =
+        userActiveData.CountLaunch(engine::DeviceClock::Current().Local());
     IsUserActiveDayChange = launch.dayChanged;
     IsUserFirstOpen = launch.firstOpen;
     // Written at once as well as on pause and quit: a launch lost to a crash
     // would count the next one as a first open again.
     userActiveData.Save();
     if (enableDebug) {
-        engine::Debug::Log("[User Active] Session " + std::to_string(userActiveData.UserActiveSession) + ", Day " +
+        engine::Debug::Log("[User Active] Session " +
+                           std::to_string(userActiveData.UserActiveSession) + ", Day " +
                            std::to_string(userActiveData.UserActiveDay));
     }
     if (!settingsFound) {
         // Without the record every service switch stays off; start-up still
         // goes on and the fetch-done signal still comes.
-        engine::Debug::LogWarning(PREFIX + "Not Found Mod Setting. Go to NorvPlugins > Mod for setting!" + SUFFIX);
+        engine::Debug::LogWarning(
+            PREFIX + "Not Found Mod Setting. Go to NorvPlugins > Mod for setting!" + SUFFIX);
     }
 
     analytics_ = std::make_unique<NorvAnalytics>();
@@ -125,7 +128,8 @@ void NorvMOD::SubscribeMessaging() {
             if (NorvMOD* hub = self.get()) hub->DebugLog("Received Registration Token: ");
         },
         [self](const engine::firebase::RemoteMessage& message) {
-            if (NorvMOD* hub = self.get()) hub->DebugLog("Received a new message from: " + message.from);
+            if (NorvMOD* hub = self.get())
+                hub->DebugLog("Received a new message from: " + message.from);
         });
 }
 

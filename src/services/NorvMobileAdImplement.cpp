@@ -11,7 +11,9 @@ using engine::PlayerPrefs;
 namespace {
 
 // Milestones 5, 10, ..., 50 of a lifetime counter.
-bool IsCampaignMilestone(int count) { return count >= 5 && count <= 50 && count % 5 == 0; }
+bool IsCampaignMilestone(int count) {
+    return count >= 5 && count <= 50 && count % 5 == 0;
+}
 
 int Increase(const char* key) {
     int value = PlayerPrefs::GetInt(key, 0) + 1;
@@ -51,7 +53,8 @@ void NorvMobileAdImplement::Subscribe() {
     });
     on(ads_.OnBannerLoadFailed, [log](const std::string&, const AdLoadFailedData& error) {
         Debug::Log("==> Banner Load Failed " + error.ErrorMessage);
-        log->LogEvent("ad_banner_load_failed", "error_code", error.ErrorMessage, "internet_status", InternetStatus());
+        log->LogEvent("ad_banner_load_failed", "error_code", error.ErrorMessage, "internet_status",
+                      InternetStatus());
     });
     on(ads_.OnBannerShow, [log](const std::string&) {
         Debug::Log("==> Banner Show");
@@ -63,7 +66,8 @@ void NorvMobileAdImplement::Subscribe() {
     });
     on(ads_.OnInterstitialLoadFailed, [log](const std::string&, const AdLoadFailedData& error) {
         Debug::Log("==> Interstitial Load Failed " + error.ErrorCode);
-        log->LogEvent("ad_inter_load_failed", "error_code", error.ErrorCode, "internet_status", InternetStatus());
+        log->LogEvent("ad_inter_load_failed", "error_code", error.ErrorCode, "internet_status",
+                      InternetStatus());
     });
     on(ads_.OnInterstitialShow, [log](const std::string&, const std::string&) {
         Debug::Log("==> Interstitial Show");
@@ -79,7 +83,8 @@ void NorvMobileAdImplement::Subscribe() {
     });
     on(ads_.OnRewardedLoadFailed, [log](const std::string&, const AdLoadFailedData& error) {
         Debug::Log("==> Rewarded Load Failed " + error.ErrorCode);
-        log->LogEvent("ad_video_load_failed", "error_code", error.ErrorCode, "internet_status", InternetStatus());
+        log->LogEvent("ad_video_load_failed", "error_code", error.ErrorCode, "internet_status",
+                      InternetStatus());
     });
     on(ads_.OnRewardedShow, [this](const std::string&, const std::string&) {
         Debug::Log("==> Rewarded Show");
@@ -91,13 +96,15 @@ void NorvMobileAdImplement::Subscribe() {
     });
     on(ads_.OnUserEarnRewarded, [this](const std::string&, const std::string&) {
         Debug::Log("==> User Earn Rewarded");
-        firebaseEvent_.LogEvent("ad_video_reward", "screen_name", screenRewarded, "ad_video_rewardType", rewardType);
+        firebaseEvent_.LogEvent("ad_video_reward", "screen_name", screenRewarded,
+                                "ad_video_rewardType", rewardType);
     });
     on(ads_.OnAppOpenShow, [log](const std::string&, const std::string&) {
         Debug::Log("==> App Open Show");
         log->LogEvent("ad_open_show");
     });
-    on(ads_.OnPaid, [](const std::string& network, const std::string& adType, const AdPaidData& paid) {
+    on(ads_.OnPaid, [](const std::string& network, const std::string& adType,
+                       const AdPaidData& paid) {
         Debug::Log("==> Paid Event " + network + " " + adType + " " + std::to_string(paid.Value));
     });
 }
@@ -112,7 +119,8 @@ void NorvMobileAdImplement::OnInterstitialClosed() {
 void NorvMobileAdImplement::OnRewardedClosed() {
     int count = Increase(KEY_VIDEO_COUNT);
     if (IsCampaignMilestone(count)) firebaseEvent_.LogEventVideoCountPerday(count);
-    if (PlayerPrefs::GetInt(KEY_REWARDED_SHOWN_COUNT, 0) < REWARDED_SHOWN_COUNT_MAX) Increase(KEY_REWARDED_SHOWN_COUNT);
+    if (PlayerPrefs::GetInt(KEY_REWARDED_SHOWN_COUNT, 0) < REWARDED_SHOWN_COUNT_MAX)
+        Increase(KEY_REWARDED_SHOWN_COUNT);
     LogTotalCount();
 }
 
@@ -121,17 +129,20 @@ void NorvMobileAdImplement::LogTotalCount() {
     if (IsCampaignMilestone(total)) firebaseEvent_.LogEventAdsPerday(total);
 }
 
-void NorvMobileAdImplement::ShowInter(const std::string& placement, std::function<void()> actionClose) {
+void NorvMobileAdImplement::ShowInter(const std::string& placement,
+                                      std::function<void()> actionClose) {
     std::weak_ptr<int> alive = alive_;
     FirebaseEventController* log = &firebaseEvent_;
     auto done = std::make_shared<bool>(false);
-    ads_.ShowInterstitial(placement, [alive, log, placement, actionClose = std::move(actionClose), done] {
-        // Exactly once, even if the manager reported the close twice.
-        if (*done) return;
-        *done = true;
-        if (actionClose) actionClose();
-        if (alive.lock()) log->LogEvent("ad_inter_show", "ad_inter_position", placement);
-    });
+    ads_.ShowInterstitial(placement,
+                          [alive, log, placement, actionClose = std::move(actionClose), done] {
+                              // Exactly once, even if the manager reported the close twice.
+                              if (*done) return;
+                              *done = true;
+                              if (actionClose) actionClose();
+                              if (alive.lock())
+                                  log->LogEvent("ad_inter_show", "ad_inter_position", placement);
+                          });
 }
 
 void NorvMobileAdImplement::ShowVideo(const std::string& placement, const std::string& rewardLabel,
@@ -146,12 +157,22 @@ void NorvMobileAdImplement::ShowVideo(const std::string& placement, const std::s
     });
 }
 
-void NorvMobileAdImplement::ShowBanner() { ads_.ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive); }
+void NorvMobileAdImplement::ShowBanner() {
+    ads_.ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
+}
 
-void NorvMobileAdImplement::HideBanner() { ads_.HideBanner(); }
+void NorvMobileAdImplement::HideBanner() {
+    ads_.HideBanner();
+}
 
-void NorvMobileAdImplement::ShowAppOpenAd() { ads_.ShowAppOpenAd("resume"); }
+void NorvMobileAdImplement::ShowAppOpenAd() {
+    ads_.ShowAppOpenAd("resume");
+}
 
-bool NorvMobileAdImplement::IsAppOpenAvailable() { return ads_.IsAppOpenAvailable(); }
+bool NorvMobileAdImplement::IsAppOpenAvailable() {
+    return ads_.IsAppOpenAvailable();
+}
 
-bool NorvMobileAdImplement::IsInterAvailable() { return ads_.CanShowInterstitial() && ads_.IsInterstitialAvailable(); }
+bool NorvMobileAdImplement::IsInterAvailable() {
+    return ads_.CanShowInterstitial() && ads_.IsInterstitialAvailable();
+}

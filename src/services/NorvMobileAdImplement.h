@@ -34,7 +34,8 @@ public:
     std::string rewardType;
 
     void ShowInter(const std::string& placement, std::function<void()> actionClose);
-    void ShowVideo(const std::string& placement, const std::string& rewardLabel, std::function<void()> rewarded);
+    void ShowVideo(const std::string& placement, const std::string& rewardLabel,
+                   std::function<void()> rewarded);
     void ShowBanner();
     void HideBanner();
     void ShowAppOpenAd();

@@ -26,7 +26,9 @@ namespace {
 const std::string PREFIX = "[<color=yellow>Norv RemoteConfig</color>] <color=white>";
 const std::string SUFFIX = "</color>";
 
-ConfigValue Value(const char* key) { return FirebaseServices::RemoteConfig().GetValue(key); }
+ConfigValue Value(const char* key) {
+    return FirebaseServices::RemoteConfig().GetValue(key);
+}
 
 int ToInt(std::int64_t value, std::string_view key) {
     if (value < INT_MIN || value > INT_MAX) {
@@ -35,7 +37,9 @@ int ToInt(std::int64_t value, std::string_view key) {
     return static_cast<int>(value);
 }
 
-const char* BoolText(bool value) { return value ? "true" : "false"; }
+const char* BoolText(bool value) {
+    return value ? "true" : "false";
+}
 
 std::string FloatText(float value) {
     std::string text = std::to_string(value);
@@ -49,7 +53,8 @@ std::string FloatText(float value) {
 
 // A service time (UTC milliseconds) as local date-and-time text.
 std::string LocalTimeText(std::int64_t utcMillis) {
-    const auto offset = static_cast<std::int64_t>(engine::DeviceClock::Current().localOffsetMinutes()) * 60000;
+    const auto offset =
+        static_cast<std::int64_t>(engine::DeviceClock::Current().localOffsetMinutes()) * 60000;
     return engine::DateTime::FromEpochMillis(utcMillis + offset).ToIso();
 }
 
@@ -61,13 +66,15 @@ void Guarded(const char* group, ReadGroup read) {
     try {
         read(current);
     } catch (const std::exception& error) {
-        Debug::LogError(PREFIX + group + " stopped at \"" + current + "\": " + error.what() + SUFFIX);
+        Debug::LogError(PREFIX + group + " stopped at \"" + current + "\": " + error.what() +
+                        SUFFIX);
     }
 }
 
 }  // namespace
 
-NorvRemoteConfig::NorvRemoteConfig(std::shared_ptr<const ModSettings> settings, std::function<void()> onFetchDone)
+NorvRemoteConfig::NorvRemoteConfig(std::shared_ptr<const ModSettings> settings,
+                                   std::function<void()> onFetchDone)
     : settings_(std::move(settings)), onFetchDone_(std::move(onFetchDone)) {}
 
 void NorvRemoteConfig::DebugLog(std::string_view text) const {
@@ -76,8 +83,8 @@ void NorvRemoteConfig::DebugLog(std::string_view text) const {
 
 void NorvRemoteConfig::DebugKeyValue(std::string_view key, std::string_view value) const {
     if (EnableDebug) {
-        Debug::Log("[<color=orange>Remote Config</color>] <color=white>" + std::string(key) + " : " +
-                   std::string(value) + SUFFIX);
+        Debug::Log("[<color=orange>Remote Config</color>] <color=white>" + std::string(key) +
+                   " : " + std::string(value) + SUFFIX);
     }
 }
 
@@ -134,9 +141,10 @@ const CustomRemoteConfig* NorvRemoteConfig::FindCustom(std::string_view key) con
 
 namespace {
 
-void WarnNotOfType(std::string_view key, const std::string& value, const char* type, const char* fallback) {
-    Debug::LogWarning(PREFIX + "Custom key " + std::string(key) + " holds \"" + value.substr(0, 60) + "\", not " +
-                      type + "; read as " + fallback + SUFFIX);
+void WarnNotOfType(std::string_view key, const std::string& value, const char* type,
+                   const char* fallback) {
+    Debug::LogWarning(PREFIX + "Custom key " + std::string(key) + " holds \"" +
+                      value.substr(0, 60) + "\", not " + type + "; read as " + fallback + SUFFIX);
 }
 
 }  // namespace
@@ -173,7 +181,8 @@ bool NorvRemoteConfig::GetBoolCustomConfig(std::string_view key) const {
     const CustomRemoteConfig* entry = FindCustom(key);
     if (!entry) return false;
     std::string lower = entry->value;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "true") return true;
     if (lower != "false") WarnNotOfType(key, entry->value, "true or false", "false");
     return false;
@@ -187,8 +196,8 @@ engine::firebase::ConfigDefaults NorvRemoteConfig::BuildDefaults() {
     }
     auto put = [&defaults](const char* key, std::string value) {
         if (defaults.count(key)) {
-            Debug::LogWarning(PREFIX + "Custom key " + key + " is also a fixed remote key; its default is the fixed one" +
-                              SUFFIX);
+            Debug::LogWarning(PREFIX + "Custom key " + key +
+                              " is also a fixed remote key; its default is the fixed one" + SUFFIX);
         }
         defaults[key] = std::move(value);
     };
@@ -198,12 +207,13 @@ engine::firebase::ConfigDefaults NorvRemoteConfig::BuildDefaults() {
     put(K::FREQUENCY_LEVEL_SHOW_RATE, integer(NumberLevelBetweenShowRate));
     put(K::ENABLE_GDPR, BoolText(EnableGDPR));
     put(K::ENABLE_TUTORIAL, BoolText(EnableTutorial));
-    for (const char* key : {K::INTERVAL_APPOPEN_FROM_START, K::INTERVAL_BETWEEN_APPOPEN,
-                            K::INTERVAL_BETWEEN_APPOPEN_INTERSTITIAL, K::INTERVAL_BETWEEN_APPOPEN_REWARDED,
-                            K::INTERVAL_INTERSTITIAL_FROM_START, K::INTERVAL_BETWEEN_INTERSTITIAL,
-                            K::INTERVAL_BETWEEN_INTERSTITIAL_REWARDED, K::INTERVAL_BETWEEN_INTERSTITIAL_APPOPEN,
-                            K::INTERVAL_RELOAD_NATIVE_AD, K::MAX_RETRY_LOAD_AD, K::WAIT_ADDITION_RETRY_LOAD_AD,
-                            K::WAIT_WATERFALL_LOAD_AD, K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS}) {
+    for (const char* key :
+         {K::INTERVAL_APPOPEN_FROM_START, K::INTERVAL_BETWEEN_APPOPEN,
+          K::INTERVAL_BETWEEN_APPOPEN_INTERSTITIAL, K::INTERVAL_BETWEEN_APPOPEN_REWARDED,
+          K::INTERVAL_INTERSTITIAL_FROM_START, K::INTERVAL_BETWEEN_INTERSTITIAL,
+          K::INTERVAL_BETWEEN_INTERSTITIAL_REWARDED, K::INTERVAL_BETWEEN_INTERSTITIAL_APPOPEN,
+          K::INTERVAL_RELOAD_NATIVE_AD, K::MAX_RETRY_LOAD_AD, K::WAIT_ADDITION_RETRY_LOAD_AD,
+          K::WAIT_WATERFALL_LOAD_AD, K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS}) {
         put(key, "0");
     }
     put(K::ENABLE_SHOW_LOADING_ADS, "false");
@@ -211,11 +221,13 @@ engine::firebase::ConfigDefaults NorvRemoteConfig::BuildDefaults() {
     put(K::ENABLE_SHOW_APPOPEN_WHEN_LOADING, "false");
     put(K::ENABLE_SHOW_APPOPEN_FIRST_OPEN, "false");
     put(K::TIME_WAIT_SHOW_APPOPEN_WHEN_LOADING, "0");
-    const NorvConnectivity current = NorvCommonHooks::GetConnectivity ? NorvCommonHooks::GetConnectivity() : Connectivity;
+    const NorvConnectivity current =
+        NorvCommonHooks::GetConnectivity ? NorvCommonHooks::GetConnectivity() : Connectivity;
     put(K::ENABLE_NETWORK_REACHABLE, BoolText(current.EnableNetworkReachable));
     put(K::ENABLE_INTERNET_CONNECTION, BoolText(current.EnableInternetConnection));
     put(K::INTERVAL_CHECK_INTERNET_CONNECTION, integer(current.IntervalCheckInternetConnection));
-    for (const char* key : {K::ADMOB_KEY, K::APPLOVIN_KEY, K::IRONSOURCE_KEY, K::ADS_ORDER, K::ADS_ORDER_MAX}) {
+    for (const char* key :
+         {K::ADMOB_KEY, K::APPLOVIN_KEY, K::IRONSOURCE_KEY, K::ADS_ORDER, K::ADS_ORDER_MAX}) {
         put(key, "");
     }
     return defaults;
@@ -259,9 +271,15 @@ void NorvRemoteConfig::OnFetchEnded(FetchTaskState state) {
         return;
     }
     switch (state) {
-        case FetchTaskState::Cancelled: DebugLog("Fetch canceled."); break;
-        case FetchTaskState::Faulted: DebugLog("Fetch encountered an error."); break;
-        case FetchTaskState::Completed: DebugLog("Fetch completed successfully!"); break;
+        case FetchTaskState::Cancelled:
+            DebugLog("Fetch canceled.");
+            break;
+        case FetchTaskState::Faulted:
+            DebugLog("Fetch encountered an error.");
+            break;
+        case FetchTaskState::Completed:
+            DebugLog("Fetch completed successfully!");
+            break;
     }
     auto& service = FirebaseServices::RemoteConfig();
     if (ReportUnsuccessfulFetch(service.info())) {
@@ -276,7 +294,9 @@ void NorvRemoteConfig::OnFetchEnded(FetchTaskState state) {
 
 bool NorvRemoteConfig::ReportUnsuccessfulFetch(const ConfigInfo& info) {
     switch (info.lastFetchStatus) {
-        case LastFetchStatus::Pending: DebugLog("Latest Fetch call still pending."); return true;
+        case LastFetchStatus::Pending:
+            DebugLog("Latest Fetch call still pending.");
+            return true;
         case LastFetchStatus::Failure:
             if (info.lastFetchFailureReason == FetchFailureReason::Throttled) {
                 DebugLog("Fetch throttled until " + LocalTimeText(info.throttledEndTimeMillis));
@@ -284,7 +304,8 @@ bool NorvRemoteConfig::ReportUnsuccessfulFetch(const ConfigInfo& info) {
                 DebugLog("Fetch failed for unknown reason");
             }
             return true;
-        case LastFetchStatus::Success: return false;
+        case LastFetchStatus::Success:
+            return false;
     }
     return true;
 }
@@ -353,7 +374,9 @@ void NorvRemoteConfig::ReadAdValues() {
         };
         auto readInt = [&](const char* key) { return ToInt(readLong(key), key); };
         auto readSeconds = [&](const char* key) { return static_cast<float>(readLong(key)); };
-        auto readMillis = [&](const char* key) { return static_cast<float>(readLong(key)) / 1000.0f; };
+        auto readMillis = [&](const char* key) {
+            return static_cast<float>(readLong(key)) / 1000.0f;
+        };
         auto readBool = [&current](const char* key) {
             current = key;
             return Value(key).BooleanValue();
@@ -364,13 +387,15 @@ void NorvRemoteConfig::ReadAdValues() {
         IntervalBetweenAppOpenRewarded = readSeconds(K::INTERVAL_BETWEEN_APPOPEN_REWARDED);
         IntervalInterstitialFromStart = readSeconds(K::INTERVAL_INTERSTITIAL_FROM_START);
         IntervalBetweenInterstitial = readSeconds(K::INTERVAL_BETWEEN_INTERSTITIAL);
-        IntervalBetweenInterstitialRewarded = readSeconds(K::INTERVAL_BETWEEN_INTERSTITIAL_REWARDED);
+        IntervalBetweenInterstitialRewarded =
+            readSeconds(K::INTERVAL_BETWEEN_INTERSTITIAL_REWARDED);
         IntervalBetweenInterstitialAppOpen = readSeconds(K::INTERVAL_BETWEEN_INTERSTITIAL_APPOPEN);
         IntervalReloadNativeAd = readSeconds(K::INTERVAL_RELOAD_NATIVE_AD);
         MaxRetryLoadAd = readInt(K::MAX_RETRY_LOAD_AD);
         WaitAdditionRetryLoadAd = readSeconds(K::WAIT_ADDITION_RETRY_LOAD_AD);
         WaitWaterfallLoadAd = readSeconds(K::WAIT_WATERFALL_LOAD_AD);
-        DisableResetWaterfallWhenLoadSuccess = readInt(K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS);
+        DisableResetWaterfallWhenLoadSuccess =
+            readInt(K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS);
         EnableShowLoadingAds = readBool(K::ENABLE_SHOW_LOADING_ADS);
         TimeShowLoadingAds = readMillis(K::TIME_SHOW_LOADING_ADS);
         EnableShowAppOpenWhenLoading = readBool(K::ENABLE_SHOW_APPOPEN_WHEN_LOADING);
@@ -383,7 +408,8 @@ void NorvRemoteConfig::ReadAdValues() {
         push();
         Connectivity.EnableInternetConnection = readBool(K::ENABLE_INTERNET_CONNECTION);
         push();
-        Connectivity.IntervalCheckInternetConnection = readInt(K::INTERVAL_CHECK_INTERNET_CONNECTION);
+        Connectivity.IntervalCheckInternetConnection =
+            readInt(K::INTERVAL_CHECK_INTERNET_CONNECTION);
         push();
 
         current = "";
@@ -400,7 +426,8 @@ void NorvRemoteConfig::ReadAdValues() {
             {K::MAX_RETRY_LOAD_AD, static_cast<float>(MaxRetryLoadAd)},
             {K::WAIT_ADDITION_RETRY_LOAD_AD, WaitAdditionRetryLoadAd},
             {K::WAIT_WATERFALL_LOAD_AD, WaitWaterfallLoadAd},
-            {K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS, static_cast<float>(DisableResetWaterfallWhenLoadSuccess)},
+            {K::DISABLE_RESET_WATERFALL_WHEN_LOAD_SUCCESS,
+             static_cast<float>(DisableResetWaterfallWhenLoadSuccess)},
             {K::TIME_SHOW_LOADING_ADS, TimeShowLoadingAds},
             {K::TIME_WAIT_SHOW_APPOPEN_WHEN_LOADING, TimeWaitShowAppOpenWhenLoading},
         };
@@ -410,7 +437,9 @@ void NorvRemoteConfig::ReadAdValues() {
         DebugKeyValue(K::ENABLE_SHOW_APPOPEN_FIRST_OPEN, BoolText(EnableShowAppOpenFirstOpen));
 
         const std::pair<const char*, std::optional<AdKey>*> adKeys[] = {
-            {K::ADMOB_KEY, &AdmobKey}, {K::APPLOVIN_KEY, &ApplovinKey}, {K::IRONSOURCE_KEY, &IronSourceKey}};
+            {K::ADMOB_KEY, &AdmobKey},
+            {K::APPLOVIN_KEY, &ApplovinKey},
+            {K::IRONSOURCE_KEY, &IronSourceKey}};
         for (const auto& [key, field] : adKeys) {
             current = key;
             std::string text = Value(key).StringValue();

@@ -29,7 +29,8 @@ public:
 
     // `settings` may be null (no authored settings: no custom keys);
     // `onFetchDone` raises the hub's fetch-done signal.
-    NorvRemoteConfig(std::shared_ptr<const ModSettings> settings, std::function<void()> onFetchDone);
+    NorvRemoteConfig(std::shared_ptr<const ModSettings> settings,
+                     std::function<void()> onFetchDone);
 
     bool EnableDebug = false;
     bool EnableRemoteConfig = false;

@@ -15,14 +15,18 @@ struct RandomEventConfigData {
     static constexpr int DEFAULT_COUNT = 10;
 
     // LevelEventType values, stored as their numbers.
-    std::vector<int> listLevelEvents = std::vector<int>(DEFAULT_COUNT, static_cast<int>(LevelEventType::random));
+    std::vector<int> listLevelEvents =
+        std::vector<int>(DEFAULT_COUNT, static_cast<int>(LevelEventType::random));
 
-    LevelEventType EventAt(std::size_t index) const { return static_cast<LevelEventType>(listLevelEvents.at(index)); }
+    LevelEventType EventAt(std::size_t index) const {
+        return static_cast<LevelEventType>(listLevelEvents.at(index));
+    }
 
     std::string ToJson() const;
     // The record in `text`, or none (with the reason in *why) when it is not
     // an object whose "listLevelEvents" holds only LevelEventType numbers.
-    static std::optional<RandomEventConfigData> Parse(std::string_view text, std::string* why = nullptr);
+    static std::optional<RandomEventConfigData> Parse(std::string_view text,
+                                                      std::string* why = nullptr);
     static bool IsLevelEventType(long long value);
 
     template <class V>

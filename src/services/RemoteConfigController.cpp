@@ -20,24 +20,28 @@ namespace {
 
 // Service times are UTC milliseconds; the log shows local date and time.
 std::string LocalTimeText(std::int64_t utcMillis) {
-    const auto offset = static_cast<std::int64_t>(engine::DeviceClock::Current().localOffsetMinutes()) * 60000;
+    const auto offset =
+        static_cast<std::int64_t>(engine::DeviceClock::Current().localOffsetMinutes()) * 60000;
     return engine::DateTime::FromEpochMillis(utcMillis + offset).ToIso();
 }
 
 }  // namespace
 
-std::shared_ptr<RemoteConfigController> RemoteConfigController::Create(RemoteConfigData data,
-                                                                       std::function<void()> initCallback,
-                                                                       FirebaseEventController* firebaseEvent) {
+std::shared_ptr<RemoteConfigController> RemoteConfigController::Create(
+    RemoteConfigData data, std::function<void()> initCallback,
+    FirebaseEventController* firebaseEvent) {
     std::shared_ptr<RemoteConfigController> controller(
         new RemoteConfigController(std::move(data), std::move(initCallback), firebaseEvent));
     controller->CheckDependencies();
     return controller;
 }
 
-RemoteConfigController::RemoteConfigController(RemoteConfigData data, std::function<void()> initCallback,
+RemoteConfigController::RemoteConfigController(RemoteConfigData data,
+                                               std::function<void()> initCallback,
                                                FirebaseEventController* logger)
-    : remoteConfigData(std::move(data)), firebaseEvent(logger), initCallback_(std::move(initCallback)) {}
+    : remoteConfigData(std::move(data)),
+      firebaseEvent(logger),
+      initCallback_(std::move(initCallback)) {}
 
 void RemoteConfigController::LogEvent(std::string_view name) {
     if (firebaseEvent) firebaseEvent->LogEvent(name);
@@ -96,12 +100,16 @@ void RemoteConfigController::OnFetchEnded() {
                 Debug::Log("Fetch throttled until " + LocalTimeText(info.throttledEndTimeMillis));
                 QueueUpdate(false);
                 Debug::Log("Faild.");
-                if (firebaseEvent) firebaseEvent->LogEvent("remote_config_load_failed", "load_config_failed_message", "Throttled");
+                if (firebaseEvent)
+                    firebaseEvent->LogEvent("remote_config_load_failed",
+                                            "load_config_failed_message", "Throttled");
             } else if (info.lastFetchFailureReason == FetchFailureReason::Error) {
                 Debug::Log("Fetch failed for unknown reason");
                 QueueUpdate(false);
                 Debug::Log("Faild.");
-                if (firebaseEvent) firebaseEvent->LogEvent("remote_config_load_failed", "load_config_failed_message", "Error");
+                if (firebaseEvent)
+                    firebaseEvent->LogEvent("remote_config_load_failed",
+                                            "load_config_failed_message", "Error");
             }
             break;
         case LastFetchStatus::Success: {
@@ -117,7 +125,8 @@ void RemoteConfigController::OnFetchEnded() {
 
 void RemoteConfigController::OnActivated() {
     const auto info = FirebaseServices::RemoteConfig().info();
-    Debug::Log("Remote data loaded and ready (last fetch time " + LocalTimeText(info.fetchTimeMillis) + ").");
+    Debug::Log("Remote data loaded and ready (last fetch time " +
+               LocalTimeText(info.fetchTimeMillis) + ").");
     Debug::Log("Completed.");
     QueueUpdate(true);
     LogEvent("remote_config_load_success");

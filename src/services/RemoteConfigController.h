@@ -28,10 +28,12 @@ public:
 
     // Starts at once: the dependency check runs, and initCallback follows
     // when it is over, whatever it found. `firebaseEvent` must outlive this.
-    static std::shared_ptr<RemoteConfigController> Create(RemoteConfigData data, std::function<void()> initCallback,
+    static std::shared_ptr<RemoteConfigController> Create(RemoteConfigData data,
+                                                          std::function<void()> initCallback,
                                                           FirebaseEventController* firebaseEvent);
 
-    engine::firebase::DependencyStatus dependencyStatus = engine::firebase::DependencyStatus::UnavailableOther;
+    engine::firebase::DependencyStatus dependencyStatus =
+        engine::firebase::DependencyStatus::UnavailableOther;
     RemoteConfigData remoteConfigData;
     RandomEventConfigData randomEventConfig;
     bool enableIndiaForRandom = false;

@@ -33,7 +33,8 @@ std::optional<int> ParseInt(std::string_view text) {
 std::optional<float> ParseFloat(std::string_view text) {
     float value = 0.0f;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
@@ -59,18 +60,21 @@ int ReadFlag(const char* key) {
 
 }  // namespace
 
-std::string RemoteConfigController::GetConfigValue(bool isSuccess, std::string_view key, std::string_view defaultValue) {
+std::string RemoteConfigController::GetConfigValue(bool isSuccess, std::string_view key,
+                                                   std::string_view defaultValue) {
     std::string value = isSuccess ? FirebaseServices::RemoteConfig().GetValue(key).StringValue()
                                   : PlayerPrefs::GetString(key, defaultValue);
     if (value.empty()) value = std::string(defaultValue);
     if (isSuccess) {
         // Written at the next frame, as the service's answers are.
-        engine::Engine::Get().Post([k = std::string(key), value] { PlayerPrefs::SetString(k, value); });
+        engine::Engine::Get().Post(
+            [k = std::string(key), value] { PlayerPrefs::SetString(k, value); });
     }
     return value;
 }
 
-void RemoteConfigController::TryParseIntData(bool isSuccess, std::string_view key, std::string_view defaultText,
+void RemoteConfigController::TryParseIntData(bool isSuccess, std::string_view key,
+                                             std::string_view defaultText,
                                              const std::function<void(int)>& onComplete) {
     std::string text = GetConfigValue(isSuccess, key, defaultText);
     if (auto value = ParseInt(text)) {
@@ -80,7 +84,8 @@ void RemoteConfigController::TryParseIntData(bool isSuccess, std::string_view ke
     }
 }
 
-void RemoteConfigController::TryParseFloatData(bool isSuccess, std::string_view key, std::string_view defaultText,
+void RemoteConfigController::TryParseFloatData(bool isSuccess, std::string_view key,
+                                               std::string_view defaultText,
                                                const std::function<void(float)>& onComplete) {
     std::string text = GetConfigValue(isSuccess, key, defaultText);
     if (auto value = ParseFloat(text)) {
@@ -103,12 +108,14 @@ void RemoteConfigController::UpdateData(bool isSuccess) {
 void RemoteConfigController::UpdateGameKeys(bool isSuccess) {
     RemoteConfigData& data = remoteConfigData;
     auto text = [](int value) { return std::to_string(value); };
-    TryParseIntData(isSuccess, "inter_frequency", text(data.interTimestep), [&](int v) { data.interTimestep = v; });
+    TryParseIntData(isSuccess, "inter_frequency", text(data.interTimestep),
+                    [&](int v) { data.interTimestep = v; });
     TryParseIntData(isSuccess, "inter_video_frequency", text(data.interVideoTimestep),
                     [&](int v) { data.interVideoTimestep = v; });
     TryParseIntData(isSuccess, "first_time_show_inter_second", text(data.interFirstShowSecond),
                     [&](int v) { data.interFirstShowSecond = v; });
-    TryParseIntData(isSuccess, "is_enable_localize", "0", [&](int v) { isEnableLocalize = v == 1; });
+    TryParseIntData(isSuccess, "is_enable_localize", "0",
+                    [&](int v) { isEnableLocalize = v == 1; });
     if (isSuccess) LogEvent("remote_config_success");
     TryParseIntData(isSuccess, "inter_openappad_frequency", text(data.interOpenAppAdTimestep),
                     [&](int v) { data.interOpenAppAdTimestep = v; });
@@ -118,7 +125,8 @@ void RemoteConfigController::UpdateGameKeys(bool isSuccess) {
                     [&](int v) { data.levelStartTabInter = v; });
     TryParseIntData(isSuccess, "level_start_show_inter", text(data.interFirstShowLevel),
                     [&](int v) { data.interFirstShowLevel = v; });
-    TryParseIntData(isSuccess, "enable_india_for_random", "0", [&](int v) { enableIndiaForRandom = v == 1; });
+    TryParseIntData(isSuccess, "enable_india_for_random", "0",
+                    [&](int v) { enableIndiaForRandom = v == 1; });
 }
 
 void RemoteConfigController::UpdateStoredFlags() {
@@ -137,17 +145,19 @@ void RemoteConfigController::UpdateStoredFlags() {
     } else {
         // The empty text of a never-fetched key is expected; anything else is worth a line.
         if (!interval.StringValue().empty()) {
-            Debug::LogWarning("Remote value " + Quoted(intervalKey) + " is " + Quoted(interval.StringValue()) +
+            Debug::LogWarning("Remote value " + Quoted(intervalKey) + " is " +
+                              Quoted(interval.StringValue()) +
                               ", not a whole number of seconds; stored as 10");
         }
         PlayerPrefs::SetFloat(intervalKey, DEFAULT_COLLAPSIBLE_INTERVAL);
     }
 
-    for (const char* key : {"show_collapsible_banner_home_scene", "show_collapsible_banner_decor_scene",
-                            "show_collapsible_banner_model_scene",
-                            "show_collapsible_banner_start_makeup_character_scene",
-                            "show_collapsible_banner_complete_makeup_character_scene",
-                            "show_collapsible_banner_after_show_popup_win"}) {
+    for (const char* key :
+         {"show_collapsible_banner_home_scene", "show_collapsible_banner_decor_scene",
+          "show_collapsible_banner_model_scene",
+          "show_collapsible_banner_start_makeup_character_scene",
+          "show_collapsible_banner_complete_makeup_character_scene",
+          "show_collapsible_banner_after_show_popup_win"}) {
         ReadFlag(key);
     }
 }

@@ -12,8 +12,8 @@ struct UserActiveData {
     // The minimum date-time: no launch recorded yet.
     static constexpr const char* MIN_DATE_TIME = "0001-01-01T00:00:00";
 
-    int UserActiveSession = 0;  // launches so far, this one included
-    int UserActiveDay = 0;      // days of use after the first one
+    int UserActiveSession = 0;                       // launches so far, this one included
+    int UserActiveDay = 0;                           // days of use after the first one
     std::string LastActiveDateTime = MIN_DATE_TIME;  // local date (midnight) of the last launch
 
     // What counting a launch found.

@@ -18,7 +18,8 @@ struct HomeButtonCase {
     engine::Ref<CachePopup> MainPopupBridge::*opens;  // null: no popup
 };
 
-class MainButtonBridgeTest : public BridgeTest, public ::testing::WithParamInterface<HomeButtonCase> {
+class MainButtonBridgeTest : public BridgeTest,
+                             public ::testing::WithParamInterface<HomeButtonCase> {
 protected:
     MainButtonBridgeTest() {
         UseFakes();
@@ -26,10 +27,14 @@ protected:
         home->gameObject()->AddComponent<engine::Canvas>();
         buttons = home->gameObject()->AddComponent<MainButtonBridge>();
         std::pair<const char*, engine::Ref<engine::Button> MainButtonBridge::*> all[] = {
-            {"ButtonWardrobe", &MainButtonBridge::buttonWardrobe}, {"ButtonHalloween", &MainButtonBridge::buttonHalloween},
-            {"ButtonQuest", &MainButtonBridge::buttonQuest},       {"ButtonGallery", &MainButtonBridge::buttonGallery},
-            {"ButtonDaily", &MainButtonBridge::buttonDaily},       {"ButtonStore", &MainButtonBridge::buttonStore},
-            {"ButtonSpin", &MainButtonBridge::buttonSpin},         {"ButtonFreeGift", &MainButtonBridge::buttonFreeGift},
+            {"ButtonWardrobe", &MainButtonBridge::buttonWardrobe},
+            {"ButtonHalloween", &MainButtonBridge::buttonHalloween},
+            {"ButtonQuest", &MainButtonBridge::buttonQuest},
+            {"ButtonGallery", &MainButtonBridge::buttonGallery},
+            {"ButtonDaily", &MainButtonBridge::buttonDaily},
+            {"ButtonStore", &MainButtonBridge::buttonStore},
+            {"ButtonSpin", &MainButtonBridge::buttonSpin},
+            {"ButtonFreeGift", &MainButtonBridge::buttonFreeGift},
             {"ButtonPaint", &MainButtonBridge::buttonPaint},
         };
         float y = 800.0f;
@@ -41,7 +46,9 @@ protected:
             rt->gameObject()->AddComponent<engine::Image>();
             buttons->*member = rt->gameObject()->AddComponent<engine::Button>();
         }
-        buttons->loadToScene = [this](int scene, float duration) { loads.push_back({scene, duration}); };
+        buttons->loadToScene = [this](int scene, float duration) {
+            loads.push_back({scene, duration});
+        };
         engine.StepFrames(1);  // Start connects the buttons
     }
 
@@ -54,10 +61,11 @@ TEST_P(MainButtonBridgeTest, TapOpensTheRightPopup) {
     UserData::hasNewImageData(true);
     Tap(c.button);
     using B = MainPopupBridge;
-    for (auto holder : {&B::popupCacheWardrobe, &B::popupCacheStore, &B::popupCacheDaily, &B::popupCacheSpin,
-                        &B::popupCacheGallery, &B::popupCacheQuest, &B::popupPreviewPhoto,
-                        &B::popupCacheScreenshotFz, &B::popupCachePhotoPermission, &B::popupCacheFreeGift,
-                        &B::popupCacheMoreCoin}) {
+    for (auto holder :
+         {&B::popupCacheWardrobe, &B::popupCacheStore, &B::popupCacheDaily, &B::popupCacheSpin,
+          &B::popupCacheGallery, &B::popupCacheQuest, &B::popupPreviewPhoto,
+          &B::popupCacheScreenshotFz, &B::popupCachePhotoPermission, &B::popupCacheFreeGift,
+          &B::popupCacheMoreCoin}) {
         EXPECT_EQ((bridge->*holder)->gameObject()->activeSelf(), holder == c.opens)
             << (bridge->*holder)->gameObject()->name();
     }
@@ -84,14 +92,15 @@ TEST_P(MainButtonBridgeTest, TapOpensTheRightPopup) {
 }
 
 using B = MainPopupBridge;
-INSTANTIATE_TEST_SUITE_P(HomeButtons, MainButtonBridgeTest,
-                         ::testing::Values(HomeButtonCase{"ButtonWardrobe", &B::popupCacheWardrobe},
-                                           HomeButtonCase{"ButtonHalloween", &B::popupCacheWardrobe},
-                                           HomeButtonCase{"ButtonQuest", &B::popupCacheQuest},
-                                           HomeButtonCase{"ButtonGallery", &B::popupCacheGallery},
-                                           HomeButtonCase{"ButtonDaily", &B::popupCacheDaily},
-                                           HomeButtonCase{"ButtonStore", &B::popupCacheStore},
-                                           HomeButtonCase{"ButtonSpin", &B::popupCacheSpin},
-                                           HomeButtonCase{"ButtonFreeGift", &B::popupCacheFreeGift},
-                                           HomeButtonCase{"ButtonPaint", nullptr}),
-                         [](const ::testing::TestParamInfo<HomeButtonCase>& info) { return info.param.button; });
+INSTANTIATE_TEST_SUITE_P(
+    HomeButtons, MainButtonBridgeTest,
+    ::testing::Values(HomeButtonCase{"ButtonWardrobe", &B::popupCacheWardrobe},
+                      HomeButtonCase{"ButtonHalloween", &B::popupCacheWardrobe},
+                      HomeButtonCase{"ButtonQuest", &B::popupCacheQuest},
+                      HomeButtonCase{"ButtonGallery", &B::popupCacheGallery},
+                      HomeButtonCase{"ButtonDaily", &B::popupCacheDaily},
+                      HomeButtonCase{"ButtonStore", &B::popupCacheStore},
+                      HomeButtonCase{"ButtonSpin", &B::popupCacheSpin},
+                      HomeButtonCase{"ButtonFreeGift", &B::popupCacheFreeGift},
+                      HomeButtonCase{"ButtonPaint", nullptr}),
+    [](const ::testing::TestParamInfo<HomeButtonCase>& info) { return info.param.button; });

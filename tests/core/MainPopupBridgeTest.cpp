@@ -21,7 +21,8 @@ struct OpenerCase {
     std::string title;
 };
 
-class MainPopupBridgeOpenerTest : public BridgeTest, public ::testing::WithParamInterface<OpenerCase> {};
+class MainPopupBridgeOpenerTest : public BridgeTest,
+                                  public ::testing::WithParamInterface<OpenerCase> {};
 
 TEST_P(MainPopupBridgeOpenerTest, OpensAPlaceholderPopupThatCloses) {
     const OpenerCase& c = GetParam();
@@ -52,28 +53,33 @@ TEST_P(MainPopupBridgeOpenerTest, OpensAPlaceholderPopupThatCloses) {
 using B = MainPopupBridge;
 INSTANTIATE_TEST_SUITE_P(
     Openers, MainPopupBridgeOpenerTest,
-    ::testing::Values(
-        OpenerCase{"ShowGallery", [](B& b) { b.ShowGallery(true); }, &B::popupCacheGallery, "PopupGallery", "Gallery"},
-        OpenerCase{"DisplayWardrobe", [](B& b) { b.DisplayWardrobe(false); }, &B::popupCacheWardrobe, "PopupWardrobe",
-                   "Wardrobe"},
-        OpenerCase{"OnShowWardrobe", [](B& b) { b.OnShowWardrobe(); }, &B::popupCacheWardrobe, "PopupWardrobe",
-                   "Wardrobe"},
-        OpenerCase{"OnShowHalloween", [](B& b) { b.OnShowHalloween(); }, &B::popupCacheWardrobe, "PopupWardrobe",
-                   "Wardrobe"},
-        OpenerCase{"ShowStore", [](B& b) { b.ShowStore(); }, &B::popupCacheStore, "PopupStore", "Store"},
-        OpenerCase{"ShowDaily", [](B& b) { b.ShowDaily(); }, &B::popupCacheDaily, "PopupDaily", "Daily reward"},
-        OpenerCase{"ShowSpin", [](B& b) { b.ShowSpin(); }, &B::popupCacheSpin, "PopupSpin", "Daily spin"},
-        OpenerCase{"ShowQuest", [](B& b) { b.ShowQuest(); }, &B::popupCacheQuest, "PopupQuest", "Daily tasks"},
-        OpenerCase{"ShowPreviewPhoto", [](B& b) { b.ShowPreviewPhoto(); }, &B::popupPreviewPhoto,
-                   "PopupPreviewPhoto", "Photo preview"},
-        OpenerCase{"OnScreenshotFz", [](B& b) { b.OnScreenshotFz(nullptr); }, &B::popupCacheScreenshotFz,
-                   "PopupScreenshotFz", "Screenshot"},
-        OpenerCase{"ShowPhotoPermission", [](B& b) { b.ShowPhotoPermission(); }, &B::popupCachePhotoPermission,
-                   "PopupPhotoPermission", "Photo access"},
-        OpenerCase{"ShowFreeGift", [](B& b) { b.ShowFreeGift(); }, &B::popupCacheFreeGift, "PopupFreeGift",
-                   "Free gift"},
-        OpenerCase{"ShowMoreCoin", [](B& b) { b.ShowMoreCoin(); }, &B::popupCacheMoreCoin, "PopupMoreCoin",
-                   "More coins"}),
+    ::testing::Values(OpenerCase{"ShowGallery", [](B& b) { b.ShowGallery(true); },
+                                 &B::popupCacheGallery, "PopupGallery", "Gallery"},
+                      OpenerCase{"DisplayWardrobe", [](B& b) { b.DisplayWardrobe(false); },
+                                 &B::popupCacheWardrobe, "PopupWardrobe", "Wardrobe"},
+                      OpenerCase{"OnShowWardrobe", [](B& b) { b.OnShowWardrobe(); },
+                                 &B::popupCacheWardrobe, "PopupWardrobe", "Wardrobe"},
+                      OpenerCase{"OnShowHalloween", [](B& b) { b.OnShowHalloween(); },
+                                 &B::popupCacheWardrobe, "PopupWardrobe", "Wardrobe"},
+                      OpenerCase{"ShowStore", [](B& b) { b.ShowStore(); }, &B::popupCacheStore,
+                                 "PopupStore", "Store"},
+                      OpenerCase{"ShowDaily", [](B& b) { b.ShowDaily(); }, &B::popupCacheDaily,
+                                 "PopupDaily", "Daily reward"},
+                      OpenerCase{"ShowSpin", [](B& b) { b.ShowSpin(); }, &B::popupCacheSpin,
+                                 "PopupSpin", "Daily spin"},
+                      OpenerCase{"ShowQuest", [](B& b) { b.ShowQuest(); }, &B::popupCacheQuest,
+                                 "PopupQuest", "Daily tasks"},
+                      OpenerCase{"ShowPreviewPhoto", [](B& b) { b.ShowPreviewPhoto(); },
+                                 &B::popupPreviewPhoto, "PopupPreviewPhoto", "Photo preview"},
+                      OpenerCase{"OnScreenshotFz", [](B& b) { b.OnScreenshotFz(nullptr); },
+                                 &B::popupCacheScreenshotFz, "PopupScreenshotFz", "Screenshot"},
+                      OpenerCase{"ShowPhotoPermission", [](B& b) { b.ShowPhotoPermission(); },
+                                 &B::popupCachePhotoPermission, "PopupPhotoPermission",
+                                 "Photo access"},
+                      OpenerCase{"ShowFreeGift", [](B& b) { b.ShowFreeGift(); },
+                                 &B::popupCacheFreeGift, "PopupFreeGift", "Free gift"},
+                      OpenerCase{"ShowMoreCoin", [](B& b) { b.ShowMoreCoin(); },
+                                 &B::popupCacheMoreCoin, "PopupMoreCoin", "More coins"}),
     [](const ::testing::TestParamInfo<OpenerCase>& info) { return info.param.name; });
 
 using MainPopupBridgeTest = BridgeTest;
@@ -151,7 +157,8 @@ TEST_F(MainPopupBridgeTest, APopupWithoutAnimationStillGetsTheOpenersCallbacks) 
 
 TEST_F(MainPopupBridgeTest, ScreenshotFlashGetsThePicture) {
     UseFakes();
-    auto picture = std::make_shared<const engine::PixelImage>(engine::PixelImage{2, 1, std::vector<std::uint8_t>(8)});
+    auto picture = std::make_shared<const engine::PixelImage>(
+        engine::PixelImage{2, 1, std::vector<std::uint8_t>(8)});
     bridge->OnScreenshotFz(picture);
     FakeFlash* flash = FakeIn<FakeFlash>(bridge->popupCacheScreenshotFz);
     ASSERT_NE(flash, nullptr);
@@ -183,10 +190,11 @@ TEST_F(MainPopupBridgeTest, SavePhotoButtonsRunTheirActionAndOnlyHideClosesTheQu
     EXPECT_EQ(yes, 1);
 
     // The usual action closes the question itself; afterwards no tap runs anything.
-    bridge->ShowPopupSavePhoto([&] { ++yes; }, [&] {
-        ++no;
-        bridge->HidePopupSavePhoto();
-    });
+    bridge->ShowPopupSavePhoto([&] { ++yes; },
+                               [&] {
+                                   ++no;
+                                   bridge->HidePopupSavePhoto();
+                               });
     Tap("ButtonNo");
     EXPECT_EQ(no, 1);
     engine.Advance(0.3f);

@@ -160,10 +160,11 @@ TEST_P(PopupSlideTest, ContentEntersFromItsSideAndLeavesTheSameWay) {
     EXPECT_FLOAT_EQ(popup.content->anchoredPosition().y, GetParam().hidden.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slides, PopupSlideTest,
-                         ::testing::Values(SlideCase{PopupAnimationType::moveLeft, {-2160.0f, 100.0f}},
-                                           SlideCase{PopupAnimationType::moveRight, {2160.0f, 100.0f}},
-                                           SlideCase{PopupAnimationType::moveDown, {0.0f, 100.0f - 1920.0f}}));
+INSTANTIATE_TEST_SUITE_P(
+    Slides, PopupSlideTest,
+    ::testing::Values(SlideCase{PopupAnimationType::moveLeft, {-2160.0f, 100.0f}},
+                      SlideCase{PopupAnimationType::moveRight, {2160.0f, 100.0f}},
+                      SlideCase{PopupAnimationType::moveDown, {0.0f, 100.0f - 1920.0f}}));
 
 TEST_F(PopupAnimationTest, ScaleOvershootsWhenOpeningAndPullsBackBeforeClosing) {
     PopupLayout::Parts popup = MakePopup(PopupAnimationType::scale);
@@ -186,8 +187,8 @@ TEST_F(PopupAnimationTest, ScaleOvershootsWhenOpeningAndPullsBackBeforeClosing) 
 
     popup.animator->OnHide();
     sample(lowest, highest);
-    EXPECT_GT(highest, 1.05f);     // InBack swells a little first
-    EXPECT_GE(lowest, -1e-4f);     // and never turns inside out
+    EXPECT_GT(highest, 1.05f);  // InBack swells a little first
+    EXPECT_GE(lowest, -1e-4f);  // and never turns inside out
     EXPECT_FLOAT_EQ(popup.content->transform().localScale().x, 0.0f);
     EXPECT_FALSE(popup.root->activeSelf());
 }
@@ -195,7 +196,8 @@ TEST_F(PopupAnimationTest, ScaleOvershootsWhenOpeningAndPullsBackBeforeClosing) 
 TEST_F(PopupAnimationTest, InterstitialOnHideKeepsThePopupUntilTheAdCloses) {
     std::vector<std::string> placements;
     std::function<void()> closeAd;
-    PopupHooks::Get().showInterstitial = [&](const std::string& placement, std::function<void()> onClosed) {
+    PopupHooks::Get().showInterstitial = [&](const std::string& placement,
+                                             std::function<void()> onClosed) {
         placements.push_back(placement);
         closeAd = std::move(onClosed);
     };
@@ -336,7 +338,8 @@ struct DestroyCase {
     bool immediate;
 };
 
-class PopupDestroyedInCallbackTest : public PopupTest, public ::testing::WithParamInterface<DestroyCase> {};
+class PopupDestroyedInCallbackTest : public PopupTest,
+                                     public ::testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(PopupDestroyedInCallbackTest, IsSafe) {
     const DestroyCase& c = GetParam();
@@ -370,8 +373,9 @@ INSTANTIATE_TEST_SUITE_P(
     Callbacks, PopupDestroyedInCallbackTest,
     ::testing::Values(DestroyCase{"start", true, true}, DestroyCase{"start", true, false},
                       DestroyCase{"completed", true, true}, DestroyCase{"completed", true, false},
-                      DestroyCase{"animationCompleted", true, true}, DestroyCase{"start", false, true},
-                      DestroyCase{"completed", false, true}, DestroyCase{"completed", false, false}),
+                      DestroyCase{"animationCompleted", true, true},
+                      DestroyCase{"start", false, true}, DestroyCase{"completed", false, true},
+                      DestroyCase{"completed", false, false}),
     [](const ::testing::TestParamInfo<DestroyCase>& info) {
         return info.param.callback + (info.param.isShow ? "Open" : "Close") +
                (info.param.immediate ? "Immediate" : "Deferred");

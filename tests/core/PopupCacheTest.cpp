@@ -88,7 +88,8 @@ struct TabletCase {
     const char* expected;
 };
 
-class PopupCacheTabletTest : public PopupCacheTest, public ::testing::WithParamInterface<TabletCase> {};
+class PopupCacheTabletTest : public PopupCacheTest,
+                             public ::testing::WithParamInterface<TabletCase> {};
 
 TEST_P(PopupCacheTabletTest, PicksTheLayoutForTheDevice) {
     const TabletCase& c = GetParam();
@@ -111,15 +112,18 @@ TEST_P(PopupCacheTabletTest, PicksTheLayoutForTheDevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, PopupCacheTabletTest,
-    ::testing::Values(TabletCase{"Phone", 1080, 1920, 403.0f, true, "Popups/PopupCacheDevice"},
-                      TabletCase{"Tablet", 1536, 2048, 264.0f, true, "Popups/tablet_PopupCacheDevice"},
-                      TabletCase{"TabletNotAsked", 1536, 2048, 264.0f, false, "Popups/PopupCacheDevice"},
-                      // Large but more than twice as tall as wide: a phone.
-                      TabletCase{"TallScreen", 1440, 3200, 200.0f, true, "Popups/PopupCacheDevice"},
-                      // 4:3 but only 6.25 inches across.
-                      TabletCase{"SmallSquarish", 600, 800, 160.0f, true, "Popups/PopupCacheDevice"},
-                      TabletCase{"NoDensity", 1536, 2048, 0.0f, true, "Popups/PopupCacheDevice"}),
-    [](const ::testing::TestParamInfo<TabletCase>& info) { return std::string(info.param.device); });
+    ::testing::Values(
+        TabletCase{"Phone", 1080, 1920, 403.0f, true, "Popups/PopupCacheDevice"},
+        TabletCase{"Tablet", 1536, 2048, 264.0f, true, "Popups/tablet_PopupCacheDevice"},
+        TabletCase{"TabletNotAsked", 1536, 2048, 264.0f, false, "Popups/PopupCacheDevice"},
+        // Large but more than twice as tall as wide: a phone.
+        TabletCase{"TallScreen", 1440, 3200, 200.0f, true, "Popups/PopupCacheDevice"},
+        // 4:3 but only 6.25 inches across.
+        TabletCase{"SmallSquarish", 600, 800, 160.0f, true, "Popups/PopupCacheDevice"},
+        TabletCase{"NoDensity", 1536, 2048, 0.0f, true, "Popups/PopupCacheDevice"}),
+    [](const ::testing::TestParamInfo<TabletCase>& info) {
+        return std::string(info.param.device);
+    });
 
 TEST_F(PopupCacheTest, AMissingResourceLeavesTheHolderEmpty) {
     engine::LogCapture log;

@@ -55,7 +55,8 @@ struct BannerCase {
     float topBarY;
 };
 
-class BannerLayoutTest : public ScreenComponentsTest, public ::testing::WithParamInterface<BannerCase> {};
+class BannerLayoutTest : public ScreenComponentsTest,
+                         public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(BannerLayoutTest, PanelsKeepClearOfTheBannerAndTheNotch) {
     const BannerCase& c = GetParam();
@@ -109,7 +110,8 @@ TEST_F(ScreenComponentsTest, MainCanvasStartsOnTheCameraAndOverlayPanelsSwitchIt
 
 TEST_F(ScreenComponentsTest, BlurResizeGrowsInAfterAShortWait) {
     engine::RectTransform* parent = MakeAt("Blur", {0.0f, 0.0f});
-    engine::RectTransform* backdrop = engine::RectTransform::Create("Backdrop", parent->gameObject());
+    engine::RectTransform* backdrop =
+        engine::RectTransform::Create("Backdrop", parent->gameObject());
     backdrop->SetSizeDelta({100.0f, 100.0f});
     backdrop->SetAnchoredPosition({300.0f, 200.0f});
     backdrop->gameObject()->SetActive(false);
@@ -168,7 +170,8 @@ TEST_F(ScreenComponentsTest, SpinnersTurnClockwiseAtTheirSpeed) {
     float stepStart = stepper->transform().localEulerAngles().z;
     engine.Advance(1.0f);
     EXPECT_NEAR(loop->transform().localEulerAngles().z - loopStart, -200.0f, 0.1f);
-    EXPECT_NEAR(stepper->transform().localEulerAngles().z - stepStart, -50.0f, 1.0f);  // 50 steps a second
+    EXPECT_NEAR(stepper->transform().localEulerAngles().z - stepStart, -50.0f,
+                1.0f);  // 50 steps a second
 }
 
 // The default hair icon follows the current doll's model (slot 1).
@@ -180,7 +183,8 @@ struct HairIconCase {
     std::string expected;
 };
 
-class DefaultHairIconTest : public ScreenComponentsTest, public ::testing::WithParamInterface<HairIconCase> {};
+class DefaultHairIconTest : public ScreenComponentsTest,
+                            public ::testing::WithParamInterface<HairIconCase> {};
 
 TEST_P(DefaultHairIconTest, ShowsTheModelsIconOrKeepsItsOwn) {
     const HairIconCase& c = GetParam();

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "core/popups/AnimationPopup.h"
+#include "core/popups/GameSound.h"
 #include "core/popups/IGalleryPopup.h"
 #include "core/popups/IScreenshotPopup.h"
 #include "core/popups/IWardrobePopup.h"
 #include "core/popups/MainPopupBridge.h"
-#include "core/popups/GameSound.h"
 #include "core/popups/PopupHooks.h"
 #include "core/popups/PopupLayout.h"
 #include "device/Device.h"
+#include "resources/Resources.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
-#include "resources/Resources.h"
 #include "ui/Canvas.h"
 #include "ui/RectTransform.h"
 #include "ui/UiAutomation.h"
@@ -126,7 +126,9 @@ struct FakeWardrobe : engine::Component, IWardrobePopup {
 
 struct FakeFlash : engine::Component, IScreenshotPopup {
     std::shared_ptr<const engine::PixelImage> picture;
-    void SetPicture(std::shared_ptr<const engine::PixelImage> p) override { picture = std::move(p); }
+    void SetPicture(std::shared_ptr<const engine::PixelImage> p) override {
+        picture = std::move(p);
+    }
 };
 
 // A bridge built as the start-up scene builds it, with the gallery, the
@@ -157,12 +159,14 @@ protected:
 
 private:
     template <class Fake>
-    static void RegisterFake(const std::string& name, PopupAnimationType type = PopupAnimationType::moveLeft) {
-        engine::Resources::RegisterPrefab("Popups/" + name, [name, type](engine::GameObject* parent) {
-            PopupLayout::Parts parts = PopupLayout::Build(parent, name, name);
-            parts.animator->animationType = type;
-            parts.root->AddComponent<Fake>();
-            return parts.root;
-        });
+    static void RegisterFake(const std::string& name,
+                             PopupAnimationType type = PopupAnimationType::moveLeft) {
+        engine::Resources::RegisterPrefab(
+            "Popups/" + name, [name, type](engine::GameObject* parent) {
+                PopupLayout::Parts parts = PopupLayout::Build(parent, name, name);
+                parts.animator->animationType = type;
+                parts.root->AddComponent<Fake>();
+                return parts.root;
+            });
     }
 };

@@ -43,7 +43,8 @@ TEST_F(SavedCollectionsTest, ANewInstallHasTheDefaultCollections) {
     ASSERT_EQ(manager->userBackgroundData().listBackgroundDatas.size(), 10u);
     EXPECT_EQ(manager->userDecoreData().listImageDatas[9].imageId, 9);
     ASSERT_EQ(manager->userItemManager().listUnlockedItems.size(), 18u);
-    for (const auto& slot : manager->userItemManager().listUnlockedItems) EXPECT_TRUE(slot.listItemsInfo.empty());
+    for (const auto& slot : manager->userItemManager().listUnlockedItems)
+        EXPECT_TRUE(slot.listItemsInfo.empty());
 }
 
 TEST_F(SavedCollectionsTest, SavedNewDollIsListedOnceAndReadsBackEqual) {
@@ -125,7 +126,8 @@ TEST_F(SavedCollectionsTest, BackgroundSaveDropsDollsAndKeepsReverseViewOrder) {
     EXPECT_EQ(saved.listImageDecoreItems[2].decoreId, 1);
     EXPECT_EQ(saved.idBackground, 6);
     UserBackgroundDecoreData reread;
-    ASSERT_TRUE(engine::FromJson(UserData::userBackgroundDataJson(), reread, "keyUserBackgroundData"));
+    ASSERT_TRUE(
+        engine::FromJson(UserData::userBackgroundDataJson(), reread, "keyUserBackgroundData"));
     EXPECT_EQ(reread, manager->userBackgroundData());
 }
 

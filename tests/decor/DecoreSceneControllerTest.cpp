@@ -5,15 +5,15 @@
 #include "DecorFixture.h"
 #include "decor/DecorKeys.h"
 #include "decor/view/PhotoDecoreController.h"
+#include "dolls/makeup/ColorPickerPanel.h"
 #include "dolls/saved/DollCell.h"
 #include "dolls/saved/TabScrollDoll.h"
-#include "dolls/makeup/ColorPickerPanel.h"
 #include "json/RecordJson.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
+#include "ui/InputField.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
-#include "ui/InputField.h"
 
 namespace {
 

@@ -24,13 +24,16 @@ protected:
             << R"({"listFashionEvents":[{"eventName":"Party","eventBannerSprite":"Art/a","eventBackgroundPaths":["Config/Bg"]}]})";
         std::ofstream(root / "Config/Bg.json") << R"({"sprite":"Art/missing"})";
         std::string lists = "[";
-        for (int s = 0; s < 17; ++s) lists += std::string(s ? "," : "") + R"({"sprites":["Art/a"]})";
+        for (int s = 0; s < 17; ++s)
+            lists += std::string(s ? "," : "") + R"({"sprites":["Art/a"]})";
         lists += "]";
         std::string locks = "[";
-        for (int s = 0; s < 17; ++s) locks += std::string(s ? "," : "") + R"({"listLockAd":[false]})";
+        for (int s = 0; s < 17; ++s)
+            locks += std::string(s ? "," : "") + R"({"listLockAd":[false]})";
         locks += "]";
         std::ofstream(root / "ListSpriteTopics/DecoreConfigParty.json")
-            << R"({"listDecoreSprites":)" << lists << R"(,"listDecoreIcons":[],"listAdLocks":)" << locks << "}";
+            << R"({"listDecoreSprites":)" << lists << R"(,"listDecoreIcons":[],"listAdLocks":)"
+            << locks << "}";
         std::ofstream(root / "Config/SpriteIds.json")
             << R"({"sprites":[{"path":"Art/a","id":4},{"path":"Art/b","id":4}]})";
         previous = engine::Resources::ContentRoot();
@@ -40,9 +43,11 @@ protected:
         engine::Resources::SetContentRoot(previous);
         fs::remove_all(root);
     }
-    bool Reports(const std::vector<ContentProblem>& problems, const std::string& file, const std::string& text) {
+    bool Reports(const std::vector<ContentProblem>& problems, const std::string& file,
+                 const std::string& text) {
         for (const auto& p : problems) {
-            if (p.file.find(file) != std::string::npos && (p.field + " " + p.message).find(text) != std::string::npos) {
+            if (p.file.find(file) != std::string::npos &&
+                (p.field + " " + p.message).find(text) != std::string::npos) {
                 return true;
             }
         }

@@ -83,7 +83,9 @@ protected:
         return o;
     }
 
-    engine::Image& Layer(int slot) { return *doll->listDecoreObjects[static_cast<std::size_t>(slot)]; }
+    engine::Image& Layer(int slot) {
+        return *doll->listDecoreObjects[static_cast<std::size_t>(slot)];
+    }
     static int S(DollItemType t) { return static_cast<int>(t); }
     static engine::Vec2 CanvasPoint(engine::GameObject& go) {
         engine::RectTransform::Of(go).SyncChain();

@@ -10,7 +10,9 @@ using dolltest::TestSprite;
 namespace {
 
 // 18 entries: item `item` in every slot.
-std::vector<int> AllItems(int item) { return std::vector<int>(18, item); }
+std::vector<int> AllItems(int item) {
+    return std::vector<int>(18, item);
+}
 
 }  // namespace
 
@@ -86,17 +88,20 @@ TEST_F(DollTest, MissingItemsDrawNothingAndLeaveTheLayer) {
         std::function<void()> draw;
     };
     const Case cases[] = {
-        {"index beyond the slot's list", [&] {
+        {"index beyond the slot's list",
+         [&] {
              auto ids = Ids(AllItems(1));
              (*ids)[shoe] = 3;
              doll->ChangeSpriteItem(ids, shoe, false);
          }},
-        {"index far beyond, full draw", [&] {
+        {"index far beyond, full draw",
+         [&] {
              auto ids = Ids(AllItems(1));
              (*ids)[shoe] = 1000;
              doll->UpdateSkinWithData(ids);
          }},
-        {"slot with no list", [&] {
+        {"slot with no list",
+         [&] {
              auto shortCatalogue = std::make_shared<DollConfigScriptable>(*catalogue);
              shortCatalogue->listDecoreSprites.resize(10);
              doll->decoreConfig = shortCatalogue;
@@ -104,13 +109,18 @@ TEST_F(DollTest, MissingItemsDrawNothingAndLeaveTheLayer) {
              doll->UpdateSkinWithData(Ids(AllItems(0)));
              doll->decoreConfig = catalogue;
          }},
-        {"slot beyond the array", [&] { doll->ChangeSpriteItem(Ids({0, 0, 0}), shoe, false); }},
-        {"no catalogue", [&] {
+        {"slot beyond the array",
+         [&] {
+             doll->ChangeSpriteItem(Ids({0, 0, 0}), shoe, false);
+         }},
+        {"no catalogue",
+         [&] {
              doll->decoreConfig.reset();
              doll->UpdateSkinWithData(Ids(AllItems(0)));
              doll->decoreConfig = catalogue;
          }},
-        {"slots that have no layer", [&] {
+        {"slots that have no layer",
+         [&] {
              doll->ChangeSpriteItem(Ids(AllItems(0)), -1, true);
              doll->ChangeSpriteItem(Ids(AllItems(0)), 17, true);
              doll->ChangeSpriteItem(Ids(AllItems(0)), 400, true);
@@ -145,7 +155,9 @@ TEST_F(DollTest, FacePlacementUsesTheLastEntryWithTheLayersName) {
         return d;
     };
     const std::vector<ItemTransformData> placements = {
-        entry("eye", 10, 100, 0.5f), entry("lip", 20, 120, 1.5f), entry("eye", 30, 200, 2.0f),
+        entry("eye", 10, 100, 0.5f),
+        entry("lip", 20, 120, 1.5f),
+        entry("eye", 30, 200, 2.0f),
         entry("cushion", 40, 300, 3.0f),
     };
     engine::RectTransform& eye = Layer(S(DollItemType::eye)).rectTransform();
@@ -169,7 +181,8 @@ TEST_F(DollTest, FacePlacementUsesTheLastEntryWithTheLayersName) {
     engine::RectTransform& lip = Layer(S(DollItemType::lip)).rectTransform();
     EXPECT_EQ(lip.transform().localPosition(), (engine::Vec3{20, -20, 3}));
     EXPECT_EQ(lip.transform().localScale(), (engine::Vec3{1.5f, 1.5f, 1}));
-    EXPECT_EQ(Layer(S(DollItemType::cushion)).rectTransform().sizeDelta(), (engine::Vec2{600, 1000}));
+    EXPECT_EQ(Layer(S(DollItemType::cushion)).rectTransform().sizeDelta(),
+              (engine::Vec2{600, 1000}));
     EXPECT_EQ(Layer(S(DollItemType::cushion)).transform().localScale(), (engine::Vec3{1, 1, 1}));
 }
 
@@ -200,7 +213,8 @@ TEST_F(DollTest, FaceSpritesAndDefaultHairReplaceTheCataloguesLists) {
     doll->UpdateSkinWithData(ids);
     EXPECT_EQ(lists[S(DollItemType::mascara)].sprites, face.listPathsMascara);
     EXPECT_EQ(lists[S(DollItemType::eyeshadow)].sprites, face.listPathsEyeShadow);
-    EXPECT_EQ(lists[S(DollItemType::lip)].sprites, (std::vector<std::string>{"Dolls/lip/lip_common_09", ""}));
+    EXPECT_EQ(lists[S(DollItemType::lip)].sprites,
+              (std::vector<std::string>{"Dolls/lip/lip_common_09", ""}));
     EXPECT_EQ(Layer(S(DollItemType::mascara)).sprite, "Dolls/mascara/mascara_common_05");
 
     // An item whose picture did not load shows nothing, not a blank box.
@@ -217,5 +231,6 @@ TEST_F(DollTest, AFaceConfigurationWithoutPathsKeepsTheCataloguesMakeup) {
     doll->listDefaultHairsForSkin.clear();
     doll->UpdateSkinWithData(Ids(AllItems(2)));
     EXPECT_EQ(Layer(S(DollItemType::lip)).sprite, TestSprite(S(DollItemType::lip), 2));
-    EXPECT_EQ(catalogue->listDecoreSprites[S(DollItemType::hair)].sprites[0], "Dolls/hair/hair_default_00");
+    EXPECT_EQ(catalogue->listDecoreSprites[S(DollItemType::hair)].sprites[0],
+              "Dolls/hair/hair_default_00");
 }

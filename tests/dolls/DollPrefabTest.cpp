@@ -13,14 +13,16 @@ TEST_F(DollTest, PrefabStacksLayersInLayoutOrderAndIndexesThemBySlot) {
     engine::GameObject& root = *doll->gameObject();
     EXPECT_EQ(engine::RectTransform::Of(root).sizeDelta(), (engine::Vec2{600, 1000}));
     ASSERT_EQ(root.childCount(), 17);
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(root.GetChild(i)->name(), layout->drawingOrder[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 17; ++i)
+        EXPECT_EQ(root.GetChild(i)->name(), layout->drawingOrder[static_cast<std::size_t>(i)]);
     for (int s = 0; s < DOLL_SLOT_COUNT; ++s) {
         EXPECT_EQ(Layer(s).gameObject()->name(), DollItemTypeName(s));
         EXPECT_FALSE(Layer(s).enabled());  // nothing shows before the first draw
     }
 
     DollPrefab::Register();
-    engine::GameObject* second = engine::Resources::Instantiate(DollPrefab::PATH, canvas->gameObject());
+    engine::GameObject* second =
+        engine::Resources::Instantiate(DollPrefab::PATH, canvas->gameObject());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->GetComponent<DollImage>()->listDecoreObjects.size(), 17u);
 }
@@ -68,7 +70,8 @@ TEST(DollPrefabOrder, LayoutOrderIsCompletedAndCleaned) {
         ASSERT_EQ(order.size(), 17u);
         std::vector<int> sorted = order;
         std::sort(sorted.begin(), sorted.end());
-        for (int s = 0; s < 17; ++s) EXPECT_EQ(sorted[static_cast<std::size_t>(s)], s);  // each slot once
+        for (int s = 0; s < 17; ++s)
+            EXPECT_EQ(sorted[static_cast<std::size_t>(s)], s);  // each slot once
         EXPECT_TRUE(std::equal(r.firstSlots.begin(), r.firstSlots.end(), order.begin()));
     }
 }

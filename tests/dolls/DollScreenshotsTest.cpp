@@ -8,8 +8,8 @@
 #include "core/FashionEventConfig.h"
 #include "dolls/DollCatalogue.h"
 #include "dolls/DollItemType.h"
-#include "dolls/DollScreenshots.h"
 #include "dolls/DollPrefab.h"
+#include "dolls/DollScreenshots.h"
 #include "render/SdlRenderBackend.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
@@ -34,10 +34,11 @@ protected:
     };
     std::vector<Frame> Record() {
         std::vector<Frame> frames;
-        auto result = DollScreenshots::WriteAll("shots", [&](const engine::DisplayList& l, const std::filesystem::path& f) {
-            frames.push_back({f.filename().string(), l});
-            return true;
-        });
+        auto result = DollScreenshots::WriteAll(
+            "shots", [&](const engine::DisplayList& l, const std::filesystem::path& f) {
+                frames.push_back({f.filename().string(), l});
+                return true;
+            });
         EXPECT_TRUE(result.ok);
         EXPECT_EQ(result.files.size(), frames.size());
         return frames;
@@ -69,7 +70,8 @@ TEST_F(DollScreenshotsTest, EveryModelAndTopicIsDrawnTheSameOnEveryRun) {
         EXPECT_EQ(list.commands[0].rect.w, 600.0f);
         EXPECT_EQ(list.commands[1].sprite.rfind("Dolls/skin/skin_model_", 0), 0u) << frames[i].file;
         for (std::size_t c = 1; c < list.commands.size(); ++c) {
-            EXPECT_EQ(list.commands[c].rect.w, 600.0f) << frames[i].file;  // every layer on the doll canvas
+            EXPECT_EQ(list.commands[c].rect.w, 600.0f)
+                << frames[i].file;  // every layer on the doll canvas
         }
         distinctLooks.insert(Sprites(list));
     }
@@ -80,18 +82,21 @@ TEST_F(DollScreenshotsTest, EveryModelAndTopicIsDrawnTheSameOnEveryRun) {
 
     std::vector<Frame> again = Record();
     ASSERT_EQ(again.size(), frames.size());
-    for (std::size_t i = 0; i < frames.size(); ++i) EXPECT_EQ(Sprites(again[i].list), Sprites(frames[i].list)) << i;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        EXPECT_EQ(Sprites(again[i].list), Sprites(frames[i].list)) << i;
 }
 
 TEST_F(DollScreenshotsTest, OffScreenRendererWritesThePictures) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::SdlRenderBackend backend;
-    auto dir = std::filesystem::temp_directory_path() / ("doll_shots_" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("doll_shots_" + std::to_string(::getpid()));
     std::optional<engine::PixelImage> first;
-    auto result = DollScreenshots::WriteAll(dir, [&](const engine::DisplayList& l, const std::filesystem::path& f) {
-        if (!first) first = backend.RenderToPixels(l, 600, 1000);
-        return backend.SaveScreenshot(l, f, 600, 1000);
-    });
+    auto result = DollScreenshots::WriteAll(
+        dir, [&](const engine::DisplayList& l, const std::filesystem::path& f) {
+            if (!first) first = backend.RenderToPixels(l, 600, 1000);
+            return backend.SaveScreenshot(l, f, 600, 1000);
+        });
     ASSERT_TRUE(result.ok);
     for (const auto& file : result.files) {
         std::ifstream in(file, std::ios::binary);
@@ -109,7 +114,8 @@ TEST_F(DollScreenshotsTest, OffScreenRendererWritesThePictures) {
     std::filesystem::remove_all(dir);
 
     // A saver that fails stops the run and says so.
-    auto failed = DollScreenshots::WriteAll(dir, [](const engine::DisplayList&, const std::filesystem::path&) { return false; });
+    auto failed = DollScreenshots::WriteAll(
+        dir, [](const engine::DisplayList&, const std::filesystem::path&) { return false; });
     EXPECT_FALSE(failed.ok);
     EXPECT_TRUE(failed.files.empty());
 }
@@ -120,7 +126,9 @@ TEST_F(DollScreenshotsTest, RandomLookAlwaysDressesTheLowerBody) {
     ListItemScriptable available;
     available.listItemsInfo.resize(static_cast<std::size_t>(DOLL_SLOT_COUNT));
     auto offer = [&](DollItemType t, std::vector<int> ids) {
-        for (int id : ids) available.listItemsInfo[static_cast<std::size_t>(slotOf(t))].listItemsInfo.push_back({slotOf(t), id});
+        for (int id : ids)
+            available.listItemsInfo[static_cast<std::size_t>(slotOf(t))].listItemsInfo.push_back(
+                {slotOf(t), id});
     };
     offer(DollItemType::dress, {1, 2, 3});
     offer(DollItemType::skirtbikini, {0, 1});
@@ -155,19 +163,23 @@ TEST_F(DollScreenshotsTest, TopicPicturesPairTopsWithSkirtsAndDressesWithout) {
     ASSERT_TRUE(tops);
     std::vector<Frame> frames = Record();
     ASSERT_EQ(frames.size(), 14u);
-    auto topics = engine::Resources::Load<FashionEventConfigScriptable>("Config/FashionEventConfig");
+    auto topics =
+        engine::Resources::Load<FashionEventConfigScriptable>("Config/FashionEventConfig");
     ASSERT_TRUE(topics);
     for (std::size_t t = 0; t < topics->listFashionEvents.size(); ++t) {
-        const std::string path = "ListSpriteTopics/DecoreConfig" + topics->listFashionEvents[t].eventName;
+        const std::string path =
+            "ListSpriteTopics/DecoreConfig" + topics->listFashionEvents[t].eventName;
         auto catalogue = engine::Resources::Load<DollConfigScriptable>(path);
         ASSERT_TRUE(catalogue);
-        const auto& dresses = catalogue->listDecoreSprites[static_cast<std::size_t>(DollItemType::dress)].sprites;
+        const auto& dresses =
+            catalogue->listDecoreSprites[static_cast<std::size_t>(DollItemType::dress)].sprites;
         const auto& topList = tops->TopsOf(path);
         bool top = true, skirt = false;
         for (const auto& sprite : Sprites(frames[5 + t].list)) {
             auto at = std::find(dresses.begin(), dresses.end(), sprite);
             if (at != dresses.end())
-                top = std::find(topList.begin(), topList.end(), static_cast<int>(at - dresses.begin())) != topList.end();
+                top = std::find(topList.begin(), topList.end(),
+                                static_cast<int>(at - dresses.begin())) != topList.end();
             skirt = skirt || sprite.rfind("Dolls/skirtbikini/", 0) == 0;
         }
         EXPECT_EQ(skirt, top) << frames[5 + t].file;

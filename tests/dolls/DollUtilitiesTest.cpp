@@ -38,10 +38,12 @@ TEST_F(DollUtilitiesTest, SlotRules) {
         bool notAllowNone, faceNotAllowNone, faceDecore, makeupTab;
     };
     const Row rows[] = {
-        {0, false, true, true, false},   {1, false, false, false, false}, {2, false, true, true, false},
-        {3, false, true, true, true},    {5, false, false, true, true},   {7, false, true, true, true},
-        {8, false, false, true, false},  {9, false, false, false, false}, {14, true, false, false, false},
-        {16, false, false, false, false}, {-1, false, false, false, false}, {40, false, false, false, false},
+        {0, false, true, true, false},    {1, false, false, false, false},
+        {2, false, true, true, false},    {3, false, true, true, true},
+        {5, false, false, true, true},    {7, false, true, true, true},
+        {8, false, false, true, false},   {9, false, false, false, false},
+        {14, true, false, false, false},  {16, false, false, false, false},
+        {-1, false, false, false, false}, {40, false, false, false, false},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(DollUtilities::isNotAllowNone(r.slot), r.notAllowNone) << r.slot;
@@ -89,7 +91,10 @@ TEST_F(DollUtilitiesTest, TabletNeedsABigScreenThatIsNotTooLong) {
         float dpi;
         bool tablet;
     };
-    const Row rows[] = {{1080, 1920, 403, false}, {1536, 2048, 264, true}, {1200, 2400, 200, false}, {0, 0, 0, false}};
+    const Row rows[] = {{1080, 1920, 403, false},
+                        {1536, 2048, 264, true},
+                        {1200, 2400, 200, false},
+                        {0, 0, 0, false}};
     for (const auto& r : rows) {
         d.screenWidth = r.w;
         d.screenHeight = r.h;
@@ -109,7 +114,9 @@ TEST_F(DollUtilitiesTest, FeedbackMailEscapesSubjectAndBody) {
     d.productName = "Doll Studio";
     d.version = "1.2";
     EXPECT_TRUE(DollUtilities::OpenFeedback());
-    EXPECT_EQ(opened, "mailto:?subject=Doll%20Studio%20-%20Feedback%20for%20version%3A%201.2&body=Feedback%20message");
+    EXPECT_EQ(opened,
+              "mailto:?subject=Doll%20Studio%20-%20Feedback%20for%20version%3A%201.2&body=Feedback%"
+              "20message");
 }
 
 TEST_F(DollUtilitiesTest, PngBytesBecomeADrawableSpriteAndBadBytesNothing) {
@@ -139,7 +146,8 @@ TEST_F(DollUtilitiesTest, StretchToParentCentresAndGrowsPastTheParent) {
     engine::RectTransform* parent = engine::RectTransform::Create("Panel", canvas->gameObject());
     parent->SetSizeDelta({400, 300});
     parent->SetAnchoredPosition({100, -50});
-    engine::RectTransform* backdrop = engine::RectTransform::Create("Backdrop", canvas->gameObject());
+    engine::RectTransform* backdrop =
+        engine::RectTransform::Create("Backdrop", canvas->gameObject());
     DollUtilities::SetAndStretchToParentSize(backdrop, parent);
     EXPECT_EQ(backdrop->gameObject()->parent(), parent->gameObject());
     EXPECT_EQ(backdrop->size(), (engine::Vec2{1200, 700}));

@@ -22,7 +22,8 @@ protected:
         doll->ChangeSpriteItem(ids, slot, true);
     }
     static int Active(const std::vector<engine::Ref<engine::GameObject>>& pool) {
-        return static_cast<int>(std::count_if(pool.begin(), pool.end(), [](auto& r) { return r && r->activeSelf(); }));
+        return static_cast<int>(
+            std::count_if(pool.begin(), pool.end(), [](auto& r) { return r && r->activeSelf(); }));
     }
 };
 
@@ -74,8 +75,9 @@ TEST_F(WearEffectTest, EarringFliesToBothEarsAndTheLastPunchEndsTheEffect) {
 }
 
 TEST_F(WearEffectTest, SkinAndMakeupNeverPlayTheEffect) {
-    const DollItemType slots[] = {DollItemType::skin,      DollItemType::eyebrow, DollItemType::mascara,
-                                  DollItemType::eyeshadow, DollItemType::cushion, DollItemType::lip};
+    const DollItemType slots[] = {DollItemType::skin,    DollItemType::eyebrow,
+                                  DollItemType::mascara, DollItemType::eyeshadow,
+                                  DollItemType::cushion, DollItemType::lip};
     for (DollItemType t : slots) {
         Wear(S(t), 1);
         EXPECT_TRUE(Layer(S(t)).enabled()) << DollItemTypeName(S(t));

@@ -20,20 +20,23 @@ namespace fs = std::filesystem;
 class BinaryTest : public ::testing::Test {
 protected:
     BinaryTest() {
-        dataDir = fs::temp_directory_path() / ("ds-e2e-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir = fs::temp_directory_path() /
+                  ("ds-e2e-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
     }
     ~BinaryTest() override { fs::remove_all(dataDir); }
 
     // Runs the game headless with `script` on standard input; returns its
     // standard output. No shell: the script goes through a file.
-    std::string Run(const std::string& script, int* exitCode = nullptr, const std::string& extra = "") {
+    std::string Run(const std::string& script, int* exitCode = nullptr,
+                    const std::string& extra = "") {
         fs::create_directories(dataDir);
         fs::path in = dataDir / "script.jsonl";
         std::ofstream(in) << script;
-        std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --seed 7 --data-dir " + dataDir.string() +
-                          " --script " + in.string() + " " + extra + " 2>/dev/null";
+        std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --seed 7 --data-dir " +
+                          dataDir.string() + " --script " + in.string() + " " + extra +
+                          " 2>/dev/null";
         std::string out;
         FILE* p = ::popen(cmd.c_str(), "r");
         std::array<char, 4096> buf{};
@@ -61,7 +64,8 @@ std::vector<nlohmann::json> Lines(const std::string& out) {
 
 TEST_F(BinaryTest, ProfileWrittenInOneLaunchIsThereInTheNext) {
     int code = -1;
-    auto first = Lines(Run("{\"cmd\":\"scene\"}\n{\"cmd\":\"setpref\",\"key\":\"keyCoin\",\"int\":1200}\n", &code));
+    auto first = Lines(Run(
+        "{\"cmd\":\"scene\"}\n{\"cmd\":\"setpref\",\"key\":\"keyCoin\",\"int\":1200}\n", &code));
     ASSERT_EQ(code, 0);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0]["index"], 0);
@@ -78,7 +82,10 @@ TEST_F(BinaryTest, UnreadableStoreFileIsMovedAsideAndTheGameStarts) {
         for (int i = 0; i < 8192; ++i) junk.put(static_cast<char>(gen()));
     }
     int code = -1;
-    auto lines = Lines(Run("{\"cmd\":\"setpref\",\"key\":\"keyCoin\",\"int\":3}\n{\"cmd\":\"pref\",\"key\":\"keyCoin\"}\n", &code));
+    auto lines =
+        Lines(Run("{\"cmd\":\"setpref\",\"key\":\"keyCoin\",\"int\":3}\n{\"cmd\":\"pref\",\"key\":"
+                  "\"keyCoin\"}\n",
+                  &code));
     ASSERT_EQ(code, 0);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1]["value"], 3);
@@ -118,8 +125,8 @@ TEST_F(BinaryTest, EachBadOptionIsRefusedWithOneClearLineAndStatusTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
-        std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --data-dir " + dataDir.string() + " " +
-                          c.options + " </dev/null 2>&1 >/dev/null";
+        std::string cmd = std::string(DOLLSTUDIO_BINARY) + " --headless --data-dir " +
+                          dataDir.string() + " " + c.options + " </dev/null 2>&1 >/dev/null";
         FILE* p = ::popen(cmd.c_str(), "r");
         std::string err;
         std::array<char, 4096> buf{};

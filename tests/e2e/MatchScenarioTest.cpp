@@ -41,7 +41,8 @@ protected:
         for (int tries = 0; tries < 40; ++tries) {
             answer = game.Send(command);
             if (answer.value("ok", false)) return;
-            if (answer.value("error", std::string()).find("is covered by") == std::string::npos) break;
+            if (answer.value("error", std::string()).find("is covered by") == std::string::npos)
+                break;
             Advance(game, 0.5);
         }
         ADD_FAILURE() << command.dump() << " -> " << answer.dump();

@@ -54,10 +54,11 @@ public:
             res.set_content("<html>maintenance</html>", "text/html");
         });
         server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(50ms);
-                return !stopping_ && sink.write(" ", 1);
-            });
+            res.set_chunked_content_provider("application/json",
+                                             [this](std::size_t, httplib::DataSink& sink) {
+                                                 std::this_thread::sleep_for(50ms);
+                                                 return !stopping_ && sink.write(" ", 1);
+                                             });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -70,7 +71,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const char* path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
     Json values = Json::object();
 
@@ -84,8 +87,9 @@ private:
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
-        dataDir = fs::temp_directory_path() / ("ds-startup-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dataDir = fs::temp_directory_path() /
+                  ("ds-startup-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
     }
@@ -93,7 +97,8 @@ protected:
 
     // Steps the game one frame at a time (giving the network real time
     // between frames) until an analytics event of that name was logged.
-    bool WaitForEvent(GameProcess& game, const std::string& name, std::chrono::milliseconds limit = 15000ms) {
+    bool WaitForEvent(GameProcess& game, const std::string& name,
+                      std::chrono::milliseconds limit = 15000ms) {
         auto until = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < until) {
             game.Send({{"cmd", "frames"}, {"count", 1}});
@@ -114,7 +119,9 @@ protected:
         EXPECT_EQ(until["ok"], true) << until.dump();
         return game.Send({{"cmd", "scene"}});
     }
-    Json Pref(GameProcess& game, const char* key) { return game.Send({{"cmd", "pref"}, {"key", key}})["value"]; }
+    Json Pref(GameProcess& game, const char* key) {
+        return game.Send({{"cmd", "pref"}, {"key", key}})["value"];
+    }
 
     std::vector<std::string> EventFileNames() {
         std::vector<std::string> names;
@@ -142,18 +149,23 @@ TEST_F(StartUpTest, AFreshInstallReachesHomeAfterTheLoadingBarWithTheLaunchEvent
     ASSERT_EQ(game.Quit(), 0);
     // The launch events come first, in order; the sandbox networks' ad loads
     // follow once the ad layer has started.
-    std::vector<std::string> launch = {"loading_start", "campaign_first_open", "campaign_session_1",
-                                       "general_user_active", "campaign_first_open", "remote_config_load_success",
+    std::vector<std::string> launch = {"loading_start",        "campaign_first_open",
+                                       "campaign_session_1",   "general_user_active",
+                                       "campaign_first_open",  "remote_config_load_success",
                                        "remote_config_success"};
     std::vector<std::string> names = EventFileNames();
     ASSERT_GE(names.size(), launch.size());
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(launch.size())), launch);
+    EXPECT_EQ(std::vector<std::string>(names.begin(),
+                                       names.begin() + static_cast<std::ptrdiff_t>(launch.size())),
+              launch);
     EXPECT_NE(std::find(names.begin(), names.end(), "ad_inter_load_success"), names.end());
 }
 
 TEST_F(StartUpTest, ValuesFromARemoteServerTakeEffect) {
     RemoteServer server;
-    server.values = {{"config_rate", "2_4"}, {"inter_frequency", "45"}, {"collapsible_banner", "false"},
+    server.values = {{"config_rate", "2_4"},
+                     {"inter_frequency", "45"},
+                     {"collapsible_banner", "false"},
                      {"rate_inter_aoa", "100_0"}};
     GameProcess game(dataDir, {"--remote-config", server.Url("/config")});
     EXPECT_EQ(ReachHome(game)["index"], 2);
@@ -195,13 +207,15 @@ TEST_F(StartUpTest, AServerThatIsDownHangsOrAnswersGarbageStillLetsTheGameStart)
         EXPECT_EQ(Pref(game, "config_rate"), "1_3_5_10_20");
         EXPECT_EQ(Pref(game, "interval_show_collapsible_banner"), 10.0);
         EXPECT_EQ(Pref(game, "show_collapsible_banner_home_scene"), 0);
-        EXPECT_TRUE(Pref(game, "inter_frequency").is_null()) << "nothing cached from a failed fetch";
+        EXPECT_TRUE(Pref(game, "inter_frequency").is_null())
+            << "nothing cached from a failed fetch";
         server.Stop();
         EXPECT_EQ(game.Quit(), 0);
         // Each of the two fetches says once why it failed.
         const std::string err = game.Stderr();
         std::size_t lines = 0;
-        for (std::size_t at = err.find("fetch failed"); at != std::string::npos; at = err.find("fetch failed", at + 1)) {
+        for (std::size_t at = err.find("fetch failed"); at != std::string::npos;
+             at = err.find("fetch failed", at + 1)) {
             ++lines;
         }
         EXPECT_EQ(lines, 2u) << err.substr(0, 2000);
@@ -214,11 +228,14 @@ TEST_F(StartUpTest, AStopSignalQuitsAScriptedRunCleanlyIdleOrBusy) {
         int signal;
         bool busy;
     };
-    for (const Case& c : {Case{"idle, SIGTERM", SIGTERM, false}, Case{"busy, SIGINT", SIGINT, true}}) {
+    for (const Case& c :
+         {Case{"idle, SIGTERM", SIGTERM, false}, Case{"busy, SIGINT", SIGINT, true}}) {
         SCOPED_TRACE(c.what);
         {
             GameProcess game(dataDir, {});
-            ASSERT_EQ(game.Send({{"cmd", "setpref"}, {"key", "keyStopped"}, {"string", c.what}})["ok"], true);
+            ASSERT_EQ(
+                game.Send({{"cmd", "setpref"}, {"key", "keyStopped"}, {"string", c.what}})["ok"],
+                true);
             if (c.busy) game.Write(R"({"cmd":"advance","seconds":86400})");
             std::this_thread::sleep_for(300ms);
             EXPECT_EQ(game.SignalAndWait(c.signal, 15000ms), 0) << game.Stderr();
@@ -243,7 +260,8 @@ TEST_F(StartUpTest, TheInGameQuitButtonEndsAScriptedRunAsQuitDoes) {
     Json tapped = game.Send({{"cmd", "tap"}, {"name", "ButtonQuitYes"}});
     EXPECT_EQ(tapped["ok"], true) << tapped.dump();
     EXPECT_EQ(tapped["quit"], true) << tapped.dump();
-    EXPECT_TRUE(game.Send({{"cmd", "scene"}}).is_discarded()) << "nothing is answered after the quit";
+    EXPECT_TRUE(game.Send({{"cmd", "scene"}}).is_discarded())
+        << "nothing is answered after the quit";
     EXPECT_EQ(game.Quit(), 0);
     GameProcess next(dataDir, {});
     EXPECT_EQ(Pref(next, "keyBeforeQuit"), 1);

@@ -128,17 +128,16 @@ TEST_F(WardrobeScenarioTest, ThreeLaunchesOnOneDayRefillTheSpinTicketOnce) {
 
 TEST_F(WardrobeScenarioTest, TwoNamedDollsOneRenamedOneDeletedAndTheRightOneIsThereAfterARelaunch) {
     auto saveNamed = [](const std::string& name) {
-        return std::vector<Json>{
-            Popup("PopupSavedDolls"),
-            Advance(1.0),
-            Tap("DollCellAdd"),
-            Json{{"cmd", "until"}, {"name", "DressUpScreen"}, {"timeout", 10}},
-            Popup("PopupDollName"),
-            Advance(1.0),
-            Json{{"cmd", "type"}, {"name", "inputName"}, {"text", name}},
-            Tap("btnSave"),
-            Json{{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 10}},
-            Advance(1.0)};
+        return std::vector<Json>{Popup("PopupSavedDolls"),
+                                 Advance(1.0),
+                                 Tap("DollCellAdd"),
+                                 Json{{"cmd", "until"}, {"name", "DressUpScreen"}, {"timeout", 10}},
+                                 Popup("PopupDollName"),
+                                 Advance(1.0),
+                                 Json{{"cmd", "type"}, {"name", "inputName"}, {"text", name}},
+                                 Tap("btnSave"),
+                                 Json{{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 10}},
+                                 Advance(1.0)};
     };
     std::vector<Json> script = saveNamed("Ann");
     for (const Json& c : saveNamed("Bea")) script.push_back(c);

@@ -46,7 +46,8 @@ TEST_F(BackKeyTest, TheRateCountsOfferTheRatePopupAndEveryOtherPressTheQuitPopup
         SCOPED_TRACE(press);
         PressBack();
         EXPECT_EQ(UserData::countTapExit(), press);
-        const bool rate = std::find(ratePresses.begin(), ratePresses.end(), press) != ratePresses.end();
+        const bool rate =
+            std::find(ratePresses.begin(), ratePresses.end(), press) != ratePresses.end();
         EXPECT_EQ(Showing(manager().popupRate), rate);
         EXPECT_EQ(Showing(manager().popupQuit), !rate);
         CloseOpenPopup();
@@ -120,7 +121,8 @@ TEST_F(BackKeyTest, TheRatePopupReturnsTheMainLayerToTheCamera) {
 TEST_F(BackKeyTest, TheQuitPopupEndsTheRunOrStays) {
     manager().isCanShowPopupQuit = false;
     PressBack();
-    EXPECT_EQ(UserData::countTapExit(), 0) << "a scene that turned the quit popup off keeps the count";
+    EXPECT_EQ(UserData::countTapExit(), 0)
+        << "a scene that turned the quit popup off keeps the count";
     manager().isCanShowPopupQuit = true;
     UserData::countTapExit(1);
     PressBack();  // 2: quit

@@ -12,7 +12,9 @@ class LoadingBarTest : public StartUpFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(LaunchToHome()); }
 
-    bool BarShowing() { return manager().loadingPopup && manager().loadingPopup->activeInHierarchy(); }
+    bool BarShowing() {
+        return manager().loadingPopup && manager().loadingPopup->activeInHierarchy();
+    }
     // Steps frame by frame from now; returns the seconds until `done` holds.
     double SecondsUntil(const std::function<bool()>& done, double limit = 5.0) {
         const double start = engine().time().unscaledTime;
@@ -31,7 +33,8 @@ constexpr double FRAME = 1.0 / 60.0;
 TEST_F(LoadingBarTest, LoadToSceneChangesTheSceneAt95PercentAndHidesTheBarAtItsEnd) {
     manager().LoadToScene(GameScenes::MODEL_SCENE, 1.0f);
     EXPECT_TRUE(BarShowing());
-    const double changed = SecondsUntil([this] { return activeScene() == GameScenes::MODEL_SCENE; });
+    const double changed =
+        SecondsUntil([this] { return activeScene() == GameScenes::MODEL_SCENE; });
     EXPECT_NEAR(changed, 0.2 + 0.95, FRAME + 1e-6);
     EXPECT_TRUE(BarShowing()) << "the new scene appears behind the bar";
     const double hidden = changed + SecondsUntil([this] { return !BarShowing(); });
@@ -41,14 +44,16 @@ TEST_F(LoadingBarTest, LoadToSceneChangesTheSceneAt95PercentAndHidesTheBarAtItsE
 TEST_F(LoadingBarTest, TheBarRunsAtFullSpeedWhenTheGameIsFrozen) {
     engine::Time::SetTimeScale(0.0f);
     manager().LoadSceneCharacterDecore();
-    const double changed = SecondsUntil([this] { return activeScene() == GameScenes::CHARACTER_SCENE; });
+    const double changed =
+        SecondsUntil([this] { return activeScene() == GameScenes::CHARACTER_SCENE; });
     EXPECT_NEAR(changed, 0.2 + 0.8 * 0.95, FRAME + 1e-6);
     engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(LoadingBarTest, TheActionRunsOnceAndTheFillIsLinear) {
     int runs = 0;
-    manager().ShowLoadingPopup(2.0f, [&runs] { ++runs; }, 0.0f);
+    manager().ShowLoadingPopup(
+        2.0f, [&runs] { ++runs; }, 0.0f);
     engine::Image* fill = manager().progressImage.get();
     ASSERT_NE(fill, nullptr);
     EXPECT_EQ(fill->fillAmount(), 0.0f);
@@ -69,8 +74,9 @@ TEST_F(LoadingBarTest, TheLoadingPictureIsOneOfTheAuthoredOnes) {
     for (int i = 0; i < 10; ++i) {
         manager().ShowLoadingPopup(0.1f, nullptr, 0.0f);
         const std::string& shown = manager().characterImage->sprite;
-        EXPECT_NE(std::find(authored->loadingSprites.begin(), authored->loadingSprites.end(), shown),
-                  authored->loadingSprites.end())
+        EXPECT_NE(
+            std::find(authored->loadingSprites.begin(), authored->loadingSprites.end(), shown),
+            authored->loadingSprites.end())
             << shown;
         Advance(0.2f);
     }
@@ -87,7 +93,8 @@ TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
         const char* back;
     };
     const Case cases[] = {
-        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen", "ButtonSave"},  // the model choice's own
+        {"OpenModelSceneButton", GameScenes::MODEL_SCENE, "ModelScreen",
+         "ButtonSave"},  // the model choice's own
         {"OpenRoomDecorSceneButton", GameScenes::ROOM_DECOR_SCENE, "RoomDecor", "buttonBack"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
-#include "services/FakeAdManager.h"
 #include "StartUpFixture.h"
+#include "services/FakeAdManager.h"
 
 #include "core/DataManager.h"
-#include "services/MainController.h"
 #include "core/UserData.h"
+#include "services/MainController.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ protected:
         return *ads;
     }
     bool StoredIsPlayFirstTime() {
-        return engine::PlayerPrefs::GetString("SaveGameData").find("\"IsPlayFirstTime\":true") != std::string::npos;
+        return engine::PlayerPrefs::GetString("SaveGameData").find("\"IsPlayFirstTime\":true") !=
+               std::string::npos;
     }
 };
 
@@ -44,7 +45,8 @@ TEST_F(StartUpAdRuleTest, TheFirstAppOpenAdShownIsWrittenAtOnceAndLaterLaunchesD
 
     FakeAdManager& later = LaunchWithAds(true);
     engine().StepFrames(1);
-    EXPECT_EQ(later.appOpenShown.size() + later.interstitialShown.size(), 1u) << "one start-up ad per launch";
+    EXPECT_EQ(later.appOpenShown.size() + later.interstitialShown.size(), 1u)
+        << "one start-up ad per launch";
 }
 
 TEST_F(StartUpAdRuleTest, TheSharesAndFlagsDecideBetweenAppOpenAndInterstitial) {
@@ -55,7 +57,7 @@ TEST_F(StartUpAdRuleTest, TheSharesAndFlagsDecideBetweenAppOpenAndInterstitial) 
         bool expectAppOpen;
     };
     const Case cases[] = {
-        {"100_0", true, false, true},   // every draw is within the share: open_app on
+        {"100_0", true, false, true},  // every draw is within the share: open_app on
         {"100_0", true, true, true},
         {"100_0", false, true, false},  // within the share, open_app off: interstitial
         {"0_100", false, false, true},  // every draw is past the share: inter_flash off
@@ -64,8 +66,10 @@ TEST_F(StartUpAdRuleTest, TheSharesAndFlagsDecideBetweenAppOpenAndInterstitial) 
     };
     FakeAdManager& ads = LaunchWithAds(true);  // this launch takes the first-launch branch
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.shares) + (c.openApp ? " open_app" : "") + (c.interFlash ? " inter_flash" : ""));
-        DataManager::Instance().listRateInterAoa = MainController::ParseNumberList(c.shares, "test");
+        SCOPED_TRACE(std::string(c.shares) + (c.openApp ? " open_app" : "") +
+                     (c.interFlash ? " inter_flash" : ""));
+        DataManager::Instance().listRateInterAoa =
+            MainController::ParseNumberList(c.shares, "test");
         UserData::openApp(c.openApp);
         UserData::interFlash(c.interFlash);
         ads.appOpenShown.clear();

@@ -8,7 +8,9 @@ namespace {
 
 class StartUpChainTest : public StartUpFixture {};
 
-bool IsActive(const engine::Ref<engine::GameObject>& go) { return go && go->activeInHierarchy(); }
+bool IsActive(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeInHierarchy();
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ TEST_F(StartUpChainTest, AFirstLaunchReachesHomeBehindTheLoadingBarWithTheLaunch
     ASSERT_NE(hub, nullptr);
     EXPECT_NE(hub->firebaseEvent, nullptr);
     EXPECT_NE(hub->configController, nullptr);
-    EXPECT_NE(hub->adsController, nullptr) << "the ad wrapper comes before the home scene's loading";
+    EXPECT_NE(hub->adsController, nullptr)
+        << "the ad wrapper comes before the home scene's loading";
 
     Advance(6.5f);
     EXPECT_EQ(activeScene(), GameScenes::START_SCENE) << "home must wait for 95 % of the 7 s bar";
@@ -36,10 +39,10 @@ TEST_F(StartUpChainTest, AFirstLaunchReachesHomeBehindTheLoadingBarWithTheLaunch
     EXPECT_FALSE(IsActive(manager().loadingPopup));
     EXPECT_NE(engine().scenes().GetActiveScene().FindRoot("HomeScene"), nullptr);
 
-    const std::vector<std::string> launchEvents{"loading_start",        "campaign_first_open",
-                                                "campaign_session_1",   "general_user_active",
-                                                "campaign_first_open",  "remote_config_load_success",
-                                                "remote_config_success", "user_active", "user_session"};
+    const std::vector<std::string> launchEvents{
+        "loading_start",         "campaign_first_open", "campaign_session_1",
+        "general_user_active",   "campaign_first_open", "remote_config_load_success",
+        "remote_config_success", "user_active",         "user_session"};
     EXPECT_EQ(EventNames(), launchEvents);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("keyPlayedGame"), 1);
 
@@ -59,9 +62,10 @@ TEST_F(StartUpChainTest, AFirstLaunchReachesHomeBehindTheLoadingBarWithTheLaunch
 TEST_F(StartUpChainTest, ASecondLaunchLogsNoSecondFirstOpen) {
     ASSERT_TRUE(LaunchToHome());
     ASSERT_TRUE(LaunchToHome());
-    EXPECT_EQ(EventNames(), (std::vector<std::string>{"loading_start", "campaign_session_2", "general_user_active",
-                                                      "remote_config_load_success", "remote_config_success",
-                                                      "user_session"}));
+    EXPECT_EQ(EventNames(),
+              (std::vector<std::string>{"loading_start", "campaign_session_2",
+                                        "general_user_active", "remote_config_load_success",
+                                        "remote_config_success", "user_session"}));
 }
 
 TEST_F(StartUpChainTest, EveryServiceOutcomeStillReachesHome) {
@@ -97,7 +101,8 @@ TEST_F(StartUpChainTest, EveryServiceOutcomeStillReachesHome) {
             if (e.name.rfind("remote_config_", 0) != 0) continue;
             consumer.push_back(e.name);
             for (const auto& p : e.parameters) {
-                if (p.name == "load_config_failed_message") failure = std::get<std::string>(p.value);
+                if (p.name == "load_config_failed_message")
+                    failure = std::get<std::string>(p.value);
             }
         }
         EXPECT_EQ(consumer, c.consumerEvents);
@@ -106,14 +111,16 @@ TEST_F(StartUpChainTest, EveryServiceOutcomeStillReachesHome) {
             EXPECT_EQ(failure, outcome == "error" ? "Error" : "Throttled");
         }
         const bool available = std::string(c.dependency) == "available";
-        EXPECT_EQ(CountLines("Could not resolve all Firebase dependencies: UnavailableOther") > 0, !available);
+        EXPECT_EQ(CountLines("Could not resolve all Firebase dependencies: UnavailableOther") > 0,
+                  !available);
         EXPECT_EQ(GameServiceController::Instance()->configController->isInitialized, available);
         reinstall = true;
     }
 }
 
 TEST_F(StartUpChainTest, BrokenRemoteValuesNeitherStopStartUpNorChangeTheDefaults) {
-    WriteServer(R"({"admob_key":"{not json","inter_frequency":"often","level_event_config":"[broken",
+    WriteServer(
+        R"({"admob_key":"{not json","inter_frequency":"often","level_event_config":"[broken",
                     "open_app":"1","config_rate":"2_x_4"})");
     ASSERT_TRUE(LaunchToHome());
     Advance(0.5f);

@@ -48,8 +48,10 @@ TEST_F(StartUpContentTest, TheStartUpSettingsAndEveryPictureOfTheScenesAreThere)
     auto settings = engine::Resources::Load<StartUpSettings>(StartUpSettings::RESOURCE_PATH);
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->MRecAdUnitId.size(), 16u);
-    for (const auto& sprite : settings->loadingSprites) EXPECT_TRUE(engine::Resources::FindSprite(sprite)) << sprite;
-    ASSERT_NE(engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH), nullptr);
+    for (const auto& sprite : settings->loadingSprites)
+        EXPECT_TRUE(engine::Resources::FindSprite(sprite)) << sprite;
+    ASSERT_NE(engine::Resources::Load<GameConfigScriptable>(GameConfigScriptable::RESOURCE_PATH),
+              nullptr);
 
     EXPECT_EQ(MissingSprites(), std::vector<std::string>{});
     for (int scene : {GameScenes::CHARACTER_SCENE, GameScenes::HOME_SCENE, GameScenes::MODEL_SCENE,

@@ -15,9 +15,9 @@
 
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
-#include "home/GameSetup.h"
 #include "firebase/FirebaseServices.h"
 #include "firebase/SandboxAnalytics.h"
+#include "home/GameSetup.h"
 #include "log/Debug.h"
 #include "platform/storage/ScopedTempDir.h"
 #include "resources/Resources.h"
@@ -56,9 +56,15 @@ protected:
             for (const auto& e : engine_->store().Entries()) {
                 if (reinstall) break;
                 switch (e.type) {
-                    case engine::KeyValueStore::ValueType::Int: store->SetInt(e.key, e.intValue); break;
-                    case engine::KeyValueStore::ValueType::Float: store->SetFloat(e.key, e.floatValue); break;
-                    case engine::KeyValueStore::ValueType::String: store->SetString(e.key, e.stringValue); break;
+                    case engine::KeyValueStore::ValueType::Int:
+                        store->SetInt(e.key, e.intValue);
+                        break;
+                    case engine::KeyValueStore::ValueType::Float:
+                        store->SetFloat(e.key, e.floatValue);
+                        break;
+                    case engine::KeyValueStore::ValueType::String:
+                        store->SetString(e.key, e.stringValue);
+                        break;
                 }
             }
             engine_.reset();
@@ -99,7 +105,8 @@ protected:
         return engine::Resources::Load<ModSettings>(NorvMOD::MOD_SETTINGS_PATH);
     }
     engine::firebase::SandboxAnalytics& analytics() {
-        return dynamic_cast<engine::firebase::SandboxAnalytics&>(engine::firebase::FirebaseServices::Analytics());
+        return dynamic_cast<engine::firebase::SandboxAnalytics&>(
+            engine::firebase::FirebaseServices::Analytics());
     }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;
@@ -114,7 +121,8 @@ protected:
     }
     int CountLines(std::string_view fragment) const {
         int n = 0;
-        for (const auto& line : log.lines()) n += line.text.find(fragment) != std::string::npos ? 1 : 0;
+        for (const auto& line : log.lines())
+            n += line.text.find(fragment) != std::string::npos ? 1 : 0;
         return n;
     }
 

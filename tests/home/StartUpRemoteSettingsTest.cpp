@@ -1,8 +1,8 @@
 #include "StartUpFixture.h"
 
 #include "core/DataManager.h"
-#include "services/MainController.h"
 #include "core/UserData.h"
+#include "services/MainController.h"
 
 namespace {
 
@@ -35,13 +35,25 @@ TEST_F(StartUpRemoteSettingsTest, TheRateTextsBecomeTheBackKeyAndAdShareLists) {
         int skippedPieces;
     };
     const Case cases[] = {
-        {"the authored default", {{"config_rate", "1_3_5_10_20"}, {"rate_inter_aoa", "50_50"}},
-         "1_3_5_10_20", {1, 3, 5, 10, 20}, {50, 50}, 0},
-        {"a bad piece is skipped", {{"config_rate", "2_x_7"}, {"rate_inter_aoa", "100_0"}},
-         "2_x_7", {2, 7}, {100, 0}, 1},
+        {"the authored default",
+         {{"config_rate", "1_3_5_10_20"}, {"rate_inter_aoa", "50_50"}},
+         "1_3_5_10_20",
+         {1, 3, 5, 10, 20},
+         {50, 50},
+         0},
+        {"a bad piece is skipped",
+         {{"config_rate", "2_x_7"}, {"rate_inter_aoa", "100_0"}},
+         "2_x_7",
+         {2, 7},
+         {100, 0},
+         1},
         {"absent keys keep the stored texts", {}, "4_8", {4, 8}, {30, 70}, 0},
-        {"an empty text counts as absent", {{"config_rate", ""}, {"rate_inter_aoa", "0_100"}},
-         "4_8", {4, 8}, {0, 100}, 0},
+        {"an empty text counts as absent",
+         {{"config_rate", ""}, {"rate_inter_aoa", "0_100"}},
+         "4_8",
+         {4, 8},
+         {0, 100},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -50,7 +62,8 @@ TEST_F(StartUpRemoteSettingsTest, TheRateTextsBecomeTheBackKeyAndAdShareLists) {
         EXPECT_EQ(UserData::configRate(), c.storedConfigRate);
         EXPECT_EQ(DataManager::Instance().listConfigRateTap, c.rateTaps);
         EXPECT_EQ(DataManager::Instance().listRateInterAoa, c.shares);
-        EXPECT_EQ(MainController::Instance()->listConfigRate, MainController::Split(c.storedConfigRate, '_'));
+        EXPECT_EQ(MainController::Instance()->listConfigRate,
+                  MainController::Split(c.storedConfigRate, '_'));
         EXPECT_EQ(CountLines(": not a whole number"), c.skippedPieces);
         EXPECT_EQ(CountLines("=>> Remote rate: "), static_cast<int>(c.rateTaps.size()));
         EXPECT_EQ(CountLines("=>> rate inter aoa: "), static_cast<int>(c.shares.size()));

@@ -8,9 +8,9 @@
 #include "services/ads/AdMobAdapter.h"
 #include "services/native/NativeAdFacade.h"
 #include "services/native/NativeAdPrefabs.h"
+#include "storage/PlayerPrefs.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
-#include "storage/PlayerPrefs.h"
 
 namespace {
 
@@ -24,8 +24,12 @@ protected:
     AdMobAdapterTest() {
         AdMobSandboxSettings settings;
         settings.initLatencySeconds = 0.1f;
-        for (auto [id, format] : {std::pair{INTER, "interstitial"}, {INTER2, "interstitial"}, {INTER3, "interstitial"},
-                                  {REWARDED, "rewarded"}, {BANNER, "banner"}, {NATIVE, "native"}}) {
+        for (auto [id, format] : {std::pair{INTER, "interstitial"},
+                                  {INTER2, "interstitial"},
+                                  {INTER3, "interstitial"},
+                                  {REWARDED, "rewarded"},
+                                  {BANNER, "banner"},
+                                  {NATIVE, "native"}}) {
             AdMobUnitSettings unit;
             unit.id = id;
             unit.format = format;
@@ -52,7 +56,8 @@ protected:
         Advertisements* ads = Advertisements::Instance();
         ads->settingsOverride = s;
         ads->Initialize();
-        adapter = std::dynamic_pointer_cast<AdMobAdapter>(ads->allAdvertisers.at(0).advertiserScript);
+        adapter =
+            std::dynamic_pointer_cast<AdMobAdapter>(ads->allAdvertisers.at(0).advertiserScript);
         return ads;
     }
 
@@ -63,8 +68,10 @@ protected:
 TEST_F(AdMobAdapterTest, FailingRewardedRetriesWithGrowingPausesThenStopsUntilFocus) {
     sandbox->settings().FindUnit(REWARDED)->errorCode = LoadErrorCode::NO_FILL;
     std::vector<double> failures;
-    Advertisements* ads = Start([](AdSettings& s, PlatformSettings&) { s.WaitAdditionRetryLoadAd = 1.0f; });
-    ads->OnRewardedLoadFailed.Subscribe([&](std::string, AdLoadFailedData) { failures.push_back(engine::Time::timeAsDouble()); });
+    Advertisements* ads =
+        Start([](AdSettings& s, PlatformSettings&) { s.WaitAdditionRetryLoadAd = 1.0f; });
+    ads->OnRewardedLoadFailed.Subscribe(
+        [&](std::string, AdLoadFailedData) { failures.push_back(engine::Time::timeAsDouble()); });
     engine().Advance(420.0f);
     ASSERT_EQ(failures.size(), 11u);  // the first pass and ten retries
     const std::vector<double> expected{3, 5, 9, 17, 33, 65, 65, 65, 65, 65};
@@ -83,7 +90,9 @@ TEST_F(AdMobAdapterTest, FailingRewardedRetriesWithGrowingPausesThenStopsUntilFo
 
 TEST_F(AdMobAdapterTest, WaterfallMovesToTheNextUnitAndStartsOverAfterALoad) {
     sandbox->settings().FindUnit(INTER)->errorCode = LoadErrorCode::NO_FILL;
-    Start([](AdSettings&, PlatformSettings& p) { p.idInterstitial = {INTER, INTER2, INTER3, "", false}; });
+    Start([](AdSettings&, PlatformSettings& p) {
+        p.idInterstitial = {INTER, INTER2, INTER3, "", false};
+    });
     engine().Advance(1.5f);
     ASSERT_TRUE(adapter->IsInterstitialAvailable());
     bool askedSecond = false, askedThird = false;
@@ -115,7 +124,9 @@ TEST_F(AdMobAdapterTest, ARewardInTheFrameOfTheCloseIsReportedAfterTheClose) {
     ads->OnUserEarnRewarded.Subscribe([&](std::string, std::string) { order.push_back("earned"); });
     engine().Advance(1.0f);
     ASSERT_TRUE(ads->IsRewardVideoAvailable());
-    ads->ShowRewardedVideo("double", [&](bool earned) { order.push_back(earned ? "complete(true)" : "complete(false)"); });
+    ads->ShowRewardedVideo("double", [&](bool earned) {
+        order.push_back(earned ? "complete(true)" : "complete(false)");
+    });
     engine().Advance(3.0f);
     EXPECT_EQ(order, (std::vector<std::string>{"closed", "complete(true)", "earned"}));
 }
@@ -189,7 +200,8 @@ TEST_F(AdMobAdapterTest, HidingABannerStillLoadingFailsItsResultAndReloadsNextTi
 }
 
 TEST_F(AdMobAdapterTest, ANativeAdIsTakenOnceUntilTheReloadDelivers) {
-    Advertisements* ads = Start([](AdSettings& s, PlatformSettings&) { s.IntervalReloadNativeAd = 5; });
+    Advertisements* ads =
+        Start([](AdSettings& s, PlatformSettings&) { s.IntervalReloadNativeAd = 5; });
     engine().Advance(1.0f);
     ASSERT_TRUE(ads->IsNativeAdReady());
     auto first = ads->GetNativeData("home");
@@ -217,8 +229,10 @@ TEST_F(AdMobAdapterTest, TheNativeCardShowsTheSandboxAdAndRegistersItsViews) {
     ASSERT_FALSE(sandbox->nativeAds().empty());
     const auto& views = sandbox->nativeAds().back()->registeredViews();
     ASSERT_EQ(views.size(), 6u);
-    EXPECT_EQ(views.front(), (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Image, "Image"}));
-    EXPECT_EQ(views.back(), (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Icon, "Icon"}));
+    EXPECT_EQ(views.front(),
+              (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Image, "Image"}));
+    EXPECT_EQ(views.back(),
+              (std::pair<NativeAdComponent, std::string>{NativeAdComponent::Icon, "Icon"}));
 }
 
 TEST_F(AdMobAdapterTest, RevenueGoesToTheManagerInCurrencyUnits) {

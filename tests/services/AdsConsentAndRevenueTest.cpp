@@ -12,14 +12,16 @@
 #include "runtime/GameObject.h"
 #include "services/NorvAdjust.h"
 
-void PrintTo(UserConsent consent, std::ostream* out) { *out << ToString(consent); }
+void PrintTo(UserConsent consent, std::ostream* out) {
+    *out << ToString(consent);
+}
 
 namespace {
 
+using engine::adjust::AdRevenue;
 using engine::admob::AdFormat;
 using engine::admob::AdMobSandboxSettings;
 using engine::admob::AdMobUnitSettings;
-using engine::adjust::AdRevenue;
 using engine::applovin::MaxSandboxSettings;
 using engine::applovin::MaxUnitSettings;
 using Consent = std::pair<UserConsent, UserConsent>;
@@ -38,7 +40,8 @@ TEST_F(AdsConsentTest, ConsentGivenBeforeTheStartIsStoredAndPassedToEveryAdapter
     StartWithFakes(TwoFakes());
     ASSERT_EQ(fakes.size(), 2u);
     for (const auto& [who, fake] : fakes) {
-        EXPECT_EQ(fake->startConsent, Consent(UserConsent::Deny, UserConsent::Accept)) << ToString(who);
+        EXPECT_EQ(fake->startConsent, Consent(UserConsent::Deny, UserConsent::Accept))
+            << ToString(who);
         EXPECT_TRUE(fake->consentUpdates.empty()) << ToString(who);
     }
 }
@@ -53,7 +56,8 @@ TEST_F(AdsConsentTest, ConsentChangedAfterTheStartReachesEveryAdapterWithBothVal
                                         {UserConsent::Deny, UserConsent::Deny}};
     ASSERT_EQ(fakes.size(), 2u);
     for (const auto& [who, fake] : fakes) {
-        EXPECT_EQ(fake->startConsent, Consent(UserConsent::Unset, UserConsent::Unset)) << ToString(who);
+        EXPECT_EQ(fake->startConsent, Consent(UserConsent::Unset, UserConsent::Unset))
+            << ToString(who);
         EXPECT_EQ(fake->consentUpdates, expected) << ToString(who);
     }
 }
@@ -131,7 +135,8 @@ protected:
 
     // The extras of the last request of that format.
     std::map<std::string, std::string> LastExtras(AdFormat format) const {
-        for (auto it = admobSandbox->requests().rbegin(); it != admobSandbox->requests().rend(); ++it) {
+        for (auto it = admobSandbox->requests().rbegin(); it != admobSandbox->requests().rend();
+             ++it) {
             if (it->format == format) return it->request.extras;
         }
         ADD_FAILURE() << "no request of that format";
@@ -140,7 +145,8 @@ protected:
 
     std::vector<AdRevenue> Revenues() {
         std::vector<AdRevenue> out;
-        auto& attribution = dynamic_cast<engine::adjust::SandboxAttribution&>(engine::adjust::Attribution::Service());
+        auto& attribution = dynamic_cast<engine::adjust::SandboxAttribution&>(
+            engine::adjust::Attribution::Service());
         for (const auto& r : attribution.records()) {
             if (const auto* revenue = std::get_if<AdRevenue>(&r.record)) out.push_back(*revenue);
         }
@@ -226,9 +232,10 @@ TEST_F(RealNetworksTest, PaidEventsReachAttributionAsRevenueInCurrencyUnits) {
     const Expected expected[] = {
         {"admob_sdk", 0.25, "EUR", "Banner Source", ADMOB_BANNER, "Banner", "Admob/Banner", 250000,
          "PublisherProvided"},
-        {"admob_sdk", 1.5, "EUR", "Rewarded Source", ADMOB_REWARDED, "Rewarded", "Admob/Rewarded", 1500000, "Precise"},
-        {"applovin_max_sdk", 0.75, "USD", "Sandbox Network", MAX_INTER, "Interstitial", "AppLovin/Interstitial", 750000,
-         "exact"},
+        {"admob_sdk", 1.5, "EUR", "Rewarded Source", ADMOB_REWARDED, "Rewarded", "Admob/Rewarded",
+         1500000, "Precise"},
+        {"applovin_max_sdk", 0.75, "USD", "Sandbox Network", MAX_INTER, "Interstitial",
+         "AppLovin/Interstitial", 750000, "exact"},
     };
     const std::vector<AdRevenue> revenues = Revenues();
     ASSERT_EQ(revenues.size(), std::size(expected));

@@ -30,10 +30,12 @@ class FakeAdNetwork : public ICustomAds {
 public:
     explicit FakeAdNetwork(SupportedAdvertisers who) : who_(who) {}
 
-    bool interstitialReady = false, rewardedReady = false, appOpenReady = false, nativeReady = false;
+    bool interstitialReady = false, rewardedReady = false, appOpenReady = false,
+         nativeReady = false;
     bool bannerSucceeds = true;
     bool used = false;
-    int interstitialShows = 0, rewardedShows = 0, appOpenShows = 0, bannerShows = 0, bannerHides = 0;
+    int interstitialShows = 0, rewardedShows = 0, appOpenShows = 0, bannerShows = 0,
+        bannerHides = 0;
     Closed closed;
     Complete complete;
     DisplayResult display;
@@ -42,7 +44,8 @@ public:
     std::vector<std::pair<UserConsent, UserConsent>> consentUpdates;
 
     SupportedAdvertisers advertiser() const override { return who_; }
-    void InitializeAds(UserConsent consent, UserConsent ccpa, const std::vector<PlatformSettings>&) override {
+    void InitializeAds(UserConsent consent, UserConsent ccpa,
+                       const std::vector<PlatformSettings>&) override {
         startConsent = {consent, ccpa};
     }
     void LoadNativeAd() override {}
@@ -68,12 +71,15 @@ public:
         ++bannerShows;
         used = true;
         // Answers at the next frame, as a network does.
-        engine::Engine::Get().scheduler().NextFrame([r, p, t, ok = bannerSucceeds] { r(ok, p, t); });
+        engine::Engine::Get().scheduler().NextFrame(
+            [r, p, t, ok = bannerSucceeds] { r(ok, p, t); });
     }
     void HideBanner() override { ++bannerHides; }
     bool BannerAlreadyUsed() override { return used; }
     void ResetBannerUsage() override { used = false; }
-    void UpdateConsent(UserConsent consent, UserConsent ccpa) override { consentUpdates.emplace_back(consent, ccpa); }
+    void UpdateConsent(UserConsent consent, UserConsent ccpa) override {
+        consentUpdates.emplace_back(consent, ccpa);
+    }
 
 private:
     SupportedAdvertisers who_;
@@ -82,8 +88,8 @@ private:
 inline MediationSettings Mediation(SupportedAdvertisers who, int order, int weight = 0) {
     MediationSettings m;
     m.advertiser = who;
-    for (AdTypeSettings* t : {&m.bannerSettings, &m.interstitialSettings, &m.rewardedSettings, &m.appOpenSettings,
-                              &m.nativeSettings}) {
+    for (AdTypeSettings* t : {&m.bannerSettings, &m.interstitialSettings, &m.rewardedSettings,
+                              &m.appOpenSettings, &m.nativeSettings}) {
         t->orderAndroid = order;
         t->weightAndroid = weight;
     }
@@ -117,7 +123,8 @@ protected:
         return o;
     }
     static void ResetSwitches() {
-        NORVCONST::EnableProductBuild = NORVCONST::DisableAllDebugLog = NORVCONST::DisableAllDebugMode = false;
+        NORVCONST::EnableProductBuild = NORVCONST::DisableAllDebugLog =
+            NORVCONST::DisableAllDebugMode = false;
         NorvConfig::EnableNetworkReachable = NorvConfig::EnableInternetConnection = false;
         NorvConfig::IntervalCheckInternetConnection = 0;
         NorvConfig::DomainsCheckInternet = {""};
@@ -128,7 +135,8 @@ protected:
         auto s = std::make_shared<AdSettings>();
         s->mediationSettings = {Mediation(SupportedAdvertisers::Admob, 1, 70),
                                 Mediation(SupportedAdvertisers::AppLovin, 2, 30)};
-        s->advertiserSettings = {UseSdk(SupportedAdvertisers::Admob), UseSdk(SupportedAdvertisers::AppLovin)};
+        s->advertiserSettings = {UseSdk(SupportedAdvertisers::Admob),
+                                 UseSdk(SupportedAdvertisers::AppLovin)};
         return s;
     }
 

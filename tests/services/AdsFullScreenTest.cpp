@@ -22,7 +22,8 @@ protected:
     NorvPopupLoading* popup() { return NorvCommon::Instance()->PopupLoading(); }
 };
 
-class AdsExpiryTest : public AdsFullScreenTest, public ::testing::WithParamInterface<SupportedAdTypes> {};
+class AdsExpiryTest : public AdsFullScreenTest,
+                      public ::testing::WithParamInterface<SupportedAdTypes> {};
 
 TEST_P(AdsExpiryTest, AnAdExpiringDuringTheLoadingPauseEndsAtOnce) {
     {
@@ -33,7 +34,8 @@ TEST_P(AdsExpiryTest, AnAdExpiringDuringTheLoadingPauseEndsAtOnce) {
         FakeAdNetwork& net = admob();
         net.interstitialReady = net.rewardedReady = net.appOpenReady = true;
         if (type == SupportedAdTypes::Interstitial) ads->ShowInterstitial("p", [&] { ++closed; });
-        if (type == SupportedAdTypes::Rewarded) ads->ShowRewardedVideo("p", [&](bool e) { granted += e; });
+        if (type == SupportedAdTypes::Rewarded)
+            ads->ShowRewardedVideo("p", [&](bool e) { granted += e; });
         if (type == SupportedAdTypes::AppOpen) ads->ShowAppOpenAd("p");
         ASSERT_TRUE(ads->IsShowingFullScreenAd());
         EXPECT_TRUE(popup()->isShowing());
@@ -56,8 +58,8 @@ TEST_P(AdsExpiryTest, AnAdExpiringDuringTheLoadingPauseEndsAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFullScreenType, AdsExpiryTest,
-                         ::testing::Values(SupportedAdTypes::Interstitial, SupportedAdTypes::Rewarded,
-                                           SupportedAdTypes::AppOpen));
+                         ::testing::Values(SupportedAdTypes::Interstitial,
+                                           SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen));
 
 TEST_F(AdsFullScreenTest, ADismissThatNeverComesIsEndedByTheWatchdog) {
     Advertisements* ads = StartWithLoadingPause();
@@ -91,7 +93,8 @@ TEST_F(AdsFullScreenTest, ADismissThatNeverComesIsEndedByTheWatchdog) {
     EXPECT_EQ(closed, 1);
 }
 
-class AdsWatchdogRewardTest : public AdsFullScreenTest, public ::testing::WithParamInterface<bool> {};
+class AdsWatchdogRewardTest : public AdsFullScreenTest,
+                              public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AdsWatchdogRewardTest, TheWatchdogGrantsARewardedAdOnlyWhenItWasEarned) {
     {

@@ -16,7 +16,8 @@ TEST_F(AdsNorvCommonTest, InitialiseCopiesTheAuthoredSwitchesAndHooksTheHub) {
     NorvCommonHooks::InitializeCommon();
     NorvCommon* common = NorvCommon::Instance();
     ASSERT_TRUE(common->initialized());
-    EXPECT_EQ(NorvConfig::EnableNetworkReachable, common->commonSettings.EnableCheckNetworkReachability);
+    EXPECT_EQ(NorvConfig::EnableNetworkReachable,
+              common->commonSettings.EnableCheckNetworkReachability);
     NorvCommonHooks::SetConnectivity({true, true, 42});
     EXPECT_EQ(NorvCommonHooks::GetConnectivity().IntervalCheckInternetConnection, 42);
     ASSERT_NE(common->PopupLoading(), nullptr);
@@ -26,7 +27,9 @@ TEST_F(AdsNorvCommonTest, InitialiseCopiesTheAuthoredSwitchesAndHooksTheHub) {
 
 TEST_F(AdsNorvCommonTest, TheMonitorReportsALocalServerAndAClosedPort) {
     httplib::Server server;
-    server.Get("/", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("ok", "text/plain");
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { server.listen_after_bind(); });
 

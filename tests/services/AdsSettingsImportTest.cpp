@@ -22,7 +22,8 @@ namespace {
 // The manager's timing values after the import.
 struct Timing {
     float appOpenFromStart, betweenAppOpen, appOpenAfterInterstitial, appOpenAfterRewarded;
-    float interstitialFromStart, betweenInterstitial, interstitialAfterRewarded, interstitialAfterAppOpen;
+    float interstitialFromStart, betweenInterstitial, interstitialAfterRewarded,
+        interstitialAfterAppOpen;
     float reloadNative;
     int maxRetry;
     float waitWaterfall, waitAdditionRetry;
@@ -77,12 +78,14 @@ struct Timing {
 };
 
 void PrintTo(const Timing& t, std::ostream* out) {
-    *out << "{intervals " << t.appOpenFromStart << ' ' << t.betweenAppOpen << ' ' << t.appOpenAfterInterstitial << ' '
-         << t.appOpenAfterRewarded << ' ' << t.interstitialFromStart << ' ' << t.betweenInterstitial << ' '
-         << t.interstitialAfterRewarded << ' ' << t.interstitialAfterAppOpen << ' ' << t.reloadNative
-         << ", maxRetry " << t.maxRetry << ", waits " << t.waitWaterfall << ' ' << t.waitAdditionRetry
-         << ", loading " << t.loadingShow << '/' << t.loadingTime << ", appOpenAtLoading " << t.appOpenAtLoading
-         << '/' << t.appOpenFirstOpen << '/' << t.appOpenWait << ", keepWaterfall " << t.keepWaterfall << '}';
+    *out << "{intervals " << t.appOpenFromStart << ' ' << t.betweenAppOpen << ' '
+         << t.appOpenAfterInterstitial << ' ' << t.appOpenAfterRewarded << ' '
+         << t.interstitialFromStart << ' ' << t.betweenInterstitial << ' '
+         << t.interstitialAfterRewarded << ' ' << t.interstitialAfterAppOpen << ' '
+         << t.reloadNative << ", maxRetry " << t.maxRetry << ", waits " << t.waitWaterfall << ' '
+         << t.waitAdditionRetry << ", loading " << t.loadingShow << '/' << t.loadingTime
+         << ", appOpenAtLoading " << t.appOpenAtLoading << '/' << t.appOpenFirstOpen << '/'
+         << t.appOpenWait << ", keepWaterfall " << t.keepWaterfall << '}';
 }
 
 // Authored values that differ from each other and from every remote value below.
@@ -112,17 +115,21 @@ struct OverlayCase {
     bool withRemote;
     std::function<void(AdSettings&)> authored;      // on top of Authored; may be empty
     std::function<void(NorvRemoteConfig&)> remote;  // may be empty: every value 0 / false
-    std::function<void(Timing&)> expect;            // the change from the authored timing; may be empty
+    std::function<void(Timing&)> expect;  // the change from the authored timing; may be empty
 };
 
-void PrintTo(const OverlayCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OverlayCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 void SetEveryNumber(NorvRemoteConfig& r, float value) {
-    for (float* field : {&r.IntervalAppOpenFromStart, &r.IntervalBetweenAppOpen, &r.IntervalBetweenAppOpenInterstitial,
-                         &r.IntervalBetweenAppOpenRewarded, &r.IntervalInterstitialFromStart,
-                         &r.IntervalBetweenInterstitial, &r.IntervalBetweenInterstitialRewarded,
-                         &r.IntervalBetweenInterstitialAppOpen, &r.IntervalReloadNativeAd, &r.WaitWaterfallLoadAd,
-                         &r.WaitAdditionRetryLoadAd, &r.TimeShowLoadingAds, &r.TimeWaitShowAppOpenWhenLoading}) {
+    for (float* field :
+         {&r.IntervalAppOpenFromStart, &r.IntervalBetweenAppOpen,
+          &r.IntervalBetweenAppOpenInterstitial, &r.IntervalBetweenAppOpenRewarded,
+          &r.IntervalInterstitialFromStart, &r.IntervalBetweenInterstitial,
+          &r.IntervalBetweenInterstitialRewarded, &r.IntervalBetweenInterstitialAppOpen,
+          &r.IntervalReloadNativeAd, &r.WaitWaterfallLoadAd, &r.WaitAdditionRetryLoadAd,
+          &r.TimeShowLoadingAds, &r.TimeWaitShowAppOpenWhenLoading}) {
         *field = value;
     }
     r.MaxRetryLoadAd = static_cast<int>(value);
@@ -131,7 +138,9 @@ void SetEveryNumber(NorvRemoteConfig& r, float value) {
 const OverlayCase OVERLAY_CASES[] = {
     {"NoRemoteConfig", false, {}, {}, {}},
     {"RemoteValuesAllZero", true, {}, {}, {}},
-    {"NegativeValuesAreNotConfigured", true, {},
+    {"NegativeValuesAreNotConfigured",
+     true,
+     {},
      [](NorvRemoteConfig& r) {
          SetEveryNumber(r, -1.0f);
          r.EnableShowLoadingAds = false;
@@ -139,7 +148,9 @@ const OverlayCase OVERLAY_CASES[] = {
          r.EnableShowAppOpenFirstOpen = true;
      },
      {}},
-    {"PositiveValuesReplaceEachTheirOwn", true, {},
+    {"PositiveValuesReplaceEachTheirOwn",
+     true,
+     {},
      [](NorvRemoteConfig& r) {
          r.IntervalAppOpenFromStart = 21;
          r.IntervalBetweenAppOpen = 22;
@@ -155,17 +166,37 @@ const OverlayCase OVERLAY_CASES[] = {
          r.WaitAdditionRetryLoadAd = 5;
      },
      [](Timing& t) {
-         t = {21, 22, 23, 24, 25, 26, 27, 28, 29, 3, 4, 5, t.loadingShow, t.loadingTime, t.appOpenAtLoading,
-              t.appOpenFirstOpen, t.appOpenWait, t.keepWaterfall};
+         t = {21,
+              22,
+              23,
+              24,
+              25,
+              26,
+              27,
+              28,
+              29,
+              3,
+              4,
+              5,
+              t.loadingShow,
+              t.loadingTime,
+              t.appOpenAtLoading,
+              t.appOpenFirstOpen,
+              t.appOpenWait,
+              t.keepWaterfall};
      }},
-    {"ANegativeWaterfallSwitchTurnsItOff", true, {},
+    {"ANegativeWaterfallSwitchTurnsItOff",
+     true,
+     {},
      [](NorvRemoteConfig& r) { r.DisableResetWaterfallWhenLoadSuccess = -1; },
      [](Timing& t) { t.keepWaterfall = false; }},
     {"APositiveWaterfallSwitchTurnsItOn", true,
      [](AdSettings& s) { s.disableResetWaterfallWhenLoadSuccess = false; },
      [](NorvRemoteConfig& r) { r.DisableResetWaterfallWhenLoadSuccess = 2; },
      [](Timing& t) { t.keepWaterfall = true; }},
-    {"ALoadingTimeBringsItsSwitchEvenWhenOff", true, {},
+    {"ALoadingTimeBringsItsSwitchEvenWhenOff",
+     true,
+     {},
      [](NorvRemoteConfig& r) {
          r.TimeShowLoadingAds = 1.5f;
          r.EnableShowLoadingAds = false;
@@ -174,11 +205,14 @@ const OverlayCase OVERLAY_CASES[] = {
          t.loadingTime = 1.5f;
          t.loadingShow = false;
      }},
-    {"ALoadingSwitchWithoutATimeIsIgnored", true,
+    {"ALoadingSwitchWithoutATimeIsIgnored",
+     true,
      [](AdSettings& s) { s.enableLoadingShow = false; },
      [](NorvRemoteConfig& r) { r.EnableShowLoadingAds = true; },
      {}},
-    {"AnAppOpenWaitBringsBothSwitches", true, {},
+    {"AnAppOpenWaitBringsBothSwitches",
+     true,
+     {},
      [](NorvRemoteConfig& r) {
          r.TimeWaitShowAppOpenWhenLoading = 2.5f;
          r.EnableShowAppOpenWhenLoading = false;
@@ -189,7 +223,8 @@ const OverlayCase OVERLAY_CASES[] = {
          t.appOpenAtLoading = false;
          t.appOpenFirstOpen = true;
      }},
-    {"AppOpenSwitchesWithoutAWaitAreIgnored", true,
+    {"AppOpenSwitchesWithoutAWaitAreIgnored",
+     true,
      [](AdSettings& s) { s.enableShowAppOpenAtLoading = false; },
      [](NorvRemoteConfig& r) {
          r.EnableShowAppOpenWhenLoading = true;
@@ -198,7 +233,8 @@ const OverlayCase OVERLAY_CASES[] = {
      {}},
 };
 
-class AdsSettingsOverlayTest : public AdsFixture, public ::testing::WithParamInterface<OverlayCase> {};
+class AdsSettingsOverlayTest : public AdsFixture,
+                               public ::testing::WithParamInterface<OverlayCase> {};
 
 }  // namespace
 
@@ -235,8 +271,10 @@ using engine::applovin::MaxSandboxSettings;
 using engine::applovin::MaxUnitSettings;
 using Ids = std::vector<std::string>;
 
-const std::string ADMOB_BANNER = "admob/banner", ADMOB_INTER = "admob/inter", ADMOB_INTER2 = "admob/inter2";
-const std::string ADMOB_R1 = "admob/rewarded1", ADMOB_R2 = "admob/rewarded2", ADMOB_R3 = "admob/rewarded3";
+const std::string ADMOB_BANNER = "admob/banner", ADMOB_INTER = "admob/inter",
+                  ADMOB_INTER2 = "admob/inter2";
+const std::string ADMOB_R1 = "admob/rewarded1", ADMOB_R2 = "admob/rewarded2",
+                  ADMOB_R3 = "admob/rewarded3";
 const std::string ADMOB_REMOTE_R2 = "admob/remote-rewarded2";
 const std::string MAX_BANNER = "max/banner", MAX_INTER = "max/inter";
 const std::string MAX_R1 = "max/rewarded1", MAX_R2 = "max/rewarded2", MAX_R3 = "max/rewarded3";
@@ -253,23 +291,26 @@ struct KeyCase {
     int warnings;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const KeyCase KEY_CASES[] = {
     {"OnlyTheSecondRewardedIdIsReplaced", true, R"({"rewarded_id2":"admob/remote-rewarded2"})",
-     R"({"rewarded_id2":"max/remote-rewarded2","banner_id":""})", Ids{ADMOB_R1, ADMOB_REMOTE_R2, ADMOB_R3},
-     Ids{MAX_R1, MAX_REMOTE_R2, MAX_R3}, 0, 0},
-    {"AnEmptyAuthoredSecondIdJoinsTheWaterfall", false, R"({"rewarded_id2":"admob/remote-rewarded2"})",
-     R"({"rewarded_id2":"max/remote-rewarded2"})", Ids{ADMOB_R1, ADMOB_REMOTE_R2, ADMOB_R3},
-     Ids{MAX_R1, MAX_REMOTE_R2, MAX_R3}, 0, 0},
+     R"({"rewarded_id2":"max/remote-rewarded2","banner_id":""})",
+     Ids{ADMOB_R1, ADMOB_REMOTE_R2, ADMOB_R3}, Ids{MAX_R1, MAX_REMOTE_R2, MAX_R3}, 0, 0},
+    {"AnEmptyAuthoredSecondIdJoinsTheWaterfall", false,
+     R"({"rewarded_id2":"admob/remote-rewarded2"})", R"({"rewarded_id2":"max/remote-rewarded2"})",
+     Ids{ADMOB_R1, ADMOB_REMOTE_R2, ADMOB_R3}, Ids{MAX_R1, MAX_REMOTE_R2, MAX_R3}, 0, 0},
     {"EachNetworkReadsOnlyItsOwnKey", true, R"({"rewarded_id2":"admob/remote-rewarded2"})", "",
      Ids{ADMOB_R1, ADMOB_REMOTE_R2, ADMOB_R3}, Ids{MAX_R1, MAX_R2, MAX_R3}, 0, 0},
-    {"AMemberOfTheWrongTypeIsNoOverride", true, R"({"rewarded_id2":7})", "", Ids{ADMOB_R1, ADMOB_R2, ADMOB_R3},
-     Ids{MAX_R1, MAX_R2, MAX_R3}, 0, 1},
+    {"AMemberOfTheWrongTypeIsNoOverride", true, R"({"rewarded_id2":7})", "",
+     Ids{ADMOB_R1, ADMOB_R2, ADMOB_R3}, Ids{MAX_R1, MAX_R2, MAX_R3}, 0, 1},
     // A text that does not read ends the remote ad values there (the MAX key
     // after it is not read either); the authored ids stay.
-    {"ATextThatIsNotJsonKeepsTheAuthoredIds", true, "{not json", R"({"rewarded_id2":"max/remote-rewarded2"})",
-     Ids{ADMOB_R1, ADMOB_R2, ADMOB_R3}, Ids{MAX_R1, MAX_R2, MAX_R3}, 1, 1},
+    {"ATextThatIsNotJsonKeepsTheAuthoredIds", true, "{not json",
+     R"({"rewarded_id2":"max/remote-rewarded2"})", Ids{ADMOB_R1, ADMOB_R2, ADMOB_R3},
+     Ids{MAX_R1, MAX_R2, MAX_R3}, 1, 1},
     {"JsonThatIsNotAnObjectKeepsTheAuthoredIds", true, R"(["admob/remote-rewarded2"])", "",
      Ids{ADMOB_R1, ADMOB_R2, ADMOB_R3}, Ids{MAX_R1, MAX_R2, MAX_R3}, 1, 1},
 };
@@ -299,9 +340,10 @@ protected:
         }
         maxSandbox = engine::applovin::AppLovin::InstallSandbox(max);
         maxSandbox->fullScreenEvents(MaxAdFormat::Rewarded)
-            .OnAdLoadFailed.Add([this](const std::string& unit, const engine::applovin::MaxErrorInfo&) {
-                maxRewardedAsked.push_back(unit);
-            });
+            .OnAdLoadFailed.Add(
+                [this](const std::string& unit, const engine::applovin::MaxErrorInfo&) {
+                    maxRewardedAsked.push_back(unit);
+                });
     }
     ~RemoteAdKeyTest() override {
         if (Advertisements::HasInstance()) Advertisements::Instance()->SetRemoteConfig(nullptr);
@@ -359,7 +401,8 @@ protected:
         ads->settingsOverride = s;
         ads->Initialize();
         ASSERT_EQ(ads->allAdvertisers.size(), 2u);
-        admobAdapter = std::dynamic_pointer_cast<AdMobAdapter>(ads->allAdvertisers[0].advertiserScript);
+        admobAdapter =
+            std::dynamic_pointer_cast<AdMobAdapter>(ads->allAdvertisers[0].advertiserScript);
         maxAdapter = std::dynamic_pointer_cast<MaxAdapter>(ads->allAdvertisers[1].advertiserScript);
         ASSERT_TRUE(admobAdapter && maxAdapter);
     }
@@ -382,7 +425,9 @@ protected:
 };
 
 // The first `n` entries (all of them when fewer).
-Ids First(const Ids& ids, std::size_t n) { return Ids(ids.begin(), ids.begin() + std::min(n, ids.size())); }
+Ids First(const Ids& ids, std::size_t n) {
+    return Ids(ids.begin(), ids.begin() + std::min(n, ids.size()));
+}
 
 }  // namespace
 
@@ -406,10 +451,12 @@ TEST_P(RemoteAdKeyTest, TheRemoteKeyReplacesOnlyTheUnitIdsItGives) {
 
     // The rest of the authored ids are untouched.
     EXPECT_EQ(admobAdapter->bannerId, ADMOB_BANNER);
-    EXPECT_EQ(admobAdapter->waterfall(SupportedAdTypes::Interstitial).ids(), (Ids{ADMOB_INTER, ADMOB_INTER2}));
+    EXPECT_EQ(admobAdapter->waterfall(SupportedAdTypes::Interstitial).ids(),
+              (Ids{ADMOB_INTER, ADMOB_INTER2}));
     EXPECT_EQ(maxAdapter->waterfall(SupportedAdTypes::Interstitial).ids(), Ids{MAX_INTER});
     EXPECT_EQ(maxAdapter->bannerId, MAX_BANNER) << "an empty remote id is no override";
-    EXPECT_EQ(Advertisements::Instance()->intervalBetweenInterstitial, 30.0f) << "the remote values were in use";
+    EXPECT_EQ(Advertisements::Instance()->intervalBetweenInterstitial, 30.0f)
+        << "the remote values were in use";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RemoteAdKeyTest, ::testing::ValuesIn(KEY_CASES),

@@ -1,8 +1,8 @@
 // The manager's show rules: timing between full-screen ads, network picks by
 // order and weight, the empty rewarded list, and a broken ad-order document.
 #include "AdsFixture.h"
-#include "storage/PlayerPrefs.h"
 #include "services/ads/AdNetworkPicker.h"
+#include "storage/PlayerPrefs.h"
 
 #include <set>
 
@@ -76,7 +76,8 @@ TEST_F(AdsShowRulesTest, PercentModeDrawsByRunningWeightOfReadyNetworks) {
     all[1].advertiser = SupportedAdvertisers::AppLovin;
     all[1].mediationSettings = Mediation(SupportedAdvertisers::AppLovin, 1, 30);
     all[1].advertiserScript = std::make_shared<FakeAdNetwork>(SupportedAdvertisers::AppLovin);
-    auto list = AdNetworkPicker::BuildList(all, SupportedAdTypes::Interstitial, SupportedMediation::PercentMediation);
+    auto list = AdNetworkPicker::BuildList(all, SupportedAdTypes::Interstitial,
+                                           SupportedMediation::PercentMediation);
     ASSERT_EQ(list.size(), 2u);
 
     std::set<std::string> readyNames{"Admob", "AppLovin"};
@@ -85,12 +86,14 @@ TEST_F(AdsShowRulesTest, PercentModeDrawsByRunningWeightOfReadyNetworks) {
         int draw;
         const char* picked;
     };
-    for (Case c : {Case{0, "Admob"}, Case{69, "Admob"}, Case{70, "AppLovin"}, Case{99, "AppLovin"}}) {
+    for (Case c :
+         {Case{0, "Admob"}, Case{69, "Admob"}, Case{70, "AppLovin"}, Case{99, "AppLovin"}}) {
         int total = 0;
-        Advertiser* pick = AdNetworkPicker::UsePercent(list, SupportedAdTypes::Interstitial, ready, [&](int t) {
-            total = t;
-            return c.draw;
-        });
+        Advertiser* pick =
+            AdNetworkPicker::UsePercent(list, SupportedAdTypes::Interstitial, ready, [&](int t) {
+                total = t;
+                return c.draw;
+            });
         ASSERT_NE(pick, nullptr);
         EXPECT_EQ(pick->advertiserScript->name(), c.picked) << c.draw;
         EXPECT_EQ(total, 100);
@@ -106,7 +109,8 @@ TEST_F(AdsShowRulesTest, PercentModeDrawsByRunningWeightOfReadyNetworks) {
 
 TEST_F(AdsShowRulesTest, OrderModeTriesOrderOneFirstAndNeverUsesOrderZero) {
     auto settings = TwoFakes();
-    settings->mediationSettings = {Mediation(SupportedAdvertisers::Admob, 2), Mediation(SupportedAdvertisers::AppLovin, 1),
+    settings->mediationSettings = {Mediation(SupportedAdvertisers::Admob, 2),
+                                   Mediation(SupportedAdvertisers::AppLovin, 1),
                                    Mediation(SupportedAdvertisers::Vungle, 0)};
     settings->advertiserSettings.push_back(UseSdk(SupportedAdvertisers::Vungle));
     Advertisements* ads = StartWithFakes(settings);
@@ -158,7 +162,8 @@ TEST_F(AdsShowRulesTest, AnAdOrderThatDoesNotParseKeepsTheAuthoredOrder) {
     ASSERT_TRUE(ads->ApplyAdOrder(
         R"({"bannerMediation":0,"advertisers":[{"advertiser":0,"bannerSettings":{"orderAndroid":3}}]})"));
     EXPECT_EQ(ads->GetBannerAdvertisers()[0]->advertiser, SupportedAdvertisers::AppLovin);
-    EXPECT_TRUE(ads->GetInterstitialAdvertisers().size() == 1u);  // AdMob's entry had no interstitial order
+    EXPECT_TRUE(ads->GetInterstitialAdvertisers().size() ==
+                1u);  // AdMob's entry had no interstitial order
 }
 
 // The launch count as the previous launch left it: absent on a new install,
@@ -174,7 +179,8 @@ class AdsLaunchCountTest : public AdsFixture, public ::testing::WithParamInterfa
 
 TEST_P(AdsLaunchCountTest, OnlyTheFirstLaunchSkipsTheStartUpAppOpen) {
     const Launch& launch = GetParam();
-    if (launch.storedCount) engine::PlayerPrefs::SetInt(Advertisements::SESSION_KEY, *launch.storedCount);
+    if (launch.storedCount)
+        engine::PlayerPrefs::SetInt(Advertisements::SESSION_KEY, *launch.storedCount);
     auto settings = TwoFakes();
     settings->enableShowAppOpenAtLoading = true;
     settings->enableShowAppOpenFirstOpen = false;
@@ -197,7 +203,8 @@ TEST_P(AdsLaunchCountTest, OnlyTheFirstLaunchSkipsTheStartUpAppOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, AdsLaunchCountTest,
-                         ::testing::Values(Launch{"First", std::nullopt, true, 0}, Launch{"Second", 0, false, 1},
+                         ::testing::Values(Launch{"First", std::nullopt, true, 0},
+                                           Launch{"Second", 0, false, 1},
                                            Launch{"Third", 1, false, 2}),
                          [](const auto& info) { return std::string(info.param.label); });
 

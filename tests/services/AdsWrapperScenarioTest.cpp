@@ -11,14 +11,16 @@ namespace {
 
 using namespace engine::admob;
 
-const std::string INTER = "scenario/inter", REWARDED = "scenario/rewarded", BANNER = "scenario/banner";
+const std::string INTER = "scenario/inter", REWARDED = "scenario/rewarded",
+                  BANNER = "scenario/banner";
 
 class AdsWrapperScenarioTest : public AdsFixture {
 protected:
     void StartWithFill(int fillRate) {
         AdMobSandboxSettings settings;
         settings.initLatencySeconds = 0.1f;
-        for (auto [id, format] : {std::pair{INTER, "interstitial"}, {REWARDED, "rewarded"}, {BANNER, "banner"}}) {
+        for (auto [id, format] :
+             {std::pair{INTER, "interstitial"}, {REWARDED, "rewarded"}, {BANNER, "banner"}}) {
             AdMobUnitSettings unit;
             unit.id = id;
             unit.format = format;

@@ -42,7 +42,8 @@ protected:
     GDPRScript* script = nullptr;
 };
 
-ConsentSettings Consent(const char* initial, const char* afterUpdate, float latency, bool fails = false) {
+ConsentSettings Consent(const char* initial, const char* afterUpdate, float latency,
+                        bool fails = false) {
     ConsentSettings c;
     c.initialStatus = initial;
     c.statusAfterUpdate = afterUpdate;
@@ -62,9 +63,11 @@ TEST_F(ConsentStepTest, TheGameStandsStillOnlyWhileTheFormIsUp) {
     };
     const Case cases[] = {
         {"already obtained", Consent("obtained", "obtained", 0.3f), false, false},
-        {"not required, answered within the pause delay", Consent("unknown", "not_required", 0.05f), false, false},
+        {"not required, answered within the pause delay", Consent("unknown", "not_required", 0.05f),
+         false, false},
         {"required: the form holds the game", Consent("unknown", "required", 0.05f), true, true},
-        {"a failed update lets the game go without a form", Consent("unknown", "required", 0.4f, true), true, false},
+        {"a failed update lets the game go without a form",
+         Consent("unknown", "required", 0.4f, true), true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -105,7 +108,8 @@ namespace {
 
 // The step with the ad manager over fake networks: what the networks are
 // told before and after the player's answer, and what is shown meanwhile.
-class ConsentAndAdsTest : public ConsentStepTest, public ::testing::WithParamInterface<const char*> {
+class ConsentAndAdsTest : public ConsentStepTest,
+                          public ::testing::WithParamInterface<const char*> {
 protected:
     Advertisements* StartStepAndAds(const ConsentSettings& consent, float timeoutSeconds = 0.0f) {
         AdMobSandboxSettings settings;
@@ -139,7 +143,8 @@ TEST_P(ConsentAndAdsTest, UntilTheAnswerAdsAreNonPersonalisedAndNoneIsShownOverT
     consent.formViewSeconds = 1.0f;
     Advertisements* ads = StartStepAndAds(consent);
     for (const auto& [who, fake] : fakes) {
-        EXPECT_EQ(fake->startConsent->first, UserConsent::Deny) << "asked personalised before the answer";
+        EXPECT_EQ(fake->startConsent->first, UserConsent::Deny)
+            << "asked personalised before the answer";
     }
     Step(0.6f);
     ASSERT_TRUE(sandbox->sandboxConsent().IsFormShowing());
@@ -180,7 +185,8 @@ TEST_F(ConsentAndAdsTest, AnAnswerThatNeverComesHoldsTheGameOnlyUntilTheTimeout)
 }
 
 TEST_F(ConsentAndAdsTest, AnAnswerAfterTheTimeoutIsAppliedThen) {
-    ConsentSettings consent = Consent("unknown", "required", 3.0f);  // the update answers after the timeout
+    ConsentSettings consent =
+        Consent("unknown", "required", 3.0f);  // the update answers after the timeout
     consent.formViewSeconds = 1.0f;
     Advertisements* ads = StartStepAndAds(consent, /*timeoutSeconds=*/2.0f);
     Step(2.5f);

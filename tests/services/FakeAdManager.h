@@ -28,7 +28,8 @@ public:
         interstitialShown.push_back(placement);
         pendingClose = std::move(closed);
     }
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> complete) override {
+    void ShowRewardedVideo(const std::string& placement,
+                           std::function<void(bool)> complete) override {
         rewardedShown.push_back(placement);
         pendingReward = std::move(complete);
     }

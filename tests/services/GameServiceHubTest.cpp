@@ -1,7 +1,7 @@
 #include "ServicesFixture.h"
 
-#include "services/FakeAdManager.h"
 #include "device/Device.h"
+#include "services/FakeAdManager.h"
 #include "services/FirebaseEventController.h"
 #include "services/NoNetworkAdManager.h"
 #include "services/NorvMobileAdImplement.h"
@@ -23,7 +23,8 @@ protected:
             for (std::size_t i = 0; i < e.parameters.size(); ++i) {
                 const auto& p = e.parameters[i];
                 const char* type = std::holds_alternative<std::string>(p.value) ? "text" : "int";
-                text += (i ? "," : "") + p.name + "=" + engine::firebase::ParameterText(p.value) + ":" + type;
+                text += (i ? "," : "") + p.name + "=" + engine::firebase::ParameterText(p.value) +
+                        ":" + type;
             }
             out.push_back(text + ")");
         }
@@ -36,7 +37,8 @@ protected:
     }
     std::vector<std::string> NewlyLogged() {
         auto all = Logged();
-        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(analyticsSeen), all.end());
+        std::vector<std::string> fresh(all.begin() + static_cast<std::ptrdiff_t>(analyticsSeen),
+                                       all.end());
         analyticsSeen = all.size();
         return fresh;
     }
@@ -52,9 +54,10 @@ TEST_F(GameServiceHubTest, TheLoggerSendsEachFormWithItsParametersInOrder) {
     logger.LogEvent("level_submit", "topic", "party");
     logger.LogEvent("level_score", "score", 87);
     logger.LogEvent("unlock_item", "item_category", "dress", "item_name", "dress_01");
-    logger.LogEvent("unlock_item", "item_category", "hat", "item_name", "hat_02", "unlock_type", "video_rewarded");
-    logger.LogEvent("mixed", {AnalyticsParameter("a", 1), AnalyticsParameter("b", "x"), AnalyticsParameter("c", 2),
-                              AnalyticsParameter("d", "y")});
+    logger.LogEvent("unlock_item", "item_category", "hat", "item_name", "hat_02", "unlock_type",
+                    "video_rewarded");
+    logger.LogEvent("mixed", {AnalyticsParameter("a", 1), AnalyticsParameter("b", "x"),
+                              AnalyticsParameter("c", 2), AnalyticsParameter("d", "y")});
     logger.LogEventCurrencyEarn(200);
     logger.LogEventCurrencySpend("shop_dress", 350);
     logger.LogEventInterCountPerday(5);
@@ -67,18 +70,24 @@ TEST_F(GameServiceHubTest, TheLoggerSendsEachFormWithItsParametersInOrder) {
                             "level_submit(topic=party:text)",
                             "level_score(score=87:int)",
                             "unlock_item(item_category=dress:text,item_name=dress_01:text)",
-                            "unlock_item(item_category=hat:text,item_name=hat_02:text,unlock_type=video_rewarded:text)",
+                            "unlock_item(item_category=hat:text,item_name=hat_02:text,unlock_type="
+                            "video_rewarded:text)",
                             "mixed(a=1:int,b=x:text,c=2:int,d=y:text)",
                             "earn_virtual_currency(value=200:int,virtual_currency_name=coin:text)",
-                            "spend_virtual_currency(item_name=shop_dress:text,value=350:int,virtual_currency_name=coin:text)",
+                            "spend_virtual_currency(item_name=shop_dress:text,value=350:int,"
+                            "virtual_currency_name=coin:text)",
                             "campaign_ad_inter_view_5()",
                             "campaign_ad_video_view_10()",
                             "campaign_ad_total_view_15()",
                             "campaign_complete_level_3()",
                             "level_start(level_name=party:text)",
                         }));
-    EXPECT_TRUE(log.Contains("eventname: unlock_item\nitem_category: hat\nitem_name: hat_02\nunlock_type: video_rewarded"));
-    EXPECT_TRUE(log.Contains("eventname: EventEarnVirtualCurrency\nParameterValue: 200\nParameterVirtualCurrencyName: coin"));
+    EXPECT_TRUE(
+        log.Contains("eventname: unlock_item\nitem_category: hat\nitem_name: hat_02\nunlock_type: "
+                     "video_rewarded"));
+    EXPECT_TRUE(
+        log.Contains("eventname: EventEarnVirtualCurrency\nParameterValue: "
+                     "200\nParameterVirtualCurrencyName: coin"));
 }
 
 TEST_F(GameServiceHubTest, AnEventForOncePerInstallIsSentOnceUntilReinstalled) {
@@ -111,8 +120,9 @@ TEST_F(GameServiceHubTest, WithNoNetworkTheWrapperStillRunsTheCallersActions) {
     EXPECT_EQ(rewarded, 1) << "at once";
     EXPECT_EQ(wrapper.screenRewarded, "popup_spin");
     EXPECT_EQ(wrapper.rewardType, "free_spin");
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"ad_inter_show(ad_inter_position=level_completed:text)",
-                                                  "ad_inter_show(ad_inter_position=popup_hide:text)"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"ad_inter_show(ad_inter_position=level_completed:text)",
+                                        "ad_inter_show(ad_inter_position=popup_hide:text)"}));
     EXPECT_FALSE(wrapper.IsInterAvailable());
     EXPECT_FALSE(wrapper.IsAppOpenAvailable());
 }
@@ -166,9 +176,11 @@ TEST_F(GameServiceHubTest, TheManagersEventsBecomeTheAdAnalytics) {
     EXPECT_EQ(Logged(),
               (std::vector<std::string>{
                   "ad_banner_load_success()",
-                  "ad_banner_load_failed(error_code=No fill:text,internet_status=ReachableViaLocalAreaNetwork:text)",
+                  "ad_banner_load_failed(error_code=No "
+                  "fill:text,internet_status=ReachableViaLocalAreaNetwork:text)",
                   "ad_inter_load_failed(error_code=3:text,internet_status=NotReachable:text)",
-                  "ad_video_load_failed(error_code=3:text,internet_status=ReachableViaLocalAreaNetwork:text)",
+                  "ad_video_load_failed(error_code=3:text,internet_status="
+                  "ReachableViaLocalAreaNetwork:text)",
                   "ad_inter_show()",
                   "ad_video_show(screen_name=popup_spin:text)",
                   "ad_video_reward(screen_name=popup_spin:text,ad_video_rewardType=free_spin:text)",
@@ -192,9 +204,11 @@ TEST_F(GameServiceHubTest, TheAdCountersLogTheirMilestonesOnce) {
 
     for (int i = 0; i < 10; ++i) ads.OnRewardedClosed.Invoke("Admob");
     // The total is past 50 now: only the video milestones.
-    EXPECT_EQ(NewlyLogged(), (std::vector<std::string>{"campaign_ad_video_view_5()", "campaign_ad_video_view_10()"}));
+    EXPECT_EQ(NewlyLogged(), (std::vector<std::string>{"campaign_ad_video_view_5()",
+                                                       "campaign_ad_video_view_10()"}));
     EXPECT_EQ(PlayerPrefs::GetInt(NorvMobileAdImplement::KEY_VIDEO_COUNT), 10);
-    EXPECT_EQ(PlayerPrefs::GetInt(NorvMobileAdImplement::KEY_REWARDED_SHOWN_COUNT), 8) << "counted up to 8, then kept";
+    EXPECT_EQ(PlayerPrefs::GetInt(NorvMobileAdImplement::KEY_REWARDED_SHOWN_COUNT), 8)
+        << "counted up to 8, then kept";
 }
 
 TEST_F(GameServiceHubTest, AGoneWrapperNoLongerListensButStillClosesWhatItOpened) {

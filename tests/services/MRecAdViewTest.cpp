@@ -2,8 +2,8 @@
 // and hides it, and only its own unit's notices reach the game.
 #include "AdsFixture.h"
 #include "applovin/SandboxAdView.h"
-#include "services/MainController.h"
 #include "runtime/GameObject.h"
+#include "services/MainController.h"
 #include "services/ads/MaxMRecAdView.h"
 
 namespace {
@@ -29,7 +29,8 @@ protected:
         mrec = view.get();
         MRecAdView::Install(std::move(view));
         mrec->OnLoaded.Subscribe([this] { heard.push_back("loaded"); });
-        mrec->OnLoadFailed.Subscribe([this](const std::string& code) { heard.push_back("failed " + code); });
+        mrec->OnLoadFailed.Subscribe(
+            [this](const std::string& code) { heard.push_back("failed " + code); });
         mrec->OnClicked.Subscribe([this] { heard.push_back("clicked"); });
         mrec->OnRevenuePaid.Subscribe([this] { heard.push_back("paid"); });
     }
@@ -69,9 +70,11 @@ TEST_F(MRecAdViewTest, OnlyTheViewsOwnUnitIsHeard) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a filled view is paid and clicked once shown", MaxUnitSettings::NO_FORCED_ERROR,
+        {"a filled view is paid and clicked once shown",
+         MaxUnitSettings::NO_FORCED_ERROR,
          {"loaded", "paid", "clicked"}},
-        {"a failed load names its code", MaxErrorCode::NO_FILL,
+        {"a failed load names its code",
+         MaxErrorCode::NO_FILL,
          {std::string("failed ") + MaxErrorCodeName(MaxErrorCode::NO_FILL)}},
     };
     for (const Case& c : cases) {

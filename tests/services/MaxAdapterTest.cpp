@@ -18,8 +18,11 @@ protected:
     MaxAdapterTest() {
         MaxSandboxSettings settings;
         settings.initLatencySeconds = 0.1f;
-        for (auto [id, format] : {std::pair{INTER, "interstitial"}, {INTER2, "interstitial"}, {INTER3, "interstitial"},
-                                  {REWARDED, "rewarded"}, {BANNER, "banner"}}) {
+        for (auto [id, format] : {std::pair{INTER, "interstitial"},
+                                  {INTER2, "interstitial"},
+                                  {INTER3, "interstitial"},
+                                  {REWARDED, "rewarded"},
+                                  {BANNER, "banner"}}) {
             MaxUnitSettings unit;
             unit.id = id;
             unit.format = format;
@@ -54,7 +57,8 @@ protected:
 };
 
 TEST_F(MaxAdapterTest, AFailingWaterfallTriesEveryUnitAtOnceThenRetriesAfterAPause) {
-    for (const std::string& id : {INTER, INTER2, INTER3}) sandbox->settings().FindUnit(id)->errorCode = MaxErrorCode::NO_FILL;
+    for (const std::string& id : {INTER, INTER2, INTER3})
+        sandbox->settings().FindUnit(id)->errorCode = MaxErrorCode::NO_FILL;
     Advertisements* ads = Start([](AdSettings& s, PlatformSettings& p) {
         p.idInterstitial = {INTER, INTER2, INTER3, "", false};
         s.WaitAdditionRetryLoadAd = 1.0f;
@@ -99,7 +103,8 @@ TEST_F(MaxAdapterTest, AWatchedVideoCompletesWithTrueWhenItCloses) {
     std::vector<std::string> order;
     ads->OnUserEarnRewarded.Subscribe([&](std::string, std::string) { order.push_back("earned"); });
     engine().Advance(1.0f);
-    ads->ShowRewardedVideo("double", [&](bool earned) { order.push_back(earned ? "true" : "false"); });
+    ads->ShowRewardedVideo("double",
+                           [&](bool earned) { order.push_back(earned ? "true" : "false"); });
     engine().Advance(3.0f);
     EXPECT_EQ(order, (std::vector<std::string>{"earned", "true"}));
 }

@@ -113,7 +113,8 @@ TEST_F(NativeAdFacadeTest, TheAfterRewardSlotGivesWayToTheResultSlot) {
     EXPECT_TRUE(Visible(closeReward->_adLoaded));
     chestPopup = false;
     Frame();
-    EXPECT_FALSE(Visible(closeReward->_adLoaded)) << "gone in the first frame without the chest popup";
+    EXPECT_FALSE(Visible(closeReward->_adLoaded))
+        << "gone in the first frame without the chest popup";
 
     const int bannersBefore = banners.shows;
     engine().Destroy(closeReward->gameObject());

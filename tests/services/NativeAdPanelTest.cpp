@@ -1,8 +1,8 @@
 // The native panel: filled from the manager while visible, in place of the
 // banner; hidden by full-screen ads; replaced by the MREC in the regional build.
 #include "NativeAdsFixture.h"
-#include "services/MainController.h"
 #include "services/MRecAdView.h"
+#include "services/MainController.h"
 
 namespace {
 
@@ -38,9 +38,12 @@ TEST_F(NativeAdPanelTest, ShowingItTakesTheReadyAdInPlaceOfTheBanner) {
     EXPECT_EQ(panel->IconAdChoicesImage->sprite, "Runtime/adchoices");
     EXPECT_TRUE(Visible(panel->IconAdChoicesImage.get()));
     const std::vector<std::pair<NativeAdComponentType, std::string>> order = {
-        {NativeAdComponentType::Image, "ContentImage"},  {NativeAdComponentType::AdChoices, "AdChoices"},
-        {NativeAdComponentType::HeadlineText, "Headline"}, {NativeAdComponentType::CTA, "CallToAction"},
-        {NativeAdComponentType::AdvertiserText, "Advertiser"}, {NativeAdComponentType::Icon, "IconLogo"}};
+        {NativeAdComponentType::Image, "ContentImage"},
+        {NativeAdComponentType::AdChoices, "AdChoices"},
+        {NativeAdComponentType::HeadlineText, "Headline"},
+        {NativeAdComponentType::CTA, "CallToAction"},
+        {NativeAdComponentType::AdvertiserText, "Advertiser"},
+        {NativeAdComponentType::Icon, "IconLogo"}};
     EXPECT_EQ(network->registered, order);
 
     panel->gameObject()->SetActive(false);

@@ -73,7 +73,8 @@ protected:
         };
         ads->Initialize();
 
-        hub = engine::GameObject::Create("GameServiceController")->AddComponent<GameServiceController>();
+        hub = engine::GameObject::Create("GameServiceController")
+                  ->AddComponent<GameServiceController>();
         hub->adsController = std::make_unique<NorvMobileAdImplement>(banners, firebaseEvent);
         hub->configController = RemoteConfigController::Create({}, {}, &firebaseEvent);
         NativeAdFacade::isChestPopupPresent = nullptr;
@@ -112,7 +113,8 @@ protected:
 
     // A slot with all its elements under `parent`, created invisible.
     NativeAdFacade* MakeSlot(TypeNativeAd type, engine::GameObject* gate = nullptr) {
-        engine::GameObject* root = engine::GameObject::Create(std::string("Native") + ToString(type), gate);
+        engine::GameObject* root =
+            engine::GameObject::Create(std::string("Native") + ToString(type), gate);
         root->SetActive(false);
         auto* slot = root->AddComponent<NativeAdFacade>();
         slot->_type = type;
@@ -134,8 +136,12 @@ protected:
         for (int i = 0; i < count; ++i) engine().Step(1.0f / 60.0f);
     }
 
-    static bool Visible(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-    static bool Visible(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+    static bool Visible(const engine::Ref<engine::GameObject>& o) {
+        return o && o->activeInHierarchy();
+    }
+    static bool Visible(const engine::Component* c) {
+        return c && c->gameObject()->activeInHierarchy();
+    }
 
     Advertisements* ads = nullptr;
     std::shared_ptr<NativeFakeNetwork> network;

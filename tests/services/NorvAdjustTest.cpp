@@ -15,7 +15,9 @@ protected:
 
 class ThrowingAttribution : public AttributionService {
 public:
-    void TrackEvent(const AttributionEvent&) override { throw std::runtime_error("library failure"); }
+    void TrackEvent(const AttributionEvent&) override {
+        throw std::runtime_error("library failure");
+    }
     void TrackAdRevenue(const AdRevenue&) override { throw std::runtime_error("library failure"); }
 };
 
@@ -54,7 +56,8 @@ TEST_F(NorvAdjustTest, OnlyEventsWithATokenAreSentAndLibraryErrorsAreSwallowed) 
     ASSERT_EQ(attribution().records().size(), 1u);
     const auto& e = std::get<AttributionEvent>(attribution().records()[0].record);
     EXPECT_EQ(e.token, "tok_win");
-    EXPECT_EQ(e.partnerParameters, (std::vector<std::pair<std::string, std::string>>{{"level", "3"}}));
+    EXPECT_EQ(e.partnerParameters,
+              (std::vector<std::pair<std::string, std::string>>{{"level", "3"}}));
     EXPECT_EQ(adjust->GetToken("level_win"), "tok_win");
     EXPECT_EQ(adjust->GetToken("level_lose"), std::nullopt);
 

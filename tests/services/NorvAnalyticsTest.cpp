@@ -10,7 +10,8 @@ protected:
     std::vector<std::string> AttributedTokens() {
         std::vector<std::string> tokens;
         for (const auto& r : attribution().records()) {
-            if (const auto* e = std::get_if<AttributionEvent>(&r.record)) tokens.push_back(e->token);
+            if (const auto* e = std::get_if<AttributionEvent>(&r.record))
+                tokens.push_back(e->token);
         }
         return tokens;
     }
@@ -28,7 +29,8 @@ protected:
 TEST_F(NorvAnalyticsTest, TheFirstLaunchSendsItsEventsInOrderAndForwardsThemToAttribution) {
     withAdjust = true;
     adjustTokens = {{"campaign_first_open", "tok_first"}, {"general_user_active", "tok_active"}};
-    const std::vector<std::string> launchEvents = {"campaign_first_open", "campaign_session_1", "general_user_active"};
+    const std::vector<std::string> launchEvents = {"campaign_first_open", "campaign_session_1",
+                                                   "general_user_active"};
 
     NorvMOD* hub = LaunchAndStart();
     std::vector<std::string> expected = {"loading_start"};
@@ -39,12 +41,16 @@ TEST_F(NorvAnalyticsTest, TheFirstLaunchSendsItsEventsInOrderAndForwardsThemToAt
     EXPECT_EQ(IntParam(active.parameters, "session"), 1);
     EXPECT_TRUE(hub->IsUserFirstOpen);
     EXPECT_EQ(AttributedTokens(), (std::vector<std::string>{"tok_first", "tok_active"}));
-    const auto& partner = std::get<AttributionEvent>(attribution().records().back().record).partnerParameters;
-    EXPECT_EQ(partner, (std::vector<std::pair<std::string, std::string>>{{"day", "0"}, {"session", "1"}}));
+    const auto& partner =
+        std::get<AttributionEvent>(attribution().records().back().record).partnerParameters;
+    EXPECT_EQ(partner,
+              (std::vector<std::pair<std::string, std::string>>{{"day", "0"}, {"session", "1"}}));
 
     // With the services unavailable nothing reaches analytics, but the
     // attribution wrapper still gets the launch events.
-    beforeNextLaunch = [](engine::KeyValueStore& store) { store.DeleteKey(UserActiveData::STORE_KEY); };
+    beforeNextLaunch = [](engine::KeyValueStore& store) {
+        store.DeleteKey(UserActiveData::STORE_KEY);
+    };
     sandbox.dependencyStatus = "unavailable_other";
     LaunchAndStart();
     EXPECT_TRUE(EventNames().empty());
@@ -59,10 +65,19 @@ TEST_F(NorvAnalyticsTest, TheUserActiveRecordCountsLaunchesAndDaysOfUse) {
         std::vector<std::string> events;  // after "loading_start"
     };
     const Step steps[] = {
-        {"2026-03-05T09:00:00", 1, 0, {"campaign_first_open", "campaign_session_1", "general_user_active"}},
+        {"2026-03-05T09:00:00",
+         1,
+         0,
+         {"campaign_first_open", "campaign_session_1", "general_user_active"}},
         {"2026-03-05T23:59:00", 2, 0, {"campaign_session_2", "general_user_active"}},
-        {"2026-03-06T00:01:00", 3, 1, {"campaign_day_1", "campaign_session_3", "general_user_active"}},
-        {"2026-03-12T10:00:00", 4, 2, {"campaign_day_2", "campaign_session_4", "general_user_active"}},  // a gap
+        {"2026-03-06T00:01:00",
+         3,
+         1,
+         {"campaign_day_1", "campaign_session_3", "general_user_active"}},
+        {"2026-03-12T10:00:00",
+         4,
+         2,
+         {"campaign_day_2", "campaign_session_4", "general_user_active"}},  // a gap
         {"2026-03-12T11:00:00", 5, 2, {"campaign_session_5", "general_user_active"}},
         {"2026-03-12T12:00:00", 6, 2, {"general_user_active"}},
         {"2026-03-11T12:00:00", 7, 2, {"general_user_active"}},  // the clock went back
@@ -97,9 +112,9 @@ TEST_F(NorvAnalyticsTest, MilestonesAreSentOnlyForTheirNumbers) {
     analytics.UnlockAchievementLevel(15);
     const std::vector<std::string> all = EventNames();
     std::vector<std::string> sent(all.begin() + static_cast<long>(before), all.end());
-    EXPECT_EQ(sent, (std::vector<std::string>{"campaign_levelup_1", "campaign_levelup_3", "campaign_levelup_8",
-                                              "campaign_levelup_20", "campaign_ad_inter_view_15",
-                                              "unlock_achievement"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"campaign_levelup_1", "campaign_levelup_3",
+                                              "campaign_levelup_8", "campaign_levelup_20",
+                                              "campaign_ad_inter_view_15", "unlock_achievement"}));
     const auto& achievement = this->analytics().events().back().parameters;
     ASSERT_EQ(achievement.size(), 1u);
     EXPECT_EQ(std::get<std::string>(achievement[0].value), "A_Level_10");
@@ -128,15 +143,18 @@ TEST_F(NorvAnalyticsTest, OperationsSendTheirParametersInOrderWithTheirTypes) {
     };
     const auto& levelEnd = events[events.size() - 5];
     EXPECT_EQ(levelEnd.name, "level_end");
-    EXPECT_EQ(names(levelEnd.parameters), (std::vector<std::string>{"day", "session", "level_number", "playtime",
-                                                                    "user_level", "map", "result"}));
-    EXPECT_NEAR(std::get<double>(levelEnd.parameters[3].value), 3.5, 0.05) << "app clock minus TimeStart";
+    EXPECT_EQ(names(levelEnd.parameters),
+              (std::vector<std::string>{"day", "session", "level_number", "playtime", "user_level",
+                                        "map", "result"}));
+    EXPECT_NEAR(std::get<double>(levelEnd.parameters[3].value), 3.5, 0.05)
+        << "app clock minus TimeStart";
     EXPECT_EQ(std::get<std::string>(levelEnd.parameters[6].value), "WIN");
     EXPECT_EQ(events[events.size() - 4].name, "spend_virtual_currency");
     EXPECT_EQ(names(events[events.size() - 3].parameters),
-              (std::vector<std::string>{"ad_inter_position", "ad_error_code", "ad_error_message", "ad_error_domain",
-                                        "ad_error_response"}));
+              (std::vector<std::string>{"ad_inter_position", "ad_error_code", "ad_error_message",
+                                        "ad_error_domain", "ad_error_response"}));
     EXPECT_EQ(events[events.size() - 2].name, "ad_impression_max");
-    EXPECT_EQ(events[events.size() - 1].name, "ad_impression") << "sent twice for a platform other than Admob";
+    EXPECT_EQ(events[events.size() - 1].name, "ad_impression")
+        << "sent twice for a platform other than Admob";
     EXPECT_EQ(std::get<std::string>(events.back().parameters[0].value), "Applovin");
 }

@@ -11,7 +11,9 @@ class NorvMODTest : public ServicesFixture {};
 // A remote configuration whose fetch answers only when the test says so.
 class HeldRemoteConfig : public RemoteConfigService {
 public:
-    void SetDefaultsAsync(ConfigDefaults, std::function<void()> done) override { engine::Engine::Get().Post(done); }
+    void SetDefaultsAsync(ConfigDefaults, std::function<void()> done) override {
+        engine::Engine::Get().Post(done);
+    }
     void SetConfigSettings(const ConfigSettings& s) override { settings = s; }
     ConfigSettings configSettings() const override { return settings; }
     void FetchAsync(std::uint64_t, std::function<void(FetchTaskState)> done) override {
@@ -22,7 +24,9 @@ public:
     void ActivateAsync(std::function<void(bool)> done) override {
         engine::Engine::Get().Post([done] { done(true); });
     }
-    ConfigValue GetValue(std::string_view) const override { return ConfigValue("45", ValueSource::RemoteValue); }
+    ConfigValue GetValue(std::string_view) const override {
+        return ConfigValue("45", ValueSource::RemoteValue);
+    }
     std::map<std::string, ConfigValue> AllValues() const override { return {}; }
 
     ConfigSettings settings;
@@ -88,7 +92,8 @@ TEST_F(NorvMODTest, AFetchThatAnswersAfterItWasGivenUpOnChangesNothing) {
     remote->held(FetchTaskState::Completed);
     engine().Advance(1.0f);
     EXPECT_EQ(fetchDoneCount, 1);
-    EXPECT_EQ(hub->RemoteConfig()->IntervalBetweenInterstitial, 0.0f) << "values are final once the signal is raised";
+    EXPECT_EQ(hub->RemoteConfig()->IntervalBetweenInterstitial, 0.0f)
+        << "values are final once the signal is raised";
 }
 
 TEST_F(NorvMODTest, WithoutThePluginSettingsStartUpStillGoesOn) {
@@ -106,11 +111,19 @@ TEST_F(NorvMODTest, WithoutThePluginSettingsStartUpStillGoesOn) {
 
 TEST_F(NorvMODTest, DebugLinesCarryTheirTagsAndOnlyWhenDebugIsOn) {
     LaunchAndStart();
-    EXPECT_TRUE(log.Contains("[<color=yellow>Norv MOD</color>] <color=white>==> Initialized MOD</color>"));
-    EXPECT_TRUE(log.Contains("[<color=yellow>Norv MOD</color>] <color=white>Firebase initialized success!</color>"));
-    EXPECT_TRUE(log.Contains("[<color=yellow>Norv RemoteConfig</color>] <color=white>Fetch completed successfully!</color>"));
-    EXPECT_TRUE(log.Contains("[<color=orange>Remote Config</color>] <color=white>interval_between_interstitial : 30</color>"));
-    EXPECT_TRUE(log.Contains("[<color=orange>Analytics</color>] <color=yellow>general_user_active : {day : 0; session : 1}</color>"));
+    EXPECT_TRUE(
+        log.Contains("[<color=yellow>Norv MOD</color>] <color=white>==> Initialized MOD</color>"));
+    EXPECT_TRUE(log.Contains(
+        "[<color=yellow>Norv MOD</color>] <color=white>Firebase initialized success!</color>"));
+    EXPECT_TRUE(
+        log.Contains("[<color=yellow>Norv RemoteConfig</color>] <color=white>Fetch completed "
+                     "successfully!</color>"));
+    EXPECT_TRUE(
+        log.Contains("[<color=orange>Remote Config</color>] "
+                     "<color=white>interval_between_interstitial : 30</color>"));
+    EXPECT_TRUE(
+        log.Contains("[<color=orange>Analytics</color>] <color=yellow>general_user_active : {day : "
+                     "0; session : 1}</color>"));
     EXPECT_TRUE(log.Contains("[User Active] Session 1, Day 0"));
     // The registration token is a credential: the line never shows it.
     auto& messaging = dynamic_cast<SandboxMessaging&>(FirebaseServices::Messaging());
@@ -132,13 +145,16 @@ TEST_F(NorvMODTest, DebugLinesCarryTheirTagsAndOnlyWhenDebugIsOn) {
     NorvCommonHooks::DisableAllDebugLog = [] { return true; };
     StartHub();
     engine().Advance(1.5f);
-    EXPECT_FALSE(log.Contains("Norv MOD")) << "the common layer's switch turns every debug line off";
+    EXPECT_FALSE(log.Contains("Norv MOD"))
+        << "the common layer's switch turns every debug line off";
 }
 
 TEST_F(NorvMODTest, TheUserActiveRecordIsWrittenAtOnceAndOnPause) {
     NorvMOD* hub = LaunchAndStart();
     const std::string stored = engine::PlayerPrefs::GetString(UserActiveData::STORE_KEY);
-    EXPECT_EQ(stored, R"({"UserActiveSession":1,"UserActiveDay":0,"LastActiveDateTime":"2026-03-05T00:00:00"})");
+    EXPECT_EQ(
+        stored,
+        R"({"UserActiveSession":1,"UserActiveDay":0,"LastActiveDateTime":"2026-03-05T00:00:00"})");
     engine::PlayerPrefs::DeleteKey(UserActiveData::STORE_KEY);
     engine().SetPaused(true);
     EXPECT_EQ(engine::PlayerPrefs::GetString(UserActiveData::STORE_KEY), stored);

@@ -27,7 +27,8 @@ TEST_F(NorvRemoteConfigTest, AnActivatedFetchFillsTheFacade) {
     const NorvRemoteConfig& rc = *hub->RemoteConfig();
     EXPECT_EQ(rc.VersionForceUpdate, 12);
     EXPECT_EQ(rc.FirstLevelShowRate, 4);
-    EXPECT_EQ(rc.NumberLevelBetweenShowRate, 5) << "not set remotely: the registered default, from the settings";
+    EXPECT_EQ(rc.NumberLevelBetweenShowRate, 5)
+        << "not set remotely: the registered default, from the settings";
     EXPECT_TRUE(rc.EnableGDPR);
     EXPECT_EQ(rc.IntervalBetweenInterstitial, 30.0f);
     EXPECT_EQ(rc.IntervalReloadNativeAd, 45.0f);
@@ -47,8 +48,10 @@ TEST_F(NorvRemoteConfigTest, AnActivatedFetchFillsTheFacade) {
     EXPECT_FALSE(rc.IronSourceKey.has_value());
     EXPECT_EQ(rc.AdOrderJson, "{\"order\":[]}");
     EXPECT_EQ(rc.AdOrderJsonMax, "");
-    EXPECT_TRUE(rc.GetBoolCustomConfig("inter_flash")) << "the remote text replaced the authored false";
-    EXPECT_EQ(rc.GetStringCustomConfig("config_rate"), "1_3_5_10_20") << "not set remotely: the authored value";
+    EXPECT_TRUE(rc.GetBoolCustomConfig("inter_flash"))
+        << "the remote text replaced the authored false";
+    EXPECT_EQ(rc.GetStringCustomConfig("config_rate"), "1_3_5_10_20")
+        << "not set remotely: the authored value";
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
@@ -104,7 +107,8 @@ TEST_F(NorvRemoteConfigTest, AFailedFetchLeavesTheFacadeAloneWhileTheServiceServ
     // The game's own consumer reads the service after a failure: it still
     // answers the values activated on the last good launch.
     EXPECT_EQ(FirebaseServices::RemoteConfig().GetValue("inter_flash").StringValue(), "true");
-    EXPECT_EQ(FirebaseServices::RemoteConfig().GetValue("interval_between_interstitial").LongValue(), 30);
+    EXPECT_EQ(
+        FirebaseServices::RemoteConfig().GetValue("interval_between_interstitial").LongValue(), 30);
 }
 
 TEST_F(NorvRemoteConfigTest, RuntimeEntriesWinOverAuthoredOnesWithTheSameKey) {
@@ -121,7 +125,8 @@ TEST_F(NorvRemoteConfigTest, RuntimeEntriesWinOverAuthoredOnesWithTheSameKey) {
 
     ASSERT_EQ(rc.customConfigs().size(), modSettings()->CustomRemoteConfigs.size() + 1);
     EXPECT_EQ(rc.customConfigs()[0].key, "show_rate");
-    EXPECT_FALSE(rc.GetBoolCustomConfig("show_rate")) << "the runtime value, registered as the default";
+    EXPECT_FALSE(rc.GetBoolCustomConfig("show_rate"))
+        << "the runtime value, registered as the default";
     EXPECT_EQ(rc.GetIntCustomConfig("runtime_only"), 7);
     EXPECT_TRUE(rc.GetBoolCustomConfig("inter_flash"));
     EXPECT_TRUE(log.Contains("ERROR: Editor Remote Config Duplicate Key show_rate"));
@@ -134,8 +139,12 @@ TEST_F(NorvRemoteConfigTest, ATypedGetterAskedForAValueOfAnotherTypeGivesTheDefa
     Launch();
     NorvMOD* hub = StartHub();
     NorvRemoteConfig& rc = *hub->RemoteConfig();
-    for (auto [key, value] : {std::pair{"one", "1"}, {"upper", "TRUE"}, {"word", "abc"}, {"big", "99999999999"},
-                              {"negative", "-12"}, {"empty", ""}}) {
+    for (auto [key, value] : {std::pair{"one", "1"},
+                              {"upper", "TRUE"},
+                              {"word", "abc"},
+                              {"big", "99999999999"},
+                              {"negative", "-12"},
+                              {"empty", ""}}) {
         rc.SetRuntimeCustomConfig(key, value);
     }
     engine().Advance(1.0f);
@@ -147,13 +156,11 @@ TEST_F(NorvRemoteConfigTest, ATypedGetterAskedForAValueOfAnotherTypeGivesTheDefa
         int warnings;  // of the three typed reads
     };
     const Case cases[] = {
-        {"one", false, 1, 1, 1},          // a boolean must be "true" or "false"
-        {"upper", true, 0, 0, 2},
-        {"word", false, 0, 0, 3},
+        {"one", false, 1, 1, 1},  // a boolean must be "true" or "false"
+        {"upper", true, 0, 0, 2},          {"word", false, 0, 0, 3},
         {"big", false, 0, 99999999999, 2},  // too big for 32 bits
-        {"negative", false, -12, -12, 1},
-        {"empty", false, 0, 0, 3},
-        {"not_listed", false, 0, 0, 0},   // not a custom key: defaults, no warning
+        {"negative", false, -12, -12, 1},  {"empty", false, 0, 0, 3},
+        {"not_listed", false, 0, 0, 0},  // not a custom key: defaults, no warning
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -171,14 +178,15 @@ TEST_F(NorvRemoteConfigTest, TheAuthoredServerValuesAndCustomKeysReadWithoutAnEr
     useContentServer = true;
     NorvMOD* hub = LaunchAndStart();
     ASSERT_EQ(fetchDoneCount, 1);
-    ASSERT_TRUE(hub->IsFirebaseInitialized) << "the authored sandbox settings make the services available";
+    ASSERT_TRUE(hub->IsFirebaseInitialized)
+        << "the authored sandbox settings make the services available";
     const NorvRemoteConfig& rc = *hub->RemoteConfig();
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_FLOAT_EQ(rc.TimeShowLoadingAds, 1.5f);
     EXPECT_GT(rc.IntervalBetweenInterstitial, 0.0f);
     EXPECT_EQ(rc.customConfigs().size(), 9u);
-    for (const char* key : {"show_rate", "native_exit", "native_rate", "native_exit_gameplay", "open_app",
-                            "inter_flash", "show_christmas_first_time"}) {
+    for (const char* key : {"show_rate", "native_exit", "native_rate", "native_exit_gameplay",
+                            "open_app", "inter_flash", "show_christmas_first_time"}) {
         log.Clear();
         rc.GetBoolCustomConfig(key);
         EXPECT_EQ(log.Count(LogLevel::Warning), 0) << key << " must read as true or false";

@@ -47,9 +47,15 @@ protected:
             engine_->Quit();
             for (const auto& e : engine_->store().Entries()) {
                 switch (e.type) {
-                    case engine::KeyValueStore::ValueType::Int: store->SetInt(e.key, e.intValue); break;
-                    case engine::KeyValueStore::ValueType::Float: store->SetFloat(e.key, e.floatValue); break;
-                    case engine::KeyValueStore::ValueType::String: store->SetString(e.key, e.stringValue); break;
+                    case engine::KeyValueStore::ValueType::Int:
+                        store->SetInt(e.key, e.intValue);
+                        break;
+                    case engine::KeyValueStore::ValueType::Float:
+                        store->SetFloat(e.key, e.floatValue);
+                        break;
+                    case engine::KeyValueStore::ValueType::String:
+                        store->SetString(e.key, e.stringValue);
+                        break;
                 }
             }
             engine_.reset();
@@ -84,23 +90,29 @@ protected:
         NorvMOD* hub = NorvMOD::Instance();
         hub->Initialize();
         hub->OnRemoteFetchDoneEvent.Subscribe([this] { ++fetchDoneCount; });
-        hub->OnFirebaseInitializedEvent.Subscribe([this](bool ok) { firebaseInitialized.push_back(ok); });
+        hub->OnFirebaseInitializedEvent.Subscribe(
+            [this](bool ok) { firebaseInitialized.push_back(ok); });
         return hub;
     }
     // A launch with the hub started and given time to finish its start.
-    NorvMOD* LaunchAndStart(const std::string& localTime = "2026-03-05T09:00:00", float seconds = 1.5f) {
+    NorvMOD* LaunchAndStart(const std::string& localTime = "2026-03-05T09:00:00",
+                            float seconds = 1.5f) {
         Launch(localTime);
         NorvMOD* hub = StartHub();
         engine_->Advance(seconds);
         return hub;
     }
 
-    std::shared_ptr<ModSettings> modSettings() { return engine::Resources::Load<ModSettings>(NorvMOD::MOD_SETTINGS_PATH); }
+    std::shared_ptr<ModSettings> modSettings() {
+        return engine::Resources::Load<ModSettings>(NorvMOD::MOD_SETTINGS_PATH);
+    }
     engine::firebase::SandboxAnalytics& analytics() {
-        return dynamic_cast<engine::firebase::SandboxAnalytics&>(engine::firebase::FirebaseServices::Analytics());
+        return dynamic_cast<engine::firebase::SandboxAnalytics&>(
+            engine::firebase::FirebaseServices::Analytics());
     }
     engine::adjust::SandboxAttribution& attribution() {
-        return dynamic_cast<engine::adjust::SandboxAttribution&>(engine::adjust::Attribution::Service());
+        return dynamic_cast<engine::adjust::SandboxAttribution&>(
+            engine::adjust::Attribution::Service());
     }
     std::vector<std::string> EventNames() {
         std::vector<std::string> names;

@@ -16,11 +16,15 @@ namespace {
 
 int openPopups = 0;
 
-engine::Scheduler& Timers() { return engine::Engine::Get().scheduler(); }
+engine::Scheduler& Timers() {
+    return engine::Engine::Get().scheduler();
+}
 
 }  // namespace
 
-int AnimationPopup::countOpenPopup() { return openPopups; }
+int AnimationPopup::countOpenPopup() {
+    return openPopups;
+}
 
 void AnimationPopup::Awake() {
     // The content rests centred on the popup's own x and at its authored y;
@@ -46,7 +50,11 @@ void AnimationPopup::OnEnable() {
     engine::Ref<AnimationPopup> self(this);
     if (showDuration > 0.0f) {
         Timers().After(
-            showDuration, [self] { if (self) self->OnHide(); }, this, engine::TimeBase::Unscaled);
+            showDuration,
+            [self] {
+                if (self) self->OnHide();
+            },
+            this, engine::TimeBase::Unscaled);
     }
     if (showDelay <= 0.0f) {
         OnShow();
@@ -54,7 +62,11 @@ void AnimationPopup::OnEnable() {
     }
     PutHidden();
     Timers().After(
-        showDelay, [self] { if (self) self->OnShow(); }, this, engine::TimeBase::Unscaled);
+        showDelay,
+        [self] {
+            if (self) self->OnShow();
+        },
+        this, engine::TimeBase::Unscaled);
     if (delayInitOnly) showDelay = 0.0f;
 }
 
@@ -149,11 +161,18 @@ void AnimationPopup::PutHidden() {
         engine::RectTransform& rt = *content;
         engine::Vec2 at = rt.anchoredPosition();
         switch (animationType) {
-            case PopupAnimationType::scale: rt.transform().SetLocalScale({0.0f, 0.0f, 0.0f}); break;
+            case PopupAnimationType::scale:
+                rt.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+                break;
             case PopupAnimationType::moveLeft:
-            case PopupAnimationType::moveRight: rt.SetAnchoredPosition({SignedHideX(), at.y}); break;
-            case PopupAnimationType::moveDown: rt.SetAnchoredPosition({at.x, hidePositionY}); break;
-            case PopupAnimationType::none: break;
+            case PopupAnimationType::moveRight:
+                rt.SetAnchoredPosition({SignedHideX(), at.y});
+                break;
+            case PopupAnimationType::moveDown:
+                rt.SetAnchoredPosition({at.x, hidePositionY});
+                break;
+            case PopupAnimationType::none:
+                break;
         }
     }
     if (background) background->color.a = 0.0f;
@@ -192,8 +211,9 @@ void AnimationPopup::PlayClose() {
         }
     }
     if (background) {
-        backgroundTween_ =
-            engine::DOFade(*background, 0.0f, ANIMATION_DURATION).SetEase(engine::Ease::Linear).SetUpdate(true);
+        backgroundTween_ = engine::DOFade(*background, 0.0f, ANIMATION_DURATION)
+                               .SetEase(engine::Ease::Linear)
+                               .SetUpdate(true);
     }
     FinishAfterAnimation(false);
 }
@@ -240,7 +260,9 @@ void AnimationPopup::KillAnimations() {
     finishTween_.Kill();
 }
 
-void AnimationPopup::CancelPending() { Timers().CancelOwnedBy(this); }
+void AnimationPopup::CancelPending() {
+    Timers().CancelOwnedBy(this);
+}
 
 bool AnimationPopup::Call(const std::function<void(bool)>& callback, bool isShow) {
     engine::Ref<AnimationPopup> self(this);
@@ -252,4 +274,6 @@ bool AnimationPopup::Call(const std::function<void(bool)>& callback, bool isShow
     return self && Alive();
 }
 
-bool AnimationPopup::Alive() const { return !IsDestroying() && !gameObject()->IsDestroying(); }
+bool AnimationPopup::Alive() const {
+    return !IsDestroying() && !gameObject()->IsDestroying();
+}

@@ -25,7 +25,7 @@ public:
     // Ad placement asked for when a popup with showInterOnHide closes.
     static constexpr const char* HIDE_PLACEMENT = "popup_hide";
 
-    engine::Ref<engine::Image> background;  // the dim behind; may be absent
+    engine::Ref<engine::Image> background;       // the dim behind; may be absent
     engine::Ref<engine::RectTransform> content;  // the panel that moves or scales
     PopupAnimationType animationType = PopupAnimationType::moveLeft;
     float backgroundEndAlpha = 0.9f;
@@ -47,9 +47,10 @@ public:
     // False while an open or close runs; hide requests are dropped meanwhile.
     bool isAnimationCompleted = true;
 
-    std::function<void(bool isShow)> onCompleted;           // an open or close has ended
-    std::function<void(bool isShow)> onAnimationCompleted;  // 0.5 s after an open, or at a close's end
-    std::function<void(bool isShow)> onAnimationStart;      // an open or close begins
+    std::function<void(bool isShow)> onCompleted;  // an open or close has ended
+    std::function<void(bool isShow)>
+        onAnimationCompleted;                           // 0.5 s after an open, or at a close's end
+    std::function<void(bool isShow)> onAnimationStart;  // an open or close begins
 
     // Popups open right now, game-wide. While above 0 the home screen's
     // native ad stays hidden.

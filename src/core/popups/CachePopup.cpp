@@ -20,7 +20,9 @@ void CachePopup::OnShow() {
     objCache->SetActive(true);
 }
 
-bool CachePopup::Prepare() { return objCache || MakePopup(); }
+bool CachePopup::Prepare() {
+    return objCache || MakePopup();
+}
 
 void CachePopup::OnHide() {
     if (AnimationPopup* animator = popupAnimation.get()) {

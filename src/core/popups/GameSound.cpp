@@ -21,4 +21,6 @@ void GameSound::Play(int index) {
     engine::Engine::Get().Module<engine::SoundPlayer>().PlaySound(index);
 }
 
-void GameSound::SetListener(std::function<void(int index)> listener) { Listener() = std::move(listener); }
+void GameSound::SetListener(std::function<void(int index)> listener) {
+    Listener() = std::move(listener);
+}

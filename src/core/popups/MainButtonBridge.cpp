@@ -9,7 +9,8 @@
 
 void MainButtonBridge::Start() {
     engine::Ref<MainButtonBridge> self(this);
-    auto connect = [&](const engine::Ref<engine::Button>& button, void (MainButtonBridge::*tapped)()) {
+    auto connect = [&](const engine::Ref<engine::Button>& button,
+                       void (MainButtonBridge::*tapped)()) {
         if (!button) return;
         button->onClick.AddListener([self, tapped] {
             if (self) (self.get()->*tapped)();

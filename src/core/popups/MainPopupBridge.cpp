@@ -28,7 +28,8 @@ Interface* Live(const engine::Ref<engine::Component>& screen) {
 }
 
 CachePopup* AddHolder(engine::GameObject* parent, const char* fileName, bool checkTablet) {
-    engine::RectTransform* rt = engine::RectTransform::Create(std::string("Cache") + fileName, parent);
+    engine::RectTransform* rt =
+        engine::RectTransform::Create(std::string("Cache") + fileName, parent);
     rt->Stretch();
     rt->gameObject()->SetActive(false);
     auto* holder = rt->gameObject()->AddComponent<CachePopup>();
@@ -61,8 +62,10 @@ MainPopupBridge* MainPopupBridge::Create() {
     bridge->popupCacheFreeGift = AddHolder(go, FREE_GIFT_POPUP, false);
     bridge->popupCacheMoreCoin = AddHolder(go, MORE_COIN_POPUP, false);
     std::string folder = CachePopup::PREFAB_FOLDER;
-    bridge->objPopupSavePhoto = engine::Resources::Instantiate(folder + PopupPrefabs::SAVE_PHOTO_POPUP, go);
-    bridge->objScreenshotNoti = engine::Resources::Instantiate(folder + PopupPrefabs::SCREENSHOT_NOTI, go);
+    bridge->objPopupSavePhoto =
+        engine::Resources::Instantiate(folder + PopupPrefabs::SAVE_PHOTO_POPUP, go);
+    bridge->objScreenshotNoti =
+        engine::Resources::Instantiate(folder + PopupPrefabs::SCREENSHOT_NOTI, go);
     bridge->ConnectSavePhotoButtons();
     return bridge;
 }
@@ -101,24 +104,31 @@ void MainPopupBridge::ShowGallery(bool refreshData) {
 void MainPopupBridge::DisplayWardrobe(bool isHalloween) {
     Open(popupCacheWardrobe.get(), [isHalloween](CachePopup& holder) {
         engine::Ref<engine::Component> screen = ScreenOf<IWardrobePopup>(holder);
-        if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetHalloween(isHalloween);
+        if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen))
+            wardrobe->SetHalloween(isHalloween);
         AnimationPopup* animator = holder.popupAnimation.get();
         if (!animator) return;
         animator->onAnimationCompleted = [screen](bool isShow) {
-            if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen)) wardrobe->SetWardrobeEnabled(isShow);
+            if (IWardrobePopup* wardrobe = Live<IWardrobePopup>(screen))
+                wardrobe->SetWardrobeEnabled(isShow);
         };
     });
 }
 
-void MainPopupBridge::ShowPopupSavePhoto(std::function<void()> actionYes, std::function<void()> actionNo) {
+void MainPopupBridge::ShowPopupSavePhoto(std::function<void()> actionYes,
+                                         std::function<void()> actionNo) {
     actionYes_ = std::move(actionYes);
     actionNo_ = std::move(actionNo);
     if (engine::GameObject* popup = objPopupSavePhoto.get()) popup->SetActive(true);
 }
 
-void MainPopupBridge::PopupSavePhotoYesTapped() { RunSavePhotoAction(actionYes_); }
+void MainPopupBridge::PopupSavePhotoYesTapped() {
+    RunSavePhotoAction(actionYes_);
+}
 
-void MainPopupBridge::PopupSavePhotoNoTapped() { RunSavePhotoAction(actionNo_); }
+void MainPopupBridge::PopupSavePhotoNoTapped() {
+    RunSavePhotoAction(actionNo_);
+}
 
 void MainPopupBridge::RunSavePhotoAction(std::function<void()>& action) {
     // The question stays up: the action decides whether it goes (it hides
@@ -158,8 +168,11 @@ void MainPopupBridge::ConnectSavePhotoButtons() {
 
 void MainPopupBridge::OnScreenshotFz(std::shared_ptr<const engine::PixelImage> picture) {
     Open(popupCacheScreenshotFz.get(), [&picture](CachePopup& holder) {
-        if (auto* flash = holder.GetOriginComponent<IScreenshotPopup>()) flash->SetPicture(std::move(picture));
+        if (auto* flash = holder.GetOriginComponent<IScreenshotPopup>())
+            flash->SetPicture(std::move(picture));
     });
 }
 
-void MainPopupBridge::OnQuitTapped() { engine::Application::Quit(); }
+void MainPopupBridge::OnQuitTapped() {
+    engine::Application::Quit();
+}

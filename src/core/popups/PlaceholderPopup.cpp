@@ -8,7 +8,9 @@
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
-std::string PlaceholderPopup::MessageFor(const std::string& title) { return title + " \u2014 coming soon"; }
+std::string PlaceholderPopup::MessageFor(const std::string& title) {
+    return title + " \u2014 coming soon";
+}
 
 engine::GameObject* PlaceholderPopup::Build(engine::GameObject* parent, const std::string& name,
                                             const std::string& title) {

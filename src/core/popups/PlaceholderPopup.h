@@ -22,5 +22,6 @@ public:
     // What it tells the player: "<title> — coming soon".
     static std::string MessageFor(const std::string& title);
     // The standard popup named `name`, inactive, under parent.
-    static engine::GameObject* Build(engine::GameObject* parent, const std::string& name, const std::string& title);
+    static engine::GameObject* Build(engine::GameObject* parent, const std::string& name,
+                                     const std::string& title);
 };

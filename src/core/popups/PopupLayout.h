@@ -25,14 +25,14 @@ public:
     using Parts = UiPopupFrame::Parts;
 
     // Built under parent, switched off so that activating it opens it.
-    static Parts Build(engine::GameObject* parent, const std::string& name, const std::string& title,
-                       engine::Vec2 size = DEFAULT_SIZE);
+    static Parts Build(engine::GameObject* parent, const std::string& name,
+                       const std::string& title, engine::Vec2 size = DEFAULT_SIZE);
 
     // A label filling `parent`, centred, in the popup's text colour.
-    static engine::Text* AddText(engine::RectTransform* parent, const std::string& name, const std::string& text,
-                                 int fontSize);
+    static engine::Text* AddText(engine::RectTransform* parent, const std::string& name,
+                                 const std::string& text, int fontSize);
     // A sprite button of the given size at pos (from parent's centre) with a label.
     static engine::Button* AddButton(engine::RectTransform* parent, const std::string& name,
-                                     const std::string& sprite, const std::string& label, engine::Vec2 pos,
-                                     engine::Vec2 size);
+                                     const std::string& sprite, const std::string& label,
+                                     engine::Vec2 pos, engine::Vec2 size);
 };

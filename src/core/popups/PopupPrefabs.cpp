@@ -43,21 +43,26 @@ void PopupPrefabs::RegisterAll() {
     RegisterIfMissing(SCREENSHOT_NOTI, false, &BuildScreenshotNoti);
 }
 
-void PopupPrefabs::RegisterIfMissing(const std::string& fileName, bool withTablet,
-                                     std::function<engine::GameObject*(engine::GameObject*)> builder) {
+void PopupPrefabs::RegisterIfMissing(
+    const std::string& fileName, bool withTablet,
+    std::function<engine::GameObject*(engine::GameObject*)> builder) {
     std::string phone = std::string(CachePopup::PREFAB_FOLDER) + fileName;
-    if (!engine::Resources::HasPrefab(phone)) engine::Resources::RegisterPrefab(phone, std::move(builder));
+    if (!engine::Resources::HasPrefab(phone))
+        engine::Resources::RegisterPrefab(phone, std::move(builder));
     if (!withTablet) return;
-    std::string tablet = std::string(CachePopup::PREFAB_FOLDER) + CachePopup::TABLET_PREFIX + fileName;
+    std::string tablet =
+        std::string(CachePopup::PREFAB_FOLDER) + CachePopup::TABLET_PREFIX + fileName;
     // Looked up when built, so a phone layout registered later is used too.
     if (!engine::Resources::HasPrefab(tablet)) {
-        engine::Resources::RegisterPrefab(
-            tablet, [phone](engine::GameObject* parent) { return engine::Resources::Instantiate(phone, parent); });
+        engine::Resources::RegisterPrefab(tablet, [phone](engine::GameObject* parent) {
+            return engine::Resources::Instantiate(phone, parent);
+        });
     }
 }
 
 engine::GameObject* PopupPrefabs::BuildSavePhotoPopup(engine::GameObject* parent) {
-    PopupLayout::Parts parts = PopupLayout::Build(parent, SAVE_PHOTO_POPUP, "Save photo", {920.0f, 700.0f});
+    PopupLayout::Parts parts =
+        PopupLayout::Build(parent, SAVE_PHOTO_POPUP, "Save photo", {920.0f, 700.0f});
     // A question wants an answer: Yes or No, no corner close.
     parts.closeButton->gameObject()->SetActive(false);
     UiLabel::Add(parts.body, "TextMessage", SAVE_PHOTO_QUESTION,

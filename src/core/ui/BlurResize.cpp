@@ -13,7 +13,11 @@ void BlurResize::OnEnable() {
     if (auto* image = gameObject()->GetComponent<engine::Image>()) image->color.a = 0.0f;
     engine::Ref<BlurResize> self(this);
     engine::Engine::Get().scheduler().After(
-        RESIZE_DELAY, [self] { if (self) self->Resize(); }, this, engine::TimeBase::Unscaled);
+        RESIZE_DELAY,
+        [self] {
+            if (self) self->Resize();
+        },
+        this, engine::TimeBase::Unscaled);
 }
 
 void BlurResize::OnDisable() {
@@ -29,7 +33,8 @@ void BlurResize::Resize() {
     rt.SetSizeDelta({2.0f * size.x, 2.0f * size.y + EXTRA_HEIGHT});
     engine::Vec2 centre = size * 0.5f;
     if (MainCanvas* main = MainCanvas::Current()) {
-        if (auto* mainRect = main->gameObject()->GetComponent<engine::RectTransform>()) centre = mainRect->CanvasCenter();
+        if (auto* mainRect = main->gameObject()->GetComponent<engine::RectTransform>())
+            centre = mainRect->CanvasCenter();
     }
     engine::Vec3 world = screen.CanvasToWorld(centre);
     transform().SetPosition({world.x, world.y, 0.0f});
@@ -39,7 +44,11 @@ void BlurResize::Resize() {
     parent->transform().SetLocalScale({START_PARENT_SCALE, START_PARENT_SCALE, START_PARENT_SCALE});
     engine::Ref<BlurResize> self(this);
     // One frame at the large scale first, as the grow is meant to start from it.
-    engine::Engine::Get().scheduler().EndOfFrame([self] { if (self) self->Grow(); }, this);
+    engine::Engine::Get().scheduler().EndOfFrame(
+        [self] {
+            if (self) self->Grow();
+        },
+        this);
 }
 
 void BlurResize::Grow() {
@@ -49,6 +58,8 @@ void BlurResize::Grow() {
                           .SetUpdate(true);
     }
     if (auto* image = gameObject()->GetComponent<engine::Image>()) {
-        fadeTween_ = engine::DOFade(*image, END_ALPHA, GROW_DURATION).SetEase(engine::Ease::Linear).SetUpdate(true);
+        fadeTween_ = engine::DOFade(*image, END_ALPHA, GROW_DURATION)
+                         .SetEase(engine::Ease::Linear)
+                         .SetUpdate(true);
     }
 }

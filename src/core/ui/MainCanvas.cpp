@@ -16,7 +16,9 @@ engine::Ref<MainCanvas>& CurrentRef() {
 
 }  // namespace
 
-MainCanvas* MainCanvas::Current() { return CurrentRef().get(); }
+MainCanvas* MainCanvas::Current() {
+    return CurrentRef().get();
+}
 
 engine::Camera* MainCanvas::FindMainCamera() {
     engine::SceneManager& scenes = engine::Scenes();

@@ -11,7 +11,7 @@ class RectTransform;
 
 class RotateLoop : public engine::Component {
 public:
-    float rotateSpeed = -200.0f;  // degrees per second; negative turns clockwise
+    float rotateSpeed = -200.0f;               // degrees per second; negative turns clockwise
     engine::Ref<engine::RectTransform> panel;  // this object when unset
 
     void Update() override;

@@ -4,7 +4,9 @@
 #include "runtime/GameObject.h"
 #include "ui/Image.h"
 
-void UpdateIconDefaultHair::Start() { Refresh(); }
+void UpdateIconDefaultHair::Start() {
+    Refresh();
+}
 
 void UpdateIconDefaultHair::Refresh() {
     engine::Image* image = icon ? icon.get() : gameObject()->GetComponent<engine::Image>();

@@ -55,8 +55,8 @@ engine::GameObject* DollRewardPopup::Build(engine::GameObject* parent) {
     for (int i = 0; i < ICON_COUNT; ++i) {
         const float x = i % 2 == 0 ? -360.0f : 360.0f;
         const float y = 360.0f - 250.0f * static_cast<float>(i / 2);
-        engine::RectTransform* icon = UiRect::Create(std::to_string(i), iconsHolder,
-                                                     UiPlace::At({x, y}, {170.0f, 170.0f}));
+        engine::RectTransform* icon =
+            UiRect::Create(std::to_string(i), iconsHolder, UiPlace::At({x, y}, {170.0f, 170.0f}));
         engine::Image* image = UiImage::Add(icon, "", false);
         image->preserveAspect = true;
         popup->itemImages.emplace_back(image);

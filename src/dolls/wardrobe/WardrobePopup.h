@@ -39,7 +39,8 @@ public:
 
     // Built from every doll the catalogue lists for the wardrobe.
     static engine::GameObject* Build(engine::GameObject* parent);
-    static engine::GameObject* Build(engine::GameObject* parent, std::shared_ptr<const PremiumDollCatalogue> catalogue);
+    static engine::GameObject* Build(engine::GameObject* parent,
+                                     std::shared_ptr<const PremiumDollCatalogue> catalogue);
 
     void OnEnable() override;
 

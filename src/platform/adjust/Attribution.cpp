@@ -13,7 +13,9 @@ struct AttributionRegistry {
     std::unique_ptr<AttributionService> service;
 };
 
-AttributionRegistry& Registry() { return Engine::Get().Module<AttributionRegistry>(); }
+AttributionRegistry& Registry() {
+    return Engine::Get().Module<AttributionRegistry>();
+}
 
 }  // namespace
 
@@ -29,6 +31,8 @@ AttributionService& Attribution::Service() {
     return *r.service;
 }
 
-void Attribution::Install(std::unique_ptr<AttributionService> service) { Registry().service = std::move(service); }
+void Attribution::Install(std::unique_ptr<AttributionService> service) {
+    Registry().service = std::move(service);
+}
 
 }  // namespace engine::adjust

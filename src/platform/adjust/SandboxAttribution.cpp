@@ -16,8 +16,8 @@ namespace {
 std::string UtcIsoWithMillis(std::int64_t millis) {
     DateTime t = DateTime::FromEpochMillis(millis);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second, t.millisecond);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second, t.millisecond);
     return buf;
 }
 
@@ -46,7 +46,8 @@ nlohmann::ordered_json RecordJson(const AttributionRecord& r) {
 
 SandboxAttribution::SandboxAttribution(const std::filesystem::path& dataDirectory)
     : sessionId_(std::to_string(DeviceClock::Current().UtcMillis())),
-      file_(dataDirectory.empty() ? std::filesystem::path() : dataDirectory / "analytics" / "attribution.ndjson") {}
+      file_(dataDirectory.empty() ? std::filesystem::path()
+                                  : dataDirectory / "analytics" / "attribution.ndjson") {}
 
 void SandboxAttribution::TrackEvent(const AttributionEvent& event) {
     if (event.token.empty()) throw std::invalid_argument("attribution event without a token");
@@ -54,7 +55,8 @@ void SandboxAttribution::TrackEvent(const AttributionEvent& event) {
 }
 
 void SandboxAttribution::TrackAdRevenue(const AdRevenue& revenue) {
-    if (!std::isfinite(revenue.revenue)) throw std::invalid_argument("ad revenue amount is not a finite number");
+    if (!std::isfinite(revenue.revenue))
+        throw std::invalid_argument("ad revenue amount is not a finite number");
     Keep(revenue);
 }
 
@@ -64,7 +66,8 @@ void SandboxAttribution::Keep(std::variant<AttributionEvent, AdRevenue> record) 
     r.time = UtcIsoWithMillis(DeviceClock::Current().UtcMillis());
     r.record = std::move(record);
     records_.push_back(std::move(r));
-    Append(RecordJson(records_.back()).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    Append(RecordJson(records_.back())
+               .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void SandboxAttribution::Append(const std::string& line) {
@@ -80,7 +83,8 @@ void SandboxAttribution::Append(const std::string& line) {
     }
     if (!out_) {
         failed_ = true;
-        Debug::LogWarning("Attribution: cannot write " + file_.string() + "; records are kept in memory only");
+        Debug::LogWarning("Attribution: cannot write " + file_.string() +
+                          "; records are kept in memory only");
     }
 }
 

@@ -32,7 +32,8 @@ std::string BadChoice(const std::string& key, const Json& value) {
         !ParseConsentStatus(text)) {
         return "\"" + key + "\" must be unknown, required, not_required or obtained";
     }
-    if (key == "answer" && text != "accept" && text != "deny") return "\"answer\" must be accept or deny";
+    if (key == "answer" && text != "accept" && text != "deny")
+        return "\"answer\" must be accept or deny";
     return {};
 }
 

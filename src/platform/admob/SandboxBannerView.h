@@ -4,8 +4,8 @@
 // paid event per loaded ad, once it is visible.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 

@@ -4,8 +4,8 @@
 // the sandbox and dropped once the ad is destroyed.
 #pragma once
 
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>

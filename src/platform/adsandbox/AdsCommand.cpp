@@ -71,7 +71,9 @@ std::string AdsCommand(Driver& driver, const Json& request, Json& answer) {
 }  // namespace
 
 void RegisterAdsCommand(Driver& driver) {
-    driver.Register("ads", [&driver](const Json& request, Json& answer) { return AdsCommand(driver, request, answer); });
+    driver.Register("ads", [&driver](const Json& request, Json& answer) {
+        return AdsCommand(driver, request, answer);
+    });
 }
 
 }  // namespace engine

@@ -9,7 +9,9 @@ std::optional<std::string> ReadSettingsText(const std::filesystem::path& file,
                                             std::string_view network) {
     std::string error;
     auto text = TextFile::Read(file, error);
-    if (!text) Debug::LogWarning(std::string(network) + " sandbox: cannot use the settings file: " + error);
+    if (!text)
+        Debug::LogWarning(std::string(network) +
+                          " sandbox: cannot use the settings file: " + error);
     return text;
 }
 

@@ -47,7 +47,8 @@ void TestAdShow::End() {
     if (ended_) return;
     ended_ = true;
     if (!unit_.dismissNever) Send(Notice::Dismissed);
-    const bool lateReward = IsRewarded() && watched_ && unit_.rewardAfterDismiss && !unit_.rewardNever;
+    const bool lateReward =
+        IsRewarded() && watched_ && unit_.rewardAfterDismiss && !unit_.rewardNever;
     const bool latePaid = !unit_.paidBeforeDismiss;
     if (unit_.lateNoticeSeconds > 0.0f) {
         // The show keeps itself alive until its trailing notices are out.

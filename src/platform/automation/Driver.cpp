@@ -30,18 +30,24 @@ using Json = Driver::Json;
 
 Json EntryValue(const KeyValueStore::Entry& e) {
     switch (e.type) {
-        case KeyValueStore::ValueType::Int: return e.intValue;
-        case KeyValueStore::ValueType::Float: return e.floatValue;
-        case KeyValueStore::ValueType::String: return e.stringValue;
+        case KeyValueStore::ValueType::Int:
+            return e.intValue;
+        case KeyValueStore::ValueType::Float:
+            return e.floatValue;
+        case KeyValueStore::ValueType::String:
+            return e.stringValue;
     }
     return nullptr;
 }
 
 const char* TypeName(KeyValueStore::ValueType t) {
     switch (t) {
-        case KeyValueStore::ValueType::Int: return "int";
-        case KeyValueStore::ValueType::Float: return "float";
-        case KeyValueStore::ValueType::String: return "string";
+        case KeyValueStore::ValueType::Int:
+            return "int";
+        case KeyValueStore::ValueType::Float:
+            return "float";
+        case KeyValueStore::ValueType::String:
+            return "string";
     }
     return "";
 }
@@ -49,22 +55,31 @@ const char* TypeName(KeyValueStore::ValueType t) {
 // The text member `name`, or an error.
 std::string RequireString(const Json& request, const char* name, std::string& out) {
     auto it = request.find(name);
-    if (it == request.end() || !it->is_string()) return std::string("\"") + name + "\" must be a text";
+    if (it == request.end() || !it->is_string())
+        return std::string("\"") + name + "\" must be a text";
     out = it->get<std::string>();
     return {};
 }
 
 }  // namespace
 
-Driver::Driver(Engine& engine) : engine_(engine) { RegisterBuiltins(); }
+Driver::Driver(Engine& engine) : engine_(engine) {
+    RegisterBuiltins();
+}
 
 Driver::~Driver() = default;
 
-void Driver::Register(std::string command, Handler handler) { handlers_[std::move(command)] = std::move(handler); }
+void Driver::Register(std::string command, Handler handler) {
+    handlers_[std::move(command)] = std::move(handler);
+}
 
-bool Driver::HasCommand(std::string_view command) const { return handlers_.count(command) > 0; }
+bool Driver::HasCommand(std::string_view command) const {
+    return handlers_.count(command) > 0;
+}
 
-void Driver::RegisterUntil(std::string member, ConditionMaker maker) { untilMakers_[std::move(member)] = std::move(maker); }
+void Driver::RegisterUntil(std::string member, ConditionMaker maker) {
+    untilMakers_[std::move(member)] = std::move(maker);
+}
 
 int Driver::Advance(float seconds) {
     int before = engine_.time().frameCount;
@@ -78,7 +93,8 @@ int Driver::Frames(int count) {
     return engine_.time().frameCount - before;
 }
 
-std::string Driver::Until(const Condition& condition, double timeout, const std::string& what, Json& answer) {
+std::string Driver::Until(const Condition& condition, double timeout, const std::string& what,
+                          Json& answer) {
     using Clock = std::chrono::steady_clock;
     const double start = engine_.time().unscaledTime;
     const auto realStart = Clock::now();
@@ -136,11 +152,17 @@ std::string Driver::UntilCommand(const Json& req, Json& ans) {
     return Until(condition, timeout, what, ans);
 }
 
-bool Driver::SetLocalClock(std::string_view iso) { return engine_.clock().SetLocalIso(iso); }
+bool Driver::SetLocalClock(std::string_view iso) {
+    return engine_.clock().SetLocalIso(iso);
+}
 
-void Driver::Pause() { engine_.SetPaused(true); }
+void Driver::Pause() {
+    engine_.SetPaused(true);
+}
 
-void Driver::Resume() { engine_.SetPaused(false); }
+void Driver::Resume() {
+    engine_.SetPaused(false);
+}
 
 void Driver::Quit() {
     engine_.SetPaused(true);
@@ -153,7 +175,8 @@ void Driver::RegisterBuiltins() {
         auto it = req.find("seconds");
         if (it == req.end() || !it->is_number()) return "\"seconds\" must be a number";
         double s = it->get<double>();
-        if (!std::isfinite(s) || s < 0 || s > MAX_ADVANCE_SECONDS) return "\"seconds\" must be between 0 and 86400";
+        if (!std::isfinite(s) || s < 0 || s > MAX_ADVANCE_SECONDS)
+            return "\"seconds\" must be between 0 and 86400";
         if (engine_.paused() && s > 0) return "the game is paused: no frames ran (resume first)";
         ans["frames"] = Advance(static_cast<float>(s));
         ans["time"] = engine_.time().time;
@@ -262,28 +285,32 @@ void Driver::RegisterBuiltins() {
     });
     Register("until", [this](const Json& req, Json& ans) { return UntilCommand(req, ans); });
     // A store value: that the key exists, or that it holds a given value.
-    RegisterUntil("pref", [this](const Json& req, Condition& condition, std::string& what) -> std::string {
-        std::string key;
-        if (auto err = RequireString(req, "pref", key); !err.empty()) return err;
-        auto equals = req.find("equals");
-        if (equals != req.end() && !equals->is_primitive()) return "\"equals\" must be a number or a text";
-        const Json wanted = equals != req.end() ? *equals : Json();
-        const bool anyValue = equals == req.end();
-        what = anyValue ? "no store value \"" + key + "\"" : "the store value \"" + key + "\" was not " + wanted.dump();
-        condition = [this, key, wanted, anyValue](Json& ans) {
-            for (const auto& e : engine_.store().Entries()) {
-                if (e.key != key) continue;
-                Json value = EntryValue(e);
-                const bool same = wanted.is_number() && value.is_number() ? wanted.get<double>() == value.get<double>()
-                                                                           : wanted == value;
-                if (!anyValue && !same) return false;
-                ans["value"] = std::move(value);
-                return true;
-            }
-            return false;
-        };
-        return {};
-    });
+    RegisterUntil("pref",
+                  [this](const Json& req, Condition& condition, std::string& what) -> std::string {
+                      std::string key;
+                      if (auto err = RequireString(req, "pref", key); !err.empty()) return err;
+                      auto equals = req.find("equals");
+                      if (equals != req.end() && !equals->is_primitive())
+                          return "\"equals\" must be a number or a text";
+                      const Json wanted = equals != req.end() ? *equals : Json();
+                      const bool anyValue = equals == req.end();
+                      what = anyValue ? "no store value \"" + key + "\""
+                                      : "the store value \"" + key + "\" was not " + wanted.dump();
+                      condition = [this, key, wanted, anyValue](Json& ans) {
+                          for (const auto& e : engine_.store().Entries()) {
+                              if (e.key != key) continue;
+                              Json value = EntryValue(e);
+                              const bool same = wanted.is_number() && value.is_number()
+                                                    ? wanted.get<double>() == value.get<double>()
+                                                    : wanted == value;
+                              if (!anyValue && !same) return false;
+                              ans["value"] = std::move(value);
+                              return true;
+                          }
+                          return false;
+                      };
+                      return {};
+                  });
 }
 
 Json Driver::Execute(const Json& request) {
@@ -298,7 +325,8 @@ Json Driver::Execute(const Json& request) {
     auto cmd = request.find("cmd");
     if (cmd == request.end() || !cmd->is_string()) return fail("\"cmd\" must name a command");
     auto handler = handlers_.find(cmd->get<std::string>());
-    if (handler == handlers_.end()) return fail("unknown command \"" + cmd->get<std::string>() + "\"");
+    if (handler == handlers_.end())
+        return fail("unknown command \"" + cmd->get<std::string>() + "\"");
     answer["ok"] = true;
     std::string error;
     try {
@@ -317,7 +345,8 @@ std::string Driver::ExecuteLine(std::string_view line) {
     // would overflow the stack, and ordered objects look members up one by one.
     Json request;
     Json answer;
-    if (std::string why = ParseBoundedJson(line, request, {MAX_REQUEST_DEPTH, MAX_REQUEST_MEMBERS}); !why.empty()) {
+    if (std::string why = ParseBoundedJson(line, request, {MAX_REQUEST_DEPTH, MAX_REQUEST_MEMBERS});
+        !why.empty()) {
         answer = Json::object();
         answer["ok"] = false;
         answer["error"] = "malformed JSON: the line " + why;
@@ -350,7 +379,8 @@ void Driver::Run(LineReader& in, std::ostream& out) {
         if (read == LineReader::Result::TooLong) {
             Json tooLong = Json::object();
             tooLong["ok"] = false;
-            tooLong["error"] = "the line is longer than " + std::to_string(LineReader::MAX_LINE_BYTES >> 20) +
+            tooLong["error"] = "the line is longer than " +
+                               std::to_string(LineReader::MAX_LINE_BYTES >> 20) +
                                " MiB; it was skipped";
             answer = tooLong.dump();
         } else {

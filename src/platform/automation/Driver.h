@@ -29,7 +29,8 @@ public:
     // condition and a description for the time-out message, or returns an
     // error text.
     using Condition = std::function<bool(Json& answer)>;
-    using ConditionMaker = std::function<std::string(const Json& request, Condition& condition, std::string& what)>;
+    using ConditionMaker =
+        std::function<std::string(const Json& request, Condition& condition, std::string& what)>;
 
     explicit Driver(Engine& engine);
     ~Driver();
@@ -61,7 +62,8 @@ public:
     // Steps frames until the condition holds or `timeout` seconds of game
     // time have passed (real time while the game is paused, when no frame
     // can run). Returns "" or why it ended without the condition.
-    std::string Until(const Condition& condition, double timeout, const std::string& what, Json& answer);
+    std::string Until(const Condition& condition, double timeout, const std::string& what,
+                      Json& answer);
     bool SetLocalClock(std::string_view iso);
     void Pause();
     void Resume();

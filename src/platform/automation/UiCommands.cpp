@@ -16,7 +16,9 @@ namespace {
 
 using Json = Driver::Json;
 
-Json RectJson(const CanvasRect& r) { return Json{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}}; }
+Json RectJson(const CanvasRect& r) {
+    return Json{{"x", r.x}, {"y", r.y}, {"w", r.w}, {"h", r.h}};
+}
 
 Json InfoJson(const UiObjectInfo& info) {
     Json j;
@@ -27,7 +29,8 @@ Json InfoJson(const UiObjectInfo& info) {
     if (info.text) j["text"] = *info.text;
     if (info.sprite) j["sprite"] = *info.sprite;
     if (info.rect) j["rect"] = RectJson(*info.rect);
-    if (info.color) j["color"] = Json::array({info.color->r, info.color->g, info.color->b, info.color->a});
+    if (info.color)
+        j["color"] = Json::array({info.color->r, info.color->g, info.color->b, info.color->a});
     if (info.fillAmount) j["fill"] = *info.fillAmount;
     if (info.interactable) j["interactable"] = *info.interactable;
     return j;
@@ -50,7 +53,8 @@ GameObject* Target(Engine& engine, const Json& req, std::string& error) {
 }
 
 bool ReadPoint(const Json& value, Vec2& out) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return false;
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+        return false;
     out = {value[0].get<float>(), value[1].get<float>()};
     return std::isfinite(out.x) && std::isfinite(out.y);
 }
@@ -64,18 +68,21 @@ bool ActiveObjectNamed(Engine& engine, const std::string& name) {
 
 void RegisterUiCommands(Driver& driver, Engine& engine, ScreenshotFunction screenshot) {
     // An active object of that name.
-    driver.RegisterUntil("name", [&engine](const Json& req, Driver::Condition& condition, std::string& what) -> std::string {
-        auto name = req.find("name");
-        if (!name->is_string()) return "\"name\" must be a text";
-        std::string wanted = name->get<std::string>();
-        what = "\"" + wanted + "\" did not appear";
-        condition = [&engine, wanted](Json&) { return ActiveObjectNamed(engine, wanted); };
-        return {};
-    });
+    driver.RegisterUntil(
+        "name",
+        [&engine](const Json& req, Driver::Condition& condition, std::string& what) -> std::string {
+            auto name = req.find("name");
+            if (!name->is_string()) return "\"name\" must be a text";
+            std::string wanted = name->get<std::string>();
+            what = "\"" + wanted + "\" did not appear";
+            condition = [&engine, wanted](Json&) { return ActiveObjectNamed(engine, wanted); };
+            return {};
+        });
     driver.Register("tap", [&engine](const Json& req, Json& ans) -> std::string {
         Vec2 point;
         if (req.contains("x") || req.contains("y")) {
-            if (!req.value("x", Json()).is_number() || !req.value("y", Json()).is_number()) return "\"x\" and \"y\" must be numbers";
+            if (!req.value("x", Json()).is_number() || !req.value("y", Json()).is_number())
+                return "\"x\" and \"y\" must be numbers";
             point = {req["x"].get<float>(), req["y"].get<float>()};
             UiAutomation::TapAt(point);
             return {};
@@ -95,7 +102,8 @@ void RegisterUiCommands(Driver& driver, Engine& engine, ScreenshotFunction scree
         GameObject* go = Target(engine, req, error);
         if (!go) return error;
         Vec2 to;
-        if (!ReadPoint(req.value("to", Json()), to)) return "\"to\" must be [x, y] in canvas points";
+        if (!ReadPoint(req.value("to", Json()), to))
+            return "\"to\" must be [x, y] in canvas points";
         if (!UiAutomation::Drag(*go, to, 8, [&engine] { engine.StepFrames(1); })) {
             return "\"" + go->name() + "\" has no place on screen to drag";
         }
@@ -135,7 +143,8 @@ void RegisterUiCommands(Driver& driver, Engine& engine, ScreenshotFunction scree
     });
     driver.Register("screenshot", [screenshot](const Json& req, Json& ans) -> std::string {
         auto path = req.find("path");
-        if (path == req.end() || !path->is_string() || path->get<std::string>().empty()) return "\"path\" must name a file";
+        if (path == req.end() || !path->is_string() || path->get<std::string>().empty())
+            return "\"path\" must name a file";
         if (!screenshot) return "this run cannot render screenshots";
         std::string error = screenshot(path->get<std::string>());
         if (error.empty()) ans["path"] = path->get<std::string>();

@@ -7,13 +7,16 @@
 
 namespace engine {
 
-ConnectivityProbe::~ConnectivityProbe() { Join(); }
+ConnectivityProbe::~ConnectivityProbe() {
+    Join();
+}
 
 void ConnectivityProbe::Join() {
     if (worker_.joinable()) worker_.join();
 }
 
-bool ConnectivityProbe::ParseAddress(const std::string& address, std::string& origin, std::string& path) {
+bool ConnectivityProbe::ParseAddress(const std::string& address, std::string& origin,
+                                     std::string& path) {
     std::size_t schemeEnd = address.find("://");
     if (schemeEnd == std::string::npos) return false;
     const std::string scheme = address.substr(0, schemeEnd);
@@ -48,7 +51,8 @@ bool ConnectivityProbe::Start(const std::string& address) {
             client.set_follow_location(false);
             // The time-outs above hold per read only; a server that trickles
             // its answer would keep the probe, and the quit that joins it, alive.
-            HttpDeadline deadline(client, HttpDeadline::Clock::now() + std::chrono::seconds(TIMEOUT_SECONDS));
+            HttpDeadline deadline(
+                client, HttpDeadline::Clock::now() + std::chrono::seconds(TIMEOUT_SECONDS));
             auto response = client.Get(path);
             deadline.Done();
             reached = static_cast<bool>(response) && !deadline.expired();

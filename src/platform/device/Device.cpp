@@ -35,7 +35,9 @@ bool HasAllowedScheme(std::string_view url) {
 
 }  // namespace
 
-std::string Device::TemporaryCachePath() { return EnsureDir(std::filesystem::path(State().dataDirectory) / "cache"); }
+std::string Device::TemporaryCachePath() {
+    return EnsureDir(std::filesystem::path(State().dataDirectory) / "cache");
+}
 
 std::string Device::GalleryAlbumPath(std::string_view album) {
     std::string safe;
@@ -60,7 +62,8 @@ std::string Device::PicturesAlbumPath(std::string_view album, std::string* error
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir, ec)) {
-        if (error) *error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
+        if (error)
+            *error = "cannot make the folder " + dir.string() + (ec ? ": " + ec.message() : "");
         return {};
     }
     return dir.string();

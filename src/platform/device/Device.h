@@ -47,7 +47,8 @@ public:
     // sizes are given; 360 when the density is unknown.
     static float screenWidthPoints() {
         const float d = dpi();
-        return d > 0.0f && screenWidth() > 0 ? static_cast<float>(screenWidth()) * 160.0f / d : 360.0f;
+        return d > 0.0f && screenWidth() > 0 ? static_cast<float>(screenWidth()) * 160.0f / d
+                                             : 360.0f;
     }
     static const ScreenSafeArea& safeArea() { return State().safeArea; }
     static bool IsInternetReachable() { return State().internetReachable; }

@@ -1,8 +1,8 @@
 #include "device/DeviceClock.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -53,7 +53,8 @@ DeviceClock*& Installed() {
 }  // namespace
 
 std::int64_t DateTime::ToEpochMillis() const {
-    std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    std::int64_t days =
+        DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
     return ((days * 24 + hour) * 60 + minute) * 60000LL + second * 1000LL + millisecond;
 }
 
@@ -80,26 +81,31 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     std::string s(text.substr(0, 64));
     DateTime t;
     int consumed = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &t.year, &t.month, &t.day, &consumed) != 3) return std::nullopt;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &t.year, &t.month, &t.day, &consumed) != 3)
+        return std::nullopt;
     std::string_view rest = std::string_view(s).substr(static_cast<std::size_t>(consumed));
     if (!rest.empty() && (rest[0] == 'T' || rest[0] == ' ')) {
         std::string time(rest.substr(1));
         int n = 0;
-        int fields = std::sscanf(time.c_str(), "%2d:%2d%n:%2d%n", &t.hour, &t.minute, &n, &t.second, &n);
+        int fields =
+            std::sscanf(time.c_str(), "%2d:%2d%n:%2d%n", &t.hour, &t.minute, &n, &t.second, &n);
         if (fields < 2) return std::nullopt;
         if (fields == 2) t.second = 0;
         std::string_view tail = std::string_view(time).substr(static_cast<std::size_t>(n));
         if (!tail.empty() && tail[0] == '.') {
             int ms = 0, digits = 0;
-            for (std::size_t i = 1; i < tail.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(tail[i])); ++i, ++digits) {
+            for (std::size_t i = 1;
+                 i < tail.size() && digits < 3 && std::isdigit(static_cast<unsigned char>(tail[i]));
+                 ++i, ++digits) {
                 ms = ms * 10 + (tail[i] - '0');
             }
             while (digits < 3) ms *= 10, ++digits;
             t.millisecond = ms;
         }
     }
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour < 0 ||
-        t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59) {
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
+        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
+        t.second > 59) {
         return std::nullopt;
     }
     t = FromEpochMillis(t.ToEpochMillis());  // fills dayOfWeek
@@ -108,7 +114,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
 
 std::string DateTime::ToIso() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute, second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
     return buf;
 }
 
@@ -160,6 +167,8 @@ DeviceClock& DeviceClock::Current() {
     return clock ? *clock : fallback;
 }
 
-void DeviceClock::Install(DeviceClock* clock) { Installed() = clock; }
+void DeviceClock::Install(DeviceClock* clock) {
+    Installed() = clock;
+}
 
 }  // namespace engine

@@ -48,7 +48,9 @@ public:
     std::int64_t UnixSeconds() const { return FloorDiv(UtcMillis(), 1000); }
     std::int64_t UnixMinutes() const { return FloorDiv(UtcMillis(), 60000); }
     DateTime Utc() const { return DateTime::FromEpochMillis(UtcMillis()); }
-    DateTime Local() const { return DateTime::FromEpochMillis(UtcMillis() + localOffsetMinutes_ * 60000LL); }
+    DateTime Local() const {
+        return DateTime::FromEpochMillis(UtcMillis() + localOffsetMinutes_ * 60000LL);
+    }
 
     // Moves the clock so that now reads as the given moment (both modes).
     void SetUtcMillis(std::int64_t millis);

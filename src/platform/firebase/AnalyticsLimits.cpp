@@ -8,8 +8,12 @@ namespace {
 
 constexpr const char* RESERVED_PREFIXES[] = {"firebase_", "google_", "ga_"};
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsNameChar(char c) { return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsNameChar(char c) {
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_';
+}
 
 // Names in log lines are cut short; a hostile name can be long.
 std::string Shown(std::string_view name) {
@@ -28,20 +32,25 @@ std::size_t AnalyticsLimits::TextLength(std::string_view text) {
     return n;
 }
 
-std::optional<std::string> AnalyticsLimits::NameProblem(std::string_view name, std::size_t maxLength) {
+std::optional<std::string> AnalyticsLimits::NameProblem(std::string_view name,
+                                                        std::size_t maxLength) {
     if (name.empty()) return std::string("is empty");
-    if (name.size() > maxLength) return "is longer than " + std::to_string(maxLength) + " characters";
+    if (name.size() > maxLength)
+        return "is longer than " + std::to_string(maxLength) + " characters";
     if (!IsAsciiLetter(name.front())) return std::string("does not start with a letter");
     for (char c : name) {
-        if (!IsNameChar(c)) return std::string("has a character other than letters, digits and underscores");
+        if (!IsNameChar(c))
+            return std::string("has a character other than letters, digits and underscores");
     }
     for (const char* prefix : RESERVED_PREFIXES) {
-        if (name.rfind(prefix, 0) == 0) return std::string("starts with the reserved prefix \"") + prefix + "\"";
+        if (name.rfind(prefix, 0) == 0)
+            return std::string("starts with the reserved prefix \"") + prefix + "\"";
     }
     return std::nullopt;
 }
 
-AnalyticsParameters AnalyticsLimits::Apply(AnalyticsParameters parameters, std::vector<std::string>& problems) {
+AnalyticsParameters AnalyticsLimits::Apply(AnalyticsParameters parameters,
+                                           std::vector<std::string>& problems) {
     AnalyticsParameters kept;
     std::optional<int> firstError;
     std::string firstErrorName;
@@ -54,7 +63,8 @@ AnalyticsParameters AnalyticsLimits::Apply(AnalyticsParameters parameters, std::
     };
     for (auto& p : parameters) {
         if (auto problem = NameProblem(p.name)) {
-            drop(p, p.name.size() > MAX_NAME_LENGTH ? PARAMETER_NAME_TOO_LONG : INVALID_PARAMETER_NAME,
+            drop(p,
+                 p.name.size() > MAX_NAME_LENGTH ? PARAMETER_NAME_TOO_LONG : INVALID_PARAMETER_NAME,
                  "its name " + *problem);
             continue;
         }

@@ -36,10 +36,12 @@ public:
     };
 
     // Why `name` cannot be used, or none when it can.
-    static std::optional<std::string> NameProblem(std::string_view name, std::size_t maxLength = MAX_NAME_LENGTH);
+    static std::optional<std::string> NameProblem(std::string_view name,
+                                                  std::size_t maxLength = MAX_NAME_LENGTH);
     // The parameters the service keeps, in order; one line per dropped
     // parameter goes to `problems`.
-    static AnalyticsParameters Apply(AnalyticsParameters parameters, std::vector<std::string>& problems);
+    static AnalyticsParameters Apply(AnalyticsParameters parameters,
+                                     std::vector<std::string>& problems);
     // Characters (code points) of UTF-8 text.
     static std::size_t TextLength(std::string_view text);
 };

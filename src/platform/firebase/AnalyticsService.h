@@ -21,9 +21,12 @@ struct AnalyticsParameter {
 
     AnalyticsParameter(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
     AnalyticsParameter(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
-    AnalyticsParameter(std::string n, int v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
-    AnalyticsParameter(std::string n, long v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
-    AnalyticsParameter(std::string n, long long v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+    AnalyticsParameter(std::string n, int v)
+        : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+    AnalyticsParameter(std::string n, long v)
+        : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+    AnalyticsParameter(std::string n, long long v)
+        : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
     AnalyticsParameter(std::string n, double v) : name(std::move(n)), value(v) {}
 };
 

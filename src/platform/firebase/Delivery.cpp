@@ -11,8 +11,9 @@ void DeliverAfter(float seconds, std::function<void()> answer) {
         return;
     }
     engine.scheduler().After(
-        seconds, [&engine, answer = std::move(answer)]() mutable { engine.Post(std::move(answer)); }, nullptr,
-        TimeBase::Unscaled);
+        seconds,
+        [&engine, answer = std::move(answer)]() mutable { engine.Post(std::move(answer)); },
+        nullptr, TimeBase::Unscaled);
 }
 
 }  // namespace engine::firebase

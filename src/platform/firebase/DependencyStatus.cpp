@@ -21,7 +21,8 @@ constexpr StatusNames NAMES[] = {
     {DependencyStatus::UnavailableMissing, "UnavailableMissing", "unavailable_missing"},
     {DependencyStatus::UnavailablePermission, "UnavailablePermission", "unavailable_permission"},
     {DependencyStatus::UnavailableUpdating, "UnavailableUpdating", "unavailable_updating"},
-    {DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired", "unavailable_update_required"},
+    {DependencyStatus::UnavailableUpdaterequired, "UnavailableUpdaterequired",
+     "unavailable_update_required"},
     {DependencyStatus::UnavailableOther, "UnavailableOther", "unavailable_other"},
 };
 
@@ -43,7 +44,8 @@ const char* DependencyStatusSetting(DependencyStatus status) {
 
 std::optional<DependencyStatus> ParseDependencyStatus(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (const auto& n : NAMES) {
         if (lower == n.setting) return n.status;
     }

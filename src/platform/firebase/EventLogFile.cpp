@@ -12,7 +12,8 @@ void EventLogFile::Append(const std::string& line) {
         out_.open(file_, std::ios::app | std::ios::binary);
         if (!out_) {
             failed_ = true;
-            Debug::LogWarning("Analytics: cannot write " + file_.string() + "; events are kept in memory only");
+            Debug::LogWarning("Analytics: cannot write " + file_.string() +
+                              "; events are kept in memory only");
             return;
         }
     }
@@ -20,7 +21,8 @@ void EventLogFile::Append(const std::string& line) {
     out_.flush();
     if (!out_) {
         failed_ = true;
-        Debug::LogWarning("Analytics: writing " + file_.string() + " failed; events are kept in memory only");
+        Debug::LogWarning("Analytics: writing " + file_.string() +
+                          " failed; events are kept in memory only");
     }
 }
 

@@ -29,7 +29,8 @@ std::string ApplyOutcome(const std::string& text, SandboxRemoteConfig& remote) {
         return {};
     }
     auto outcome = ParseFetchOutcome(text);
-    if (!outcome) return "\"outcome\" must be success, error, throttled, invalid, pending or unavailable";
+    if (!outcome)
+        return "\"outcome\" must be success, error, throttled, invalid, pending or unavailable";
     remote.SetFetchOutcome(*outcome);
     if (app) app->SetStatus(DependencyStatus::Available);
     return {};
@@ -45,7 +46,8 @@ std::string ApplyServerValues(const Json& set, SandboxRemoteConfig& remote) {
         } else if (value.is_null()) {
             remote.SetServerValue(key, std::nullopt);
         } else {
-            return "\"set\": the value of \"" + key + "\" must be a text, a number, a boolean or null";
+            return "\"set\": the value of \"" + key +
+                   "\" must be a text, a number, a boolean or null";
         }
     }
     return {};
@@ -59,7 +61,8 @@ std::string RemoteConfigCommand(const Json& req, Json& ans) {
         if (auto err = ApplyOutcome(it->get<std::string>(), *remote); !err.empty()) return err;
     }
     if (auto it = req.find("dependency"); it != req.end()) {
-        auto status = it->is_string() ? ParseDependencyStatus(it->get<std::string>()) : std::nullopt;
+        auto status =
+            it->is_string() ? ParseDependencyStatus(it->get<std::string>()) : std::nullopt;
         auto* app = dynamic_cast<SandboxApp*>(&FirebaseServices::App());
         if (!status) return "\"dependency\" must be available, unavailable_other, ...";
         if (!app) return "the app check in use is not the sandbox";
@@ -88,7 +91,8 @@ std::string EventsCommand(const Json& req, Json& ans) {
     if (!analytics) return "the analytics service in use is not the sandbox";
     std::size_t since = 0;
     if (auto it = req.find("since"); it != req.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 0) return "\"since\" must be a whole number from 0";
+        if (!it->is_number_integer() || it->get<long long>() < 0)
+            return "\"since\" must be a whole number from 0";
         since = static_cast<std::size_t>(it->get<long long>());
     }
     const auto& events = analytics->events();
@@ -96,7 +100,10 @@ std::string EventsCommand(const Json& req, Json& ans) {
     for (std::size_t i = since; i < events.size(); ++i) {
         Json params = Json::object();
         for (const auto& p : events[i].parameters) params[p.name] = ValueJson(p.value);
-        list.push_back({{"index", i}, {"id", events[i].id}, {"time", events[i].time}, {"name", events[i].name},
+        list.push_back({{"index", i},
+                        {"id", events[i].id},
+                        {"time", events[i].time},
+                        {"name", events[i].name},
                         {"params", std::move(params)}});
     }
     ans["count"] = events.size();
@@ -127,12 +134,14 @@ std::string MessageCommand(const Json& req, Json& ans) {
 // or from the index "since" (as the events command counts) when given.
 std::string EventCondition(const Json& req, Driver::Condition& condition, std::string& what) {
     auto name = req.find("event");
-    if (!name->is_string() || name->get<std::string>().empty()) return "\"event\" must name an analytics event";
+    if (!name->is_string() || name->get<std::string>().empty())
+        return "\"event\" must name an analytics event";
     auto* analytics = dynamic_cast<SandboxAnalytics*>(&FirebaseServices::Analytics());
     if (!analytics) return "the analytics service in use is not the sandbox";
     std::size_t from = analytics->events().size();
     if (auto it = req.find("since"); it != req.end()) {
-        if (!it->is_number_integer() || it->get<long long>() < 0) return "\"since\" must be a whole number from 0";
+        if (!it->is_number_integer() || it->get<long long>() < 0)
+            return "\"since\" must be a whole number from 0";
         from = static_cast<std::size_t>(it->get<long long>());
     }
     const std::string wanted = name->get<std::string>();

@@ -38,11 +38,14 @@ struct FirebaseRegistry {
     }
 };
 
-FirebaseRegistry& Registry() { return Engine::Get().Module<FirebaseRegistry>(); }
+FirebaseRegistry& Registry() {
+    return Engine::Get().Module<FirebaseRegistry>();
+}
 
 DependencyStatus StatusSetting(const std::string& text) {
     if (auto status = ParseDependencyStatus(text)) return *status;
-    Debug::LogWarning("Firebase sandbox: unknown dependencyStatus \"" + text + "\"; using unavailable_other");
+    Debug::LogWarning("Firebase sandbox: unknown dependencyStatus \"" + text +
+                      "\"; using unavailable_other");
     return DependencyStatus::UnavailableOther;
 }
 
@@ -64,9 +67,13 @@ void FirebaseServices::Configure(FirebaseSettings settings) {
     r.settings = std::move(settings);
 }
 
-const FirebaseSettings& FirebaseServices::settings() { return Registry().settings; }
+const FirebaseSettings& FirebaseServices::settings() {
+    return Registry().settings;
+}
 
-const SandboxSettings& FirebaseServices::sandboxSettings() { return Registry().Sandbox(); }
+const SandboxSettings& FirebaseServices::sandboxSettings() {
+    return Registry().Sandbox();
+}
 
 AppCheck& FirebaseServices::App() {
     FirebaseRegistry& r = Registry();
@@ -82,8 +89,8 @@ RemoteConfigService& FirebaseServices::RemoteConfig() {
     if (!r.remoteConfig) {
         const SandboxSettings& s = r.Sandbox();
         r.remoteConfig = std::make_unique<SandboxRemoteConfig>(r.settings.remoteConfigSource,
-                                                               OutcomeSetting(s.fetchOutcome), s.latencySeconds,
-                                                               s.throttleSeconds);
+                                                               OutcomeSetting(s.fetchOutcome),
+                                                               s.latencySeconds, s.throttleSeconds);
     }
     return *r.remoteConfig;
 }
@@ -91,7 +98,8 @@ RemoteConfigService& FirebaseServices::RemoteConfig() {
 AnalyticsService& FirebaseServices::Analytics() {
     FirebaseRegistry& r = Registry();
     if (!r.analytics) {
-        if (r.settings.dataDirectory.empty()) Debug::Log("Analytics sandbox: no data directory; events stay in memory");
+        if (r.settings.dataDirectory.empty())
+            Debug::Log("Analytics sandbox: no data directory; events stay in memory");
         r.analytics = std::make_unique<SandboxAnalytics>(r.settings.dataDirectory);
     }
     return *r.analytics;
@@ -103,7 +111,9 @@ MessagingService& FirebaseServices::Messaging() {
     return *r.messaging;
 }
 
-void FirebaseServices::Install(std::unique_ptr<AppCheck> app) { Registry().app = std::move(app); }
+void FirebaseServices::Install(std::unique_ptr<AppCheck> app) {
+    Registry().app = std::move(app);
+}
 void FirebaseServices::Install(std::unique_ptr<RemoteConfigService> remoteConfig) {
     Registry().remoteConfig = std::move(remoteConfig);
 }

@@ -54,7 +54,8 @@ public:
     // Fetches unless the last successful fetch is younger than the cache
     // expiration (then it answers at once from that fetch). The one-argument
     // form takes the settings' minimum fetch interval as the expiration.
-    virtual void FetchAsync(std::uint64_t cacheExpirationMillis, std::function<void(FetchTaskState)> done) = 0;
+    virtual void FetchAsync(std::uint64_t cacheExpirationMillis,
+                            std::function<void(FetchTaskState)> done) = 0;
     void FetchAsync(std::function<void(FetchTaskState)> done) {
         FetchAsync(configSettings().minimumFetchIntervalInMilliseconds, std::move(done));
     }

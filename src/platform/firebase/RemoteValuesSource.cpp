@@ -17,7 +17,9 @@ namespace {
 // A remote value file is one object of key to text.
 constexpr int MAX_DEPTH = 64;
 
-std::string Shortened(std::string_view text) { return ShortPrefix(text, 120); }
+std::string Shortened(std::string_view text) {
+    return ShortPrefix(text, 120);
+}
 
 RemoteValuesResult Failure(std::string error) {
     RemoteValuesResult r;
@@ -27,7 +29,9 @@ RemoteValuesResult Failure(std::string error) {
 
 }  // namespace
 
-bool RemoteValuesSource::IsHttp(std::string_view source) { return source.rfind("http://", 0) == 0; }
+bool RemoteValuesSource::IsHttp(std::string_view source) {
+    return source.rfind("http://", 0) == 0;
+}
 
 std::optional<HttpAddress> RemoteValuesSource::ParseHttpAddress(std::string_view url) {
     if (!IsHttp(url)) return std::nullopt;
@@ -42,7 +46,8 @@ std::optional<HttpAddress> RemoteValuesSource::ParseHttpAddress(std::string_view
         std::string_view port = hostPort.substr(colon + 1);
         int value = 0;
         auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-        if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535) return std::nullopt;
+        if (ec != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)
+            return std::nullopt;
         address.port = value;
     }
     if (host.empty() || host.find_first_of("@[] ") != std::string_view::npos) return std::nullopt;
@@ -67,8 +72,8 @@ RemoteValuesResult RemoteValuesSource::Parse(std::string_view text, std::string_
             // The service only holds texts; a number or a flag is what its text says.
             result.values[key] = value.dump();
         } else if (result.warnings.size() < 16) {
-            result.warnings.push_back(std::string(origin) + ": dropped \"" + Shortened(key) + "\", whose value is " +
-                                      value.type_name() + ", not a text");
+            result.warnings.push_back(std::string(origin) + ": dropped \"" + Shortened(key) +
+                                      "\", whose value is " + value.type_name() + ", not a text");
         }
     }
     return result;
@@ -84,13 +89,17 @@ RemoteValuesResult RemoteValuesSource::ReadFile(const std::filesystem::path& fil
 RemoteValuesResult RemoteValuesSource::ReadResource(std::string_view resourcePath) {
     auto text = Resources::LoadText(resourcePath);
     if (!text) return Failure("the resource " + std::string(resourcePath) + " is missing");
-    if (text->size() > MAX_BYTES) return Failure("the resource " + std::string(resourcePath) + " is larger than 1 MiB");
+    if (text->size() > MAX_BYTES)
+        return Failure("the resource " + std::string(resourcePath) + " is larger than 1 MiB");
     return Parse(*text, resourcePath);
 }
 
-RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url, std::chrono::milliseconds timeout) {
+RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url,
+                                               std::chrono::milliseconds timeout) {
     auto address = ParseHttpAddress(url);
-    if (!address) return Failure("\"" + Shortened(std::string(url)) + "\" is not an http://HOST:PORT/PATH address");
+    if (!address)
+        return Failure("\"" + Shortened(std::string(url)) +
+                       "\" is not an http://HOST:PORT/PATH address");
     const auto seconds = static_cast<time_t>(timeout.count() / 1000);
     const auto micros = static_cast<time_t>(timeout.count() % 1000 * 1000);
     httplib::Client client(address->host, address->port);
@@ -123,10 +132,14 @@ RemoteValuesResult RemoteValuesSource::HttpGet(std::string_view url, std::chrono
     watch.Done();
     tooSlow = tooSlow || watch.expired();
     std::string origin = "the answer of " + Shortened(std::string(url));
-    if (tooSlow) return Failure(origin + " did not end within " + std::to_string(timeout.count()) + " ms");
+    if (tooSlow)
+        return Failure(origin + " did not end within " + std::to_string(timeout.count()) + " ms");
     if (tooLarge) return Failure(origin + " is larger than 1 MiB");
-    if (!result) return Failure("GET " + Shortened(std::string(url)) + " failed: " + httplib::to_string(result.error()));
-    if (result->status != 200) return Failure(origin + " has HTTP status " + std::to_string(result->status));
+    if (!result)
+        return Failure("GET " + Shortened(std::string(url)) +
+                       " failed: " + httplib::to_string(result.error()));
+    if (result->status != 200)
+        return Failure(origin + " has HTTP status " + std::to_string(result->status));
     return Parse(body, origin);
 }
 

@@ -9,7 +9,8 @@ namespace engine::firebase {
 
 class SandboxApp : public AppCheck {
 public:
-    SandboxApp(DependencyStatus status, float latencySeconds) : status_(status), latency_(latencySeconds) {}
+    SandboxApp(DependencyStatus status, float latencySeconds)
+        : status_(status), latency_(latencySeconds) {}
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;
 

@@ -11,9 +11,11 @@ namespace engine::firebase {
 SandboxMessaging::SandboxMessaging(float latencySeconds) : latency_(latencySeconds) {
     // A made-up token for this run. It is not kept anywhere: a registration
     // token is a credential, and nothing in the game needs it again.
-    RandomGenerator random(static_cast<std::uint32_t>(DeviceClock::Current().UtcMillis()) ^ 0x5EED7043u);
+    RandomGenerator random(static_cast<std::uint32_t>(DeviceClock::Current().UtcMillis()) ^
+                           0x5EED7043u);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "sandbox-%08x%08x%08x", random.NextBits(), random.NextBits(), random.NextBits());
+    std::snprintf(buf, sizeof buf, "sandbox-%08x%08x%08x", random.NextBits(), random.NextBits(),
+                  random.NextBits());
     token_ = buf;
 }
 
@@ -21,7 +23,8 @@ SandboxMessaging::~SandboxMessaging() = default;
 
 void SandboxMessaging::Subscribe(TokenHandler onToken, MessageHandler onMessage) {
     subscribers_.push_back({onToken, std::move(onMessage)});
-    if (onToken) DeliverAfter(latency_, [onToken = std::move(onToken), token = token_] { onToken(token); });
+    if (onToken)
+        DeliverAfter(latency_, [onToken = std::move(onToken), token = token_] { onToken(token); });
 }
 
 void SandboxMessaging::Send(RemoteMessage message) {

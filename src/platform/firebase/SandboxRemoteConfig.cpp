@@ -23,8 +23,9 @@ struct OutcomeName {
 };
 
 constexpr OutcomeName OUTCOMES[] = {
-    {FetchOutcome::Success, "success"}, {FetchOutcome::Error, "error"},     {FetchOutcome::Throttled, "throttled"},
-    {FetchOutcome::Invalid, "invalid"}, {FetchOutcome::Pending, "pending"},
+    {FetchOutcome::Success, "success"},     {FetchOutcome::Error, "error"},
+    {FetchOutcome::Throttled, "throttled"}, {FetchOutcome::Invalid, "invalid"},
+    {FetchOutcome::Pending, "pending"},
 };
 
 std::map<std::string, std::string> ReadTextMap(const nlohmann::json& object) {
@@ -40,7 +41,8 @@ std::map<std::string, std::string> ReadTextMap(const nlohmann::json& object) {
 
 std::optional<FetchOutcome> ParseFetchOutcome(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     for (const auto& o : OUTCOMES) {
         if (lower == o.name) return o.outcome;
     }
@@ -54,9 +56,12 @@ const char* FetchOutcomeName(FetchOutcome outcome) {
     return "error";
 }
 
-SandboxRemoteConfig::SandboxRemoteConfig(std::string source, FetchOutcome outcome, float latencySeconds,
-                                         int throttleSeconds)
-    : source_(std::move(source)), outcome_(outcome), latency_(latencySeconds), throttleSeconds_(throttleSeconds) {
+SandboxRemoteConfig::SandboxRemoteConfig(std::string source, FetchOutcome outcome,
+                                         float latencySeconds, int throttleSeconds)
+    : source_(std::move(source)),
+      outcome_(outcome),
+      latency_(latencySeconds),
+      throttleSeconds_(throttleSeconds) {
     Restore();
 }
 
@@ -86,14 +91,17 @@ void SandboxRemoteConfig::SetServerValue(const std::string& key, std::optional<s
     serverOverrides_[key] = std::move(value);
 }
 
-void SandboxRemoteConfig::FetchAsync(std::uint64_t cacheExpirationMillis, std::function<void(FetchTaskState)> done) {
+void SandboxRemoteConfig::FetchAsync(std::uint64_t cacheExpirationMillis,
+                                     std::function<void(FetchTaskState)> done) {
     const std::int64_t now = DeviceClock::Current().UtcMillis();
-    const bool cached = info_.fetchTimeMillis > 0 && now >= info_.fetchTimeMillis &&
-                        static_cast<std::uint64_t>(now - info_.fetchTimeMillis) < cacheExpirationMillis;
+    const bool cached =
+        info_.fetchTimeMillis > 0 && now >= info_.fetchTimeMillis &&
+        static_cast<std::uint64_t>(now - info_.fetchTimeMillis) < cacheExpirationMillis;
     if (cached) {
         // Answered from the last fetch: no request, the fetched values stay.
         info_.lastFetchStatus = LastFetchStatus::Success;
-        if (done) DeliverAfter(latency_, [done = std::move(done)] { done(FetchTaskState::Completed); });
+        if (done)
+            DeliverAfter(latency_, [done = std::move(done)] { done(FetchTaskState::Completed); });
         return;
     }
     if (info_.throttledEndTimeMillis > now) {
@@ -107,9 +115,15 @@ void SandboxRemoteConfig::FetchAsync(std::uint64_t cacheExpirationMillis, std::f
         return;
     }
     switch (outcome_) {
-        case FetchOutcome::Success: StartNetworkFetch(std::move(done)); return;
-        case FetchOutcome::Error: FailFetch(FetchFailureReason::Error, std::move(done)); return;
-        case FetchOutcome::Invalid: FailFetch(FetchFailureReason::Invalid, std::move(done)); return;
+        case FetchOutcome::Success:
+            StartNetworkFetch(std::move(done));
+            return;
+        case FetchOutcome::Error:
+            FailFetch(FetchFailureReason::Error, std::move(done));
+            return;
+        case FetchOutcome::Invalid:
+            FailFetch(FetchFailureReason::Invalid, std::move(done));
+            return;
         case FetchOutcome::Throttled:
             info_.throttledEndTimeMillis = now + static_cast<std::int64_t>(throttleSeconds_) * 1000;
             FailFetch(FetchFailureReason::Throttled, std::move(done));
@@ -121,7 +135,8 @@ void SandboxRemoteConfig::FetchAsync(std::uint64_t cacheExpirationMillis, std::f
     }
 }
 
-void SandboxRemoteConfig::FailFetch(FetchFailureReason reason, std::function<void(FetchTaskState)> done) {
+void SandboxRemoteConfig::FailFetch(FetchFailureReason reason,
+                                    std::function<void(FetchTaskState)> done) {
     info_.lastFetchStatus = LastFetchStatus::Failure;
     info_.lastFetchFailureReason = reason;
     if (done) DeliverAfter(latency_, [done = std::move(done)] { done(FetchTaskState::Faulted); });
@@ -131,12 +146,14 @@ void SandboxRemoteConfig::StartNetworkFetch(std::function<void(FetchTaskState)> 
     ++networkFetchCount_;
     info_.lastFetchStatus = LastFetchStatus::Pending;
     if (!RemoteValuesSource::IsHttp(source_)) {
-        RemoteValuesResult result = source_.empty() ? RemoteValuesSource::ReadResource("Settings/RemoteConfig")
-                                                    : RemoteValuesSource::ReadFile(source_);
+        RemoteValuesResult result = source_.empty()
+                                        ? RemoteValuesSource::ReadResource("Settings/RemoteConfig")
+                                        : RemoteValuesSource::ReadFile(source_);
         std::weak_ptr<int> alive = alive_;
-        DeliverAfter(latency_, [this, alive, result = std::move(result), done = std::move(done)]() mutable {
-            if (alive.lock()) FinishNetworkFetch(std::move(result), std::move(done));
-        });
+        DeliverAfter(latency_,
+                     [this, alive, result = std::move(result), done = std::move(done)]() mutable {
+                         if (alive.lock()) FinishNetworkFetch(std::move(result), std::move(done));
+                     });
         return;
     }
     std::erase_if(network_, [](std::future<void>& f) {
@@ -154,10 +171,11 @@ void SandboxRemoteConfig::StartNetworkFetch(std::function<void(FetchTaskState)> 
     // until the answer is really in, so the game's own give-up (later than
     // the time-out) never overtakes a request that is still running.
     std::shared_ptr<OutsideRequests> requests = engine->outsideRequests();
-    const int ticket = requests->Begin(engine->time().unscaledTime + static_cast<double>(timeout.count()) / 1000.0,
-                                       OutsideRequests::Clock::now() + timeout);
-    network_.push_back(std::async(std::launch::async, [this, engine, alive, url, timeout, requests, ticket,
-                                                       done = std::move(done)]() mutable {
+    const int ticket =
+        requests->Begin(engine->time().unscaledTime + static_cast<double>(timeout.count()) / 1000.0,
+                        OutsideRequests::Clock::now() + timeout);
+    network_.push_back(std::async(std::launch::async, [this, engine, alive, url, timeout, requests,
+                                                       ticket, done = std::move(done)]() mutable {
         RemoteValuesResult result = RemoteValuesSource::HttpGet(url, timeout);
         engine->Post([this, alive, result = std::move(result), done = std::move(done)]() mutable {
             if (alive.lock()) FinishNetworkFetch(std::move(result), std::move(done));
@@ -166,8 +184,10 @@ void SandboxRemoteConfig::StartNetworkFetch(std::function<void(FetchTaskState)> 
     }));
 }
 
-void SandboxRemoteConfig::FinishNetworkFetch(RemoteValuesResult result, std::function<void(FetchTaskState)> done) {
-    for (const auto& warning : result.warnings) Debug::LogWarning("RemoteConfig sandbox: " + warning);
+void SandboxRemoteConfig::FinishNetworkFetch(RemoteValuesResult result,
+                                             std::function<void(FetchTaskState)> done) {
+    for (const auto& warning : result.warnings)
+        Debug::LogWarning("RemoteConfig sandbox: " + warning);
     if (!result.ok) {
         Debug::LogWarning("RemoteConfig sandbox: fetch failed: " + result.error);
         info_.lastFetchStatus = LastFetchStatus::Failure;
@@ -202,15 +222,19 @@ void SandboxRemoteConfig::ActivateAsync(std::function<void(bool)> done) {
 
 ConfigValue SandboxRemoteConfig::GetValue(std::string_view key) const {
     std::string k(key);
-    if (auto it = active_.find(k); it != active_.end()) return ConfigValue(it->second, ValueSource::RemoteValue);
-    if (auto it = defaults_.find(k); it != defaults_.end()) return ConfigValue(it->second, ValueSource::DefaultValue);
+    if (auto it = active_.find(k); it != active_.end())
+        return ConfigValue(it->second, ValueSource::RemoteValue);
+    if (auto it = defaults_.find(k); it != defaults_.end())
+        return ConfigValue(it->second, ValueSource::DefaultValue);
     return ConfigValue({}, ValueSource::StaticValue);
 }
 
 std::map<std::string, ConfigValue> SandboxRemoteConfig::AllValues() const {
     std::map<std::string, ConfigValue> all;
-    for (const auto& [key, value] : defaults_) all[key] = ConfigValue(value, ValueSource::DefaultValue);
-    for (const auto& [key, value] : active_) all[key] = ConfigValue(value, ValueSource::RemoteValue);
+    for (const auto& [key, value] : defaults_)
+        all[key] = ConfigValue(value, ValueSource::DefaultValue);
+    for (const auto& [key, value] : active_)
+        all[key] = ConfigValue(value, ValueSource::RemoteValue);
     return all;
 }
 
@@ -241,7 +265,8 @@ void SandboxRemoteConfig::Persist() const {
     state["fetchedIsNewer"] = fetchedIsNewer_;
     state["fetchTime"] = info_.fetchTimeMillis;
     // Overrides set from C++ may hold any bytes; the library refuses bad UTF-8.
-    PlayerPrefs::SetString(STORE_KEY, state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    PlayerPrefs::SetString(STORE_KEY,
+                           state.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace engine::firebase

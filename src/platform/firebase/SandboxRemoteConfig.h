@@ -36,14 +36,16 @@ public:
 
     // `source`: a file path, an http:// address, or empty for the resource
     // "Settings/RemoteConfig".
-    SandboxRemoteConfig(std::string source, FetchOutcome outcome, float latencySeconds, int throttleSeconds);
+    SandboxRemoteConfig(std::string source, FetchOutcome outcome, float latencySeconds,
+                        int throttleSeconds);
     ~SandboxRemoteConfig() override;
 
     void SetDefaultsAsync(ConfigDefaults defaults, std::function<void()> done) override;
     void SetConfigSettings(const ConfigSettings& settings) override { settings_ = settings; }
     ConfigSettings configSettings() const override { return settings_; }
     using RemoteConfigService::FetchAsync;
-    void FetchAsync(std::uint64_t cacheExpirationMillis, std::function<void(FetchTaskState)> done) override;
+    void FetchAsync(std::uint64_t cacheExpirationMillis,
+                    std::function<void(FetchTaskState)> done) override;
     ConfigInfo info() const override { return info_; }
     void ActivateAsync(std::function<void(bool)> done) override;
     ConfigValue GetValue(std::string_view key) const override;

@@ -20,10 +20,12 @@ std::optional<bool> ToBool(const Json& value) {
 
 template <class Json>
 std::optional<std::int64_t> ToInt64(const Json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned()) return value.template get<std::int64_t>();
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return value.template get<std::int64_t>();
     if (value.is_number_unsigned()) {
         const auto raw = value.template get<std::uint64_t>();
-        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
+        if (raw > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return std::nullopt;
         return static_cast<std::int64_t>(raw);
     }
     if (value.is_number_float()) {
@@ -40,7 +42,8 @@ std::optional<std::int64_t> ToInt64(const Json& value) {
 template <class Json>
 std::optional<int> ToInt(const Json& value) {
     const auto wide = ToInt64(value);
-    if (!wide || *wide < std::numeric_limits<int>::min() || *wide > std::numeric_limits<int>::max()) {
+    if (!wide || *wide < std::numeric_limits<int>::min() ||
+        *wide > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
     return static_cast<int>(*wide);
@@ -98,7 +101,8 @@ std::optional<std::map<std::string, std::string>> ToStringMap(const Json& value)
 }  // namespace
 
 template <class Json>
-JsonFieldReader<Json>::JsonFieldReader(const Json& object, FieldWarnings& warnings, std::string path)
+JsonFieldReader<Json>::JsonFieldReader(const Json& object, FieldWarnings& warnings,
+                                       std::string path)
     : object_(object), warnings_(warnings), path_(std::move(path)) {}
 
 template <class Json>
@@ -122,7 +126,8 @@ void JsonFieldReader<Json>::WarnWrongType(std::string_view path, std::string_vie
 
 template <class Json>
 template <class T, class Convert>
-void JsonFieldReader<Json>::Read(const char* name, T& value, std::string_view expected, Convert convert) {
+void JsonFieldReader<Json>::Read(const char* name, T& value, std::string_view expected,
+                                 Convert convert) {
     const Json* member = Find(name);
     if (member == nullptr) return;
     auto converted = convert(*member);
@@ -170,7 +175,8 @@ void JsonFieldReader<Json>::Field(const char* name, std::vector<int>& value) {
 
 template <class Json>
 void JsonFieldReader<Json>::Field(const char* name, std::vector<float>& value) {
-    Read(name, value, "list of float", [](const Json& v) { return ToList<float>(v, ToFloat<Json>); });
+    Read(name, value, "list of float",
+         [](const Json& v) { return ToList<float>(v, ToFloat<Json>); });
 }
 
 template <class Json>
@@ -180,13 +186,15 @@ void JsonFieldReader<Json>::Field(const char* name, std::vector<bool>& value) {
 
 template <class Json>
 void JsonFieldReader<Json>::Field(const char* name, std::vector<std::string>& value) {
-    Read(name, value, "list of string", [](const Json& v) { return ToList<std::string>(v, ToString<Json>); });
+    Read(name, value, "list of string",
+         [](const Json& v) { return ToList<std::string>(v, ToString<Json>); });
 }
 
 template <class Json>
 void JsonFieldReader<Json>::Field(const char* name, std::vector<std::vector<int>>& value) {
     const auto toRow = [](const Json& row) { return ToList<int>(row, ToInt<Json>); };
-    Read(name, value, "list of lists of int", [&](const Json& v) { return ToList<std::vector<int>>(v, toRow); });
+    Read(name, value, "list of lists of int",
+         [&](const Json& v) { return ToList<std::vector<int>>(v, toRow); });
 }
 
 template <class Json>
@@ -195,7 +203,8 @@ void JsonFieldReader<Json>::Field(const char* name, std::map<std::string, std::s
 }
 
 template <class Json>
-void JsonFieldReader<Json>::NestedRecord(const char* name, const std::function<void(FieldVisitor&)>& visit) {
+void JsonFieldReader<Json>::NestedRecord(const char* name,
+                                         const std::function<void(FieldVisitor&)>& visit) {
     const Json* member = Find(name);
     if (member == nullptr) return;
     if (!member->is_object()) {

@@ -21,7 +21,8 @@ double FloatForJson(float value) {
     const auto written = std::to_chars(text, text + sizeof text, value);
     double shortest = 0.0;
     const auto read = std::from_chars(text, written.ptr, shortest);
-    if (written.ec != std::errc{} || read.ec != std::errc{} || static_cast<float>(shortest) != value) {
+    if (written.ec != std::errc{} || read.ec != std::errc{} ||
+        static_cast<float>(shortest) != value) {
         return static_cast<double>(value);
     }
     return shortest;
@@ -50,17 +51,29 @@ Json JsonFieldWriter::Number(const char* name, double value) {
     return Json(nullptr);
 }
 
-void JsonFieldWriter::Field(const char* name, bool& value) { object_[name] = value; }
-void JsonFieldWriter::Field(const char* name, int& value) { object_[name] = value; }
-void JsonFieldWriter::Field(const char* name, std::int64_t& value) { object_[name] = value; }
+void JsonFieldWriter::Field(const char* name, bool& value) {
+    object_[name] = value;
+}
+void JsonFieldWriter::Field(const char* name, int& value) {
+    object_[name] = value;
+}
+void JsonFieldWriter::Field(const char* name, std::int64_t& value) {
+    object_[name] = value;
+}
 
 void JsonFieldWriter::Field(const char* name, float& value) {
     object_[name] = std::isfinite(value) ? Json(FloatForJson(value)) : Number(name, value);
 }
 
-void JsonFieldWriter::Field(const char* name, double& value) { object_[name] = Number(name, value); }
-void JsonFieldWriter::Field(const char* name, std::string& value) { object_[name] = String(value); }
-void JsonFieldWriter::Field(const char* name, std::vector<int>& value) { object_[name] = value; }
+void JsonFieldWriter::Field(const char* name, double& value) {
+    object_[name] = Number(name, value);
+}
+void JsonFieldWriter::Field(const char* name, std::string& value) {
+    object_[name] = String(value);
+}
+void JsonFieldWriter::Field(const char* name, std::vector<int>& value) {
+    object_[name] = value;
+}
 
 void JsonFieldWriter::Field(const char* name, std::vector<float>& value) {
     Json list = Json::array();
@@ -71,7 +84,8 @@ void JsonFieldWriter::Field(const char* name, std::vector<float>& value) {
             continue;
         }
         list.push_back(nullptr);
-        if (!warned) warnings_.Warn(PathOf(name), "holds a number that is not finite, written as null");
+        if (!warned)
+            warnings_.Warn(PathOf(name), "holds a number that is not finite, written as null");
         warned = true;
     }
     object_[name] = std::move(list);
@@ -106,7 +120,8 @@ void JsonFieldWriter::Field(const char* name, std::map<std::string, std::string>
     object_[name] = std::move(members);
 }
 
-void JsonFieldWriter::NestedRecord(const char* name, const std::function<void(FieldVisitor&)>& visit) {
+void JsonFieldWriter::NestedRecord(const char* name,
+                                   const std::function<void(FieldVisitor&)>& visit) {
     Json nested;
     JsonFieldWriter writer(nested, warnings_, PathOf(name));
     visit(writer);

@@ -12,11 +12,11 @@
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
-#include <list>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,9 @@ class FieldVisitor;
 
 // A type is a record when it lists its fields for a visitor.
 template <class T>
-concept Record = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept Record = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 // The visitor's view of a list of records or a nested record, so that the
 // reader and writer (compiled once, in a .cpp) can handle any record type.
@@ -52,14 +54,15 @@ public:
     virtual void Field(const char* name, std::vector<std::string>& value) = 0;
     virtual void Field(const char* name, std::vector<std::vector<int>>& value) = 0;
     virtual void Field(const char* name, std::map<std::string, std::string>& value) = 0;
-    virtual void NestedRecord(const char* name, const std::function<void(FieldVisitor&)>& visit) = 0;
+    virtual void NestedRecord(const char* name,
+                              const std::function<void(FieldVisitor&)>& visit) = 0;
     virtual void RecordList(const char* name, const RecordListAccess& list) = 0;
 
     // Enumerations are stored as their integer value. The value is written
     // back only when the visitor changed it, so that writing a const record
     // (the writer casts const away) never stores into it.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(const char* name, E& value) {
         static_assert(sizeof(E) <= sizeof(int), "an enumeration field must fit in an int");
         int raw = static_cast<int>(value);
@@ -86,19 +89,22 @@ public:
     // walk keeps its place instead of counting from the front each time.
     template <Record R>
     void Field(const char* name, std::list<R>& records) {
-        auto at = std::make_shared<std::pair<std::size_t, typename std::list<R>::iterator>>(0, records.begin());
-        RecordList(name, RecordListAccess{
-                             [&records] { return records.size(); },
-                             [&records, at](std::size_t n) {
-                                 records.resize(n);
-                                 *at = {0, records.begin()};
-                             },
-                             [&records, at](std::size_t i, FieldVisitor& v) {
-                                 if (i != at->first) *at = {i, std::next(records.begin(), static_cast<std::ptrdiff_t>(i))};
-                                 at->second->Fields(v);
-                                 *at = {i + 1, std::next(at->second)};
-                             },
-                         });
+        auto at = std::make_shared<std::pair<std::size_t, typename std::list<R>::iterator>>(
+            0, records.begin());
+        RecordList(
+            name, RecordListAccess{
+                      [&records] { return records.size(); },
+                      [&records, at](std::size_t n) {
+                          records.resize(n);
+                          *at = {0, records.begin()};
+                      },
+                      [&records, at](std::size_t i, FieldVisitor& v) {
+                          if (i != at->first)
+                              *at = {i, std::next(records.begin(), static_cast<std::ptrdiff_t>(i))};
+                          at->second->Fields(v);
+                          *at = {i + 1, std::next(at->second)};
+                      },
+                  });
     }
 
     // The call form used by records: v("name", field).

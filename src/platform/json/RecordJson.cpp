@@ -40,10 +40,12 @@ std::optional<nlohmann::json> Parse(std::string_view text, std::string_view docu
 std::string WriteRecordJson(const RecordFields& fields) {
     // The writer already repairs strings; the replace handler keeps dump()
     // from ever throwing all the same.
-    return WriteRecordJsonValue(fields).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return WriteRecordJsonValue(fields).dump(-1, ' ', false,
+                                             nlohmann::ordered_json::error_handler_t::replace);
 }
 
-bool ReadRecordJson(std::string_view text, std::string_view documentName, const RecordFields& fields) {
+bool ReadRecordJson(std::string_view text, std::string_view documentName,
+                    const RecordFields& fields) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
         WarnUnreadable(documentName, "is empty");
         return false;
@@ -65,7 +67,8 @@ bool ReadRecordJson(std::string_view text, std::string_view documentName, const 
     const std::optional<nlohmann::json> document = Parse(text, documentName);
     if (!document) return false;
     if (!isValidUtf8 && document->is_object()) {
-        Debug::LogWarning(std::string(documentName) + ": document holds invalid UTF-8, bad bytes replaced by U+FFFD");
+        Debug::LogWarning(std::string(documentName) +
+                          ": document holds invalid UTF-8, bad bytes replaced by U+FFFD");
     }
     return ReadRecordJsonValue(*document, documentName, fields);
 }

@@ -34,7 +34,8 @@ std::string WriteRecordJson(const RecordFields& fields);
 // Fills the fields from text (the caller has reset them to their defaults).
 // Returns false, with one warning naming the document, when the text is not a
 // JSON object; true otherwise, even if some fields kept their default.
-bool ReadRecordJson(std::string_view text, std::string_view documentName, const RecordFields& fields);
+bool ReadRecordJson(std::string_view text, std::string_view documentName,
+                    const RecordFields& fields);
 
 template <Record R>
 std::string ToJson(const R& record) {

@@ -14,7 +14,8 @@ namespace {
 template <class Json>
 bool ReadObject(const Json& value, std::string_view documentName, const RecordFields& fields) {
     if (!value.is_object()) {
-        Debug::LogWarning(std::string(documentName) + ": document is not a JSON object, kept the default record");
+        Debug::LogWarning(std::string(documentName) +
+                          ": document is not a JSON object, kept the default record");
         return false;
     }
     FieldWarnings warnings(documentName);
@@ -38,7 +39,8 @@ bool ReadRecordJsonValue(const nlohmann::ordered_json& value, std::string_view d
     return ReadObject(value, documentName, fields);
 }
 
-bool ReadRecordJsonValue(const nlohmann::json& value, std::string_view documentName, const RecordFields& fields) {
+bool ReadRecordJsonValue(const nlohmann::json& value, std::string_view documentName,
+                         const RecordFields& fields) {
     return ReadObject(value, documentName, fields);
 }
 

@@ -18,7 +18,8 @@ nlohmann::ordered_json WriteRecordJsonValue(const RecordFields& fields);
 // Fills the fields from an object; false (with a warning) when value is not one.
 bool ReadRecordJsonValue(const nlohmann::ordered_json& value, std::string_view documentName,
                          const RecordFields& fields);
-bool ReadRecordJsonValue(const nlohmann::json& value, std::string_view documentName, const RecordFields& fields);
+bool ReadRecordJsonValue(const nlohmann::json& value, std::string_view documentName,
+                         const RecordFields& fields);
 
 template <Record R>
 nlohmann::ordered_json ToJsonValue(const R& record) {
@@ -27,10 +28,11 @@ nlohmann::ordered_json ToJsonValue(const R& record) {
 
 // Resets record to R{}, then fills it from value.
 template <Record R, class Json>
-    requires std::same_as<Json, nlohmann::json> || std::same_as<Json, nlohmann::ordered_json>
+requires std::same_as<Json, nlohmann::json> || std::same_as<Json, nlohmann::ordered_json>
 bool FromJsonValue(const Json& value, R& record, std::string_view documentName) {
     record = R{};
-    return ReadRecordJsonValue(value, documentName, [&record](FieldVisitor& v) { record.Fields(v); });
+    return ReadRecordJsonValue(value, documentName,
+                               [&record](FieldVisitor& v) { record.Fields(v); });
 }
 
 }  // namespace engine

@@ -25,18 +25,27 @@ LogLevel& MinimumLevel() {
 
 const char* LevelPrefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
 
 }  // namespace
 
-void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
-void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Debug::Log(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Debug::LogWarning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Debug::LogError(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Debug::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(SinkMutex());
@@ -45,7 +54,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
         CurrentSink()(level, text);
         return;
     }
-    std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(text.size()), text.data());
+    std::fprintf(stderr, "%s%.*s\n", LevelPrefix(level), static_cast<int>(text.size()),
+                 text.data());
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {
@@ -66,7 +76,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Debug::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Debug::SetSink(std::move(previous_));
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& line : lines_) {

@@ -211,7 +211,9 @@ void DisplayListPainter::DrawSliced(const DrawCommand& cmd) {
     const float us[4] = {0.0f, b.left / natural->x, 1.0f - b.right / natural->x, 1.0f};
     const float vs[4] = {0.0f, b.top / natural->y, 1.0f - b.bottom / natural->y, 1.0f};
     const int texW = image->width, texH = image->height;
-    auto texel = [](float t, int size) { return static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * size)); };
+    auto texel = [](float t, int size) {
+        return static_cast<int>(std::lround(std::clamp(t, 0.0f, 1.0f) * size));
+    };
     Tint(image->texture, cmd);
     const Vec2 pivot = box_.ToTarget(cmd.pivot);
     const int flip = (cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) | (cmd.flipY ? SDL_FLIP_VERTICAL : 0);

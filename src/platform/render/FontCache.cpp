@@ -97,7 +97,8 @@ const TextLines& FontCache::Lines(TTF_Font* font, std::string_view text, float w
         layouts_.clear();
         layoutsStale_ = false;
     }
-    if (auto it = layouts_.find(LayoutKey{font, wrapWidth, text}); it != layouts_.end()) return it->second->lines;
+    if (auto it = layouts_.find(LayoutKey{font, wrapWidth, text}); it != layouts_.end())
+        return it->second->lines;
     auto layout = std::make_unique<Layout>();
     layout->text = std::string(text);
     layout->lines = LayOut(font, layout->text, wrapWidth);

@@ -50,7 +50,8 @@ float SdlRenderServices::SpriteAlphaAt(std::string_view spritePath, float u, flo
     return a / 255.0f;
 }
 
-bool SdlRenderServices::ReadSpritePixels(std::string_view spritePath, int width, int height, Pixels& out) {
+bool SdlRenderServices::ReadSpritePixels(std::string_view spritePath, int width, int height,
+                                         Pixels& out) {
     const SpriteCache::Image* image =
         sprites_->Get(spritePath, static_cast<float>(width), static_cast<float>(height));
     if (!image || !image->surface) return false;
@@ -60,7 +61,8 @@ bool SdlRenderServices::ReadSpritePixels(std::string_view spritePath, int width,
     out.height = s->h;
     out.rgba.resize(static_cast<std::size_t>(s->w) * s->h * 4);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
         std::copy_n(row, s->w * 4, out.rgba.data() + static_cast<std::size_t>(y) * s->w * 4);
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);

@@ -22,8 +22,8 @@ public:
 
     Vec2 SpriteSize(std::string_view spritePath) override;
     float SpriteAlphaAt(std::string_view spritePath, float u, float v) override;
-    Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize,
-                     float wrapWidth, bool bold) override;
+    Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth,
+                     bool bold) override;
     bool ReadSpritePixels(std::string_view spritePath, int width, int height, Pixels& out) override;
 
 private:

@@ -11,8 +11,8 @@
 
 #include "log/Debug.h"
 #include "resources/PixelSurface.h"
-#include "resources/SvgSize.h"
 #include "resources/Resources.h"
+#include "resources/SvgSize.h"
 #include "resources/TextFile.h"
 
 namespace engine {
@@ -104,14 +104,15 @@ const SpriteCache::Image* SpriteCache::GetSurface(std::string_view path) {
         entry.image.width = source->width();
         entry.image.height = source->height();
         if (renderer_) {
-            entry.image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                    source->width(), source->height());
+            entry.image.texture =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  source->width(), source->height());
             if (!entry.image.texture) return nullptr;
             SDL_SetTextureBlendMode(entry.image.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.image.texture, SDL_ScaleModeLinear);
         } else {
-            entry.image.surface =
-                SDL_CreateRGBSurfaceWithFormat(0, source->width(), source->height(), 32, SDL_PIXELFORMAT_RGBA32);
+            entry.image.surface = SDL_CreateRGBSurfaceWithFormat(
+                0, source->width(), source->height(), 32, SDL_PIXELFORMAT_RGBA32);
             if (!entry.image.surface) return nullptr;
         }
         dirty = {0, 0, source->width(), source->height()};
@@ -120,7 +121,8 @@ const SpriteCache::Image* SpriteCache::GetSurface(std::string_view path) {
     }
     entry.version = source->version();
     if (dirty.empty()) return &entry.image;
-    const std::uint8_t* first = source->pixels() + static_cast<std::size_t>(dirty.y) * source->pitch() + dirty.x * 4;
+    const std::uint8_t* first =
+        source->pixels() + static_cast<std::size_t>(dirty.y) * source->pitch() + dirty.x * 4;
     if (entry.image.texture) {
         SDL_Rect r{dirty.x, dirty.y, dirty.w, dirty.h};
         SDL_UpdateTexture(entry.image.texture, &r, first, source->pitch());
@@ -129,8 +131,8 @@ const SpriteCache::Image* SpriteCache::GetSurface(std::string_view path) {
         if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
         for (int row = 0; row < dirty.h; ++row) {
             std::copy_n(first + static_cast<std::size_t>(row) * source->pitch(), dirty.w * 4,
-                        static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(dirty.y + row) * s->pitch +
-                            dirty.x * 4);
+                        static_cast<std::uint8_t*>(s->pixels) +
+                            static_cast<std::size_t>(dirty.y + row) * s->pitch + dirty.x * 4);
         }
         if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
     }

@@ -115,7 +115,8 @@ void WindowTarget::HoldFrameRate(int frameRate) {
     if (elapsed >= interval) return;
     const Uint64 before = SDL_GetPerformanceCounter();
     SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
-    lastHold_ = static_cast<double>(SDL_GetPerformanceCounter() - before) / SDL_GetPerformanceFrequency();
+    lastHold_ =
+        static_cast<double>(SDL_GetPerformanceCounter() - before) / SDL_GetPerformanceFrequency();
 }
 
 Vec2 WindowTarget::WindowToCanvas(float x, float y) const {

@@ -41,13 +41,19 @@ struct ResourceCache {
     std::map<std::string, std::shared_ptr<void>> records;
 };
 
-ResourceCache& Cache() { return Engine::Get().Module<ResourceCache>(); }
+ResourceCache& Cache() {
+    return Engine::Get().Module<ResourceCache>();
+}
 
 }  // namespace
 
-void Resources::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
+void Resources::SetContentRoot(std::filesystem::path root) {
+    Root() = std::move(root);
+}
 
-const std::filesystem::path& Resources::ContentRoot() { return Root(); }
+const std::filesystem::path& Resources::ContentRoot() {
+    return Root();
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -57,7 +63,8 @@ bool Resources::IsSafePath(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == ".." || part == ".") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -65,7 +72,8 @@ bool Resources::IsSafePath(std::string_view path) {
     return true;
 }
 
-std::optional<std::filesystem::path> Resources::Find(std::string_view path, std::initializer_list<const char*> exts) {
+std::optional<std::filesystem::path> Resources::Find(std::string_view path,
+                                                     std::initializer_list<const char*> exts) {
     if (!IsSafePath(path)) return std::nullopt;
     for (const char* ext : exts) {
         std::filesystem::path file = Root() / (std::string(path) + ext);
@@ -100,15 +108,16 @@ std::optional<std::string> Resources::LoadText(std::string_view path, const char
     return text;
 }
 
-bool Resources::ReadRecord(std::string_view path, const std::function<bool(std::string_view, std::string_view)>& read) {
+bool Resources::ReadRecord(std::string_view path,
+                           const std::function<bool(std::string_view, std::string_view)>& read) {
     if (!IsSafePath(path)) {
         Debug::LogWarning("Resources: refused the resource path \"" + std::string(path) + "\"");
         return false;
     }
     auto text = LoadText(path);
     if (!text) {
-        Debug::LogWarning("Resources: no asset at \"" + std::string(path) + "\" (content/" + std::string(path) +
-                          ".json)");
+        Debug::LogWarning("Resources: no asset at \"" + std::string(path) + "\" (content/" +
+                          std::string(path) + ".json)");
         return false;
     }
     return read(*text, "content/" + std::string(path) + ".json");
@@ -120,18 +129,26 @@ std::shared_ptr<void> Resources::Cached(const std::string& key) {
     return it == records.end() ? nullptr : it->second;
 }
 
-void Resources::Store(const std::string& key, std::shared_ptr<void> value) { Cache().records[key] = std::move(value); }
+void Resources::Store(const std::string& key, std::shared_ptr<void> value) {
+    Cache().records[key] = std::move(value);
+}
 
 void Resources::UnloadUnusedAssets() {
     auto& records = Cache().records;
     std::erase_if(records, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-void Resources::ClearCache() { Cache().records.clear(); }
+void Resources::ClearCache() {
+    Cache().records.clear();
+}
 
-void Resources::RegisterPrefab(std::string path, PrefabBuilder builder) { Prefabs()[std::move(path)] = std::move(builder); }
+void Resources::RegisterPrefab(std::string path, PrefabBuilder builder) {
+    Prefabs()[std::move(path)] = std::move(builder);
+}
 
-bool Resources::HasPrefab(std::string_view path) { return Prefabs().count(path) > 0; }
+bool Resources::HasPrefab(std::string_view path) {
+    return Prefabs().count(path) > 0;
+}
 
 GameObject* Resources::Instantiate(std::string_view prefabPath, GameObject* parent) {
     auto it = Prefabs().find(prefabPath);

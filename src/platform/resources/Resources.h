@@ -30,7 +30,8 @@ public:
     // content folder: "..", absolute paths and backslashes are refused.
     static bool IsSafePath(std::string_view path);
     // The file for a path with one of the given extensions, if it exists.
-    static std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<const char*> exts);
+    static std::optional<std::filesystem::path> Find(std::string_view path,
+                                                     std::initializer_list<const char*> exts);
     static std::optional<std::string> LoadText(std::string_view path, const char* ext = ".json");
 
     template <Record T>
@@ -59,7 +60,8 @@ public:
 private:
     static std::shared_ptr<void> Cached(const std::string& key);
     static void Store(const std::string& key, std::shared_ptr<void> value);
-    static bool ReadRecord(std::string_view path, const std::function<bool(std::string_view, std::string_view)>& read);
+    static bool ReadRecord(std::string_view path,
+                           const std::function<bool(std::string_view, std::string_view)>& read);
 };
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !IsDestroying();
@@ -54,8 +56,12 @@ int Component::StartCoroutine(Sequence sequence) {
     return Engine::Get().coroutines().Start(std::move(sequence), this);
 }
 
-void Component::StopCoroutine(int id) { Engine::Get().coroutines().Stop(id); }
+void Component::StopCoroutine(int id) {
+    Engine::Get().coroutines().Stop(id);
+}
 
-void Component::StopAllCoroutines() { Engine::Get().coroutines().StopOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    Engine::Get().coroutines().StopOwnedBy(this);
+}
 
 }  // namespace engine

@@ -16,20 +16,27 @@ Awaiter Sequence::promise_type::await_transform(WaitForSeconds w) {
 Awaiter Sequence::promise_type::await_transform(WaitForSecondsRealtime w) {
     return Awaiter{Awaiter::Kind::Realtime, w.seconds, {}, state};
 }
-Awaiter Sequence::promise_type::await_transform(NextFrame) { return Awaiter{Awaiter::Kind::NextFrame, 0, {}, state}; }
+Awaiter Sequence::promise_type::await_transform(NextFrame) {
+    return Awaiter{Awaiter::Kind::NextFrame, 0, {}, state};
+}
 Awaiter Sequence::promise_type::await_transform(EndOfFrame) {
     return Awaiter{Awaiter::Kind::EndOfFrame, 0, {}, state};
 }
 Awaiter Sequence::promise_type::await_transform(WaitUntil w) {
     return Awaiter{Awaiter::Kind::Until, 0, std::move(w.condition), state};
 }
-NestedAwaiter Sequence::promise_type::await_transform(Sequence&& child) { return NestedAwaiter{std::move(child), state}; }
-NestedAwaiter Sequence::promise_type::await_transform(Sequence& child) { return NestedAwaiter{std::move(child), state}; }
+NestedAwaiter Sequence::promise_type::await_transform(Sequence&& child) {
+    return NestedAwaiter{std::move(child), state};
+}
+NestedAwaiter Sequence::promise_type::await_transform(Sequence& child) {
+    return NestedAwaiter{std::move(child), state};
+}
 
 namespace {
 
 // Polls a condition once per frame, stepping the sequence once it holds.
-void ScheduleUntil(std::weak_ptr<CoroutineState> weak, std::coroutine_handle<> h, std::function<bool()> condition) {
+void ScheduleUntil(std::weak_ptr<CoroutineState> weak, std::coroutine_handle<> h,
+                   std::function<bool()> condition) {
     auto s = weak.lock();
     if (!s) return;
     s->runner->scheduler().NextFrame([weak, h, condition = std::move(condition)]() mutable {
@@ -58,10 +65,18 @@ void Awaiter::await_suspend(std::coroutine_handle<> h) {
         if (auto st = weak.lock()) st->runner->Step(st, h);
     };
     switch (kind) {
-        case Kind::Seconds: scheduler.After(seconds, step, nullptr, TimeBase::Scaled); break;
-        case Kind::Realtime: scheduler.After(seconds, step, nullptr, TimeBase::Unscaled); break;
-        case Kind::NextFrame: scheduler.NextFrame(step); break;
-        case Kind::EndOfFrame: scheduler.EndOfFrame(step); break;
+        case Kind::Seconds:
+            scheduler.After(seconds, step, nullptr, TimeBase::Scaled);
+            break;
+        case Kind::Realtime:
+            scheduler.After(seconds, step, nullptr, TimeBase::Unscaled);
+            break;
+        case Kind::NextFrame:
+            scheduler.NextFrame(step);
+            break;
+        case Kind::EndOfFrame:
+            scheduler.EndOfFrame(step);
+            break;
         case Kind::Until:
             if (condition && condition()) {
                 scheduler.NextFrame(step);
@@ -87,7 +102,8 @@ int CoroutineRunner::Start(Sequence sequence, const Object* owner) {
     return IsRunning(id) ? id : 0;
 }
 
-void CoroutineRunner::Step(const std::shared_ptr<CoroutineState>& state, std::coroutine_handle<> h) {
+void CoroutineRunner::Step(const std::shared_ptr<CoroutineState>& state,
+                           std::coroutine_handle<> h) {
     if (!running_.count(state->id)) return;
     if (state->stopped || (state->hasOwner && !IsAlive(state->owner))) {
         Finish(state);
@@ -143,6 +159,8 @@ void CoroutineRunner::StopAll() {
     for (int id : ids) Stop(id);
 }
 
-bool CoroutineRunner::IsRunning(int id) const { return running_.count(id) > 0; }
+bool CoroutineRunner::IsRunning(int id) const {
+    return running_.count(id) > 0;
+}
 
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options)
-    : clock_(options.clockMode), store_(options.store ? std::move(options.store) : std::make_unique<MemoryStore>()) {
+    : clock_(options.clockMode),
+      store_(options.store ? std::move(options.store) : std::make_unique<MemoryStore>()) {
     if (current_) {
         Debug::LogError("A second engine was created; the newest one becomes current");
     }
@@ -50,7 +51,9 @@ Engine& Engine::Get() {
     return *current_;
 }
 
-bool Engine::Exists() { return current_ != nullptr; }
+bool Engine::Exists() {
+    return current_ != nullptr;
+}
 
 RandomGenerator& Engine::shuffleRandom() {
     // Seeded once, on first use, from the run's seed or the clock.
@@ -58,7 +61,9 @@ RandomGenerator& Engine::shuffleRandom() {
     return *shuffleRandom_;
 }
 
-void Engine::Boot(int firstScene) { scenes_.LoadImmediately(firstScene); }
+void Engine::Boot(int firstScene) {
+    scenes_.LoadImmediately(firstScene);
+}
 
 float Engine::frameInterval() const {
     int fps = time_.targetFrameRate > 0 ? time_.targetFrameRate : 60;
@@ -85,7 +90,9 @@ void Engine::StepFrames(int count) {
     }
 }
 
-void Engine::RegisterComponent(Component* component) { components_.emplace_back(component); }
+void Engine::RegisterComponent(Component* component) {
+    components_.emplace_back(component);
+}
 
 template <class F>
 void Engine::ForEachComponent(F&& f) {
@@ -274,7 +281,8 @@ void Engine::DestroyComponentNow(Component* component) {
     scheduler_.CancelOwnedBy(component);
     GameObject* go = component->gameObject_;
     auto& list = go->components_;
-    auto it = std::find_if(list.begin(), list.end(), [component](const auto& p) { return p.get() == component; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
         component->Release();
         list.erase(it);

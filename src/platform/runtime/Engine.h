@@ -96,7 +96,9 @@ public:
 
     // Plug-in singletons remember that they were destroyed at quit.
     void MarkSingletonDestroyed(std::type_index type) { destroyedSingletons_.insert(type); }
-    bool WasSingletonDestroyed(std::type_index type) const { return destroyedSingletons_.count(type) > 0; }
+    bool WasSingletonDestroyed(std::type_index type) const {
+        return destroyedSingletons_.count(type) > 0;
+    }
 
     // Per-engine state of a module that the runtime does not know (tweens,
     // UI event system, audio): made on first use, dies with the engine.
@@ -165,8 +167,14 @@ private:
 };
 
 // Unity-style shortcuts for game code.
-inline void Destroy(Object* object, float delaySeconds = 0.0f) { Engine::Get().Destroy(object, delaySeconds); }
-inline SceneManager& Scenes() { return Engine::Get().scenes(); }
-inline void DontDestroyOnLoad(GameObject* object) { Engine::Get().scenes().DontDestroyOnLoad(object); }
+inline void Destroy(Object* object, float delaySeconds = 0.0f) {
+    Engine::Get().Destroy(object, delaySeconds);
+}
+inline SceneManager& Scenes() {
+    return Engine::Get().scenes();
+}
+inline void DontDestroyOnLoad(GameObject* object) {
+    Engine::Get().scenes().DontDestroyOnLoad(object);
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name) : transform_(*this) { SetName(std::move(name)); }
+GameObject::GameObject(std::string name) : transform_(*this) {
+    SetName(std::move(name));
+}
 
 GameObject::~GameObject() {
     Release();
@@ -49,8 +51,10 @@ bool GameObject::IsAncestorOf(const GameObject* other) const {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    std::vector<std::unique_ptr<GameObject>>& siblings = parent_ ? parent_->children_ : rootScene_->roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    std::vector<std::unique_ptr<GameObject>>& siblings =
+        parent_ ? parent_->children_ : rootScene_->roots_;
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;

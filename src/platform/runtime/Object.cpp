@@ -4,6 +4,8 @@ namespace engine {
 
 Object::Object() : cell_(std::make_shared<Cell>(Cell{this})) {}
 
-Object::~Object() { cell_->target = nullptr; }
+Object::~Object() {
+    cell_->target = nullptr;
+}
 
 }  // namespace engine

@@ -50,8 +50,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : cell_(target ? static_cast<const Object*>(target)->cell() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const {
         if (!cell_ || !cell_->target) return nullptr;

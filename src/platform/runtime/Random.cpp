@@ -19,13 +19,27 @@ float RandomGenerator::Value() {
     return static_cast<float>(static_cast<double>(NextBits()) / 4294967295.0);
 }
 
-float RandomGenerator::Range(float a, float b) { return a + (b - a) * Value(); }
+float RandomGenerator::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
-int Random::Range(int a, int b) { return Shared().Range(a, b); }
-float Random::Range(float a, float b) { return Shared().Range(a, b); }
-float Random::value() { return Shared().Value(); }
-void Random::InitState(std::uint32_t seed) { Shared().Seed(seed); }
-RandomGenerator& Random::Shared() { return Engine::Get().random(); }
-RandomGenerator& Random::ShuffleGenerator() { return Engine::Get().shuffleRandom(); }
+int Random::Range(int a, int b) {
+    return Shared().Range(a, b);
+}
+float Random::Range(float a, float b) {
+    return Shared().Range(a, b);
+}
+float Random::value() {
+    return Shared().Value();
+}
+void Random::InitState(std::uint32_t seed) {
+    Shared().Seed(seed);
+}
+RandomGenerator& Random::Shared() {
+    return Engine::Get().random();
+}
+RandomGenerator& Random::ShuffleGenerator() {
+    return Engine::Get().shuffleRandom();
+}
 
 }  // namespace engine

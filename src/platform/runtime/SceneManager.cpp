@@ -25,7 +25,8 @@ GameObject* Scene::FindRoot(std::string_view name) const {
 }
 
 SceneManager::SceneManager()
-    : active_(std::make_unique<Scene>(-1, "")), kept_(std::make_unique<Scene>(-2, "DontDestroyOnLoad")) {}
+    : active_(std::make_unique<Scene>(-1, "")),
+      kept_(std::make_unique<Scene>(-2, "DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -41,11 +42,14 @@ const SceneManager::Entry* SceneManager::FindEntry(int buildIndex) const {
     return nullptr;
 }
 
-bool SceneManager::HasScene(int buildIndex) const { return FindEntry(buildIndex) != nullptr; }
+bool SceneManager::HasScene(int buildIndex) const {
+    return FindEntry(buildIndex) != nullptr;
+}
 
 void SceneManager::LoadScene(int buildIndex) {
     if (!HasScene(buildIndex)) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " is not registered");
         return;
     }
     pendingLoad_ = buildIndex;
@@ -55,7 +59,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
     op->sceneIndex_ = buildIndex;
     if (!HasScene(buildIndex)) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " is not registered");
         op->done_ = true;
         op->progress_ = 1.0f;
         return op;
@@ -72,7 +77,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     if (root->rootScene_ == kept_.get()) return;
     Scene* from = root->rootScene_;
     if (!from) return;
-    auto it = std::find_if(from->roots_.begin(), from->roots_.end(), [root](const auto& p) { return p.get() == root; });
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                           [root](const auto& p) { return p.get() == root; });
     if (it == from->roots_.end()) return;
     std::unique_ptr<GameObject> moved = std::move(*it);
     from->roots_.erase(it);
@@ -83,7 +89,8 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 void SceneManager::LoadImmediately(int buildIndex) {
     const Entry* entry = FindEntry(buildIndex);
     if (!entry) {
-        Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not registered");
+        Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
+                        " is not registered");
         return;
     }
     Engine& engine = Engine::Get();

@@ -13,19 +13,22 @@ Scheduler::TaskId Scheduler::Add(Task task) {
     return id;
 }
 
-Scheduler::TaskId Scheduler::After(float delaySeconds, std::function<void()> action, const Object* owner,
-                                   TimeBase base) {
+Scheduler::TaskId Scheduler::After(float delaySeconds, std::function<void()> action,
+                                   const Object* owner, TimeBase base) {
     double now = base == TimeBase::Scaled ? scaledNow_ : unscaledNow_;
     double delay = delaySeconds > 0.0f ? delaySeconds : 0.0;
-    return Add({0, Kind::Timer, base, now + delay, 0, owner != nullptr, WeakOf(owner), std::move(action)});
+    return Add(
+        {0, Kind::Timer, base, now + delay, 0, owner != nullptr, WeakOf(owner), std::move(action)});
 }
 
 Scheduler::TaskId Scheduler::NextFrame(std::function<void()> action, const Object* owner) {
-    return Add({0, Kind::NextFrame, TimeBase::Scaled, 0.0, 0, owner != nullptr, WeakOf(owner), std::move(action)});
+    return Add({0, Kind::NextFrame, TimeBase::Scaled, 0.0, 0, owner != nullptr, WeakOf(owner),
+                std::move(action)});
 }
 
 Scheduler::TaskId Scheduler::EndOfFrame(std::function<void()> action, const Object* owner) {
-    return Add({0, Kind::EndOfFrame, TimeBase::Scaled, 0.0, 0, owner != nullptr, WeakOf(owner), std::move(action)});
+    return Add({0, Kind::EndOfFrame, TimeBase::Scaled, 0.0, 0, owner != nullptr, WeakOf(owner),
+                std::move(action)});
 }
 
 void Scheduler::Cancel(TaskId id) {
@@ -45,7 +48,8 @@ bool Scheduler::IsPending(TaskId id) const {
 void Scheduler::RunMatching(const std::function<bool(const Task&)>& isDue) {
     // Take the due tasks out first: running one may add or cancel others.
     std::vector<Task> due;
-    auto split = std::stable_partition(tasks_.begin(), tasks_.end(), [&](const Task& t) { return !isDue(t); });
+    auto split = std::stable_partition(tasks_.begin(), tasks_.end(),
+                                       [&](const Task& t) { return !isDue(t); });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(tasks_.end()));
     tasks_.erase(split, tasks_.end());
     // Frame tasks first, then timers by deadline; ties keep queue order.
@@ -53,7 +57,8 @@ void Scheduler::RunMatching(const std::function<bool(const Task&)>& isDue) {
         int group = t.kind != Kind::Timer ? 0 : (t.base == TimeBase::Scaled ? 1 : 2);
         return std::tuple(group, t.kind == Kind::Timer ? t.due : 0.0, t.id);
     };
-    std::sort(due.begin(), due.end(), [&](const Task& a, const Task& b) { return key(a) < key(b); });
+    std::sort(due.begin(), due.end(),
+              [&](const Task& a, const Task& b) { return key(a) < key(b); });
     for (auto& task : due) {
         if (task.hasOwner && !IsAlive(task.owner)) continue;
         task.action();
@@ -66,9 +71,13 @@ void Scheduler::RunDue(double scaledNow, double unscaledNow, int frame) {
     frame_ = frame;
     RunMatching([&](const Task& t) {
         switch (t.kind) {
-            case Kind::Timer: return t.frame < frame && t.due <= (t.base == TimeBase::Scaled ? scaledNow : unscaledNow);
-            case Kind::NextFrame: return t.frame < frame;
-            case Kind::EndOfFrame: return false;
+            case Kind::Timer:
+                return t.frame < frame &&
+                       t.due <= (t.base == TimeBase::Scaled ? scaledNow : unscaledNow);
+            case Kind::NextFrame:
+                return t.frame < frame;
+            case Kind::EndOfFrame:
+                return false;
         }
         return false;
     });

@@ -128,7 +128,8 @@ struct Sequence::promise_type::NestedAwaiter {
         return h;
     }
     void await_resume() {
-        if (child.valid() && child.handle().promise().error) std::rethrow_exception(child.handle().promise().error);
+        if (child.valid() && child.handle().promise().error)
+            std::rethrow_exception(child.handle().promise().error);
     }
 };
 

@@ -50,13 +50,15 @@ public:
     static T* Instance() {
         Engine& engine = Engine::Get();
         if (engine.WasSingletonDestroyed(typeid(T))) {
-            Debug::LogWarning("[Singleton] Singleton was already destroyed by quiting game. Returning null");
+            Debug::LogWarning(
+                "[Singleton] Singleton was already destroyed by quiting game. Returning null");
             return nullptr;
         }
         Ref<T>& ref = instance();
         if (!ref) {
             if (engine.quitting()) {
-                Debug::LogWarning("[Singleton] Singleton was already destroyed by quiting game. Returning null");
+                Debug::LogWarning(
+                    "[Singleton] Singleton was already destroyed by quiting game. Returning null");
                 return nullptr;
             }
             GameObject* go = GameObject::Create(std::string("(singleton) ") + typeid(T).name());

@@ -32,7 +32,9 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view defaul
     return e && e->type == ValueType::String ? e->stringValue : std::string(defaultValue);
 }
 
-bool MemoryStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool MemoryStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void MemoryStore::SetInt(std::string_view key, int value) {
     Entry& e = Slot(key);

@@ -13,7 +13,9 @@ KeyValueStore*& Installed() {
 
 }  // namespace
 
-void PlayerPrefs::Install(KeyValueStore* store) { Installed() = store; }
+void PlayerPrefs::Install(KeyValueStore* store) {
+    Installed() = store;
+}
 
 KeyValueStore& PlayerPrefs::Store() {
     static MemoryStore fallback;

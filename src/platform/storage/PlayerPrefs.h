@@ -17,7 +17,9 @@ public:
     static void Install(KeyValueStore* store);
     static KeyValueStore& Store();
 
-    static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
+    static int GetInt(std::string_view key, int defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
     static float GetFloat(std::string_view key, float defaultValue = 0.0f) {
         return Store().GetFloat(key, defaultValue);
     }
@@ -31,7 +33,9 @@ public:
 
     static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static void SetString(std::string_view key, std::string_view value) {
+        Store().SetString(key, value);
+    }
     static void SetBool(std::string_view key, bool value) { Store().SetBool(key, value); }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
 

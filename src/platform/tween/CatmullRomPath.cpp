@@ -9,11 +9,13 @@ namespace {
 Vec3 Segment(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u) {
     float u2 = u * u;
     float u3 = u2 * u;
-    return 0.5f * ((-1.0f * a + 3.0f * b - 3.0f * c + d) * u3 + (2.0f * a - 5.0f * b + 4.0f * c - d) * u2 +
-                   (c - a) * u + 2.0f * b);
+    return 0.5f * ((-1.0f * a + 3.0f * b - 3.0f * c + d) * u3 +
+                   (2.0f * a - 5.0f * b + 4.0f * c - d) * u2 + (c - a) * u + 2.0f * b);
 }
 
-float Clamp01(float t) { return t >= 0.0f ? (t <= 1.0f ? t : 1.0f) : 0.0f; }  // NaN → 0
+float Clamp01(float t) {
+    return t >= 0.0f ? (t <= 1.0f ? t : 1.0f) : 0.0f;
+}  // NaN → 0
 
 }  // namespace
 

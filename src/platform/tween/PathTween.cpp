@@ -2,9 +2,11 @@
 
 namespace engine {
 
-PathTween::PathTween(const Object* target, Getter getter, Setter setter, std::vector<Vec3> waypoints,
-                     float duration)
-    : Tween(target, duration), getter_(std::move(getter)), setter_(std::move(setter)),
+PathTween::PathTween(const Object* target, Getter getter, Setter setter,
+                     std::vector<Vec3> waypoints, float duration)
+    : Tween(target, duration),
+      getter_(std::move(getter)),
+      setter_(std::move(setter)),
       waypoints_(std::move(waypoints)) {}
 
 void PathTween::Begin() {

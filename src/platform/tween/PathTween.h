@@ -18,7 +18,8 @@ public:
     using Getter = std::function<Vec3()>;
     using Setter = std::function<void(Vec3)>;
 
-    PathTween(const Object* target, Getter getter, Setter setter, std::vector<Vec3> waypoints, float duration);
+    PathTween(const Object* target, Getter getter, Setter setter, std::vector<Vec3> waypoints,
+              float duration);
 
     // The path built when the delay ended (empty before).
     const CatmullRomPath& path() const { return path_; }

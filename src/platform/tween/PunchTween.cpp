@@ -10,8 +10,8 @@ constexpr int MAX_SEGMENTS = 10000;
 
 }  // namespace
 
-PunchTween::PunchTween(const Object* target, Getter getter, Setter setter, Vec3 punch, float duration, int vibrato,
-                       float elasticity)
+PunchTween::PunchTween(const Object* target, Getter getter, Setter setter, Vec3 punch,
+                       float duration, int vibrato, float elasticity)
     : Tween(target, duration), getter_(std::move(getter)), setter_(std::move(setter)) {
     BuildSegments(punch, vibrato, elasticity);
 }
@@ -23,7 +23,8 @@ void PunchTween::BuildSegments(Vec3 punch, int vibrato, float elasticity) {
     // Single precision on purpose: the segment count must match int(10 * 0.7f) == 7.
     float wanted = static_cast<float>(vibrato) * duration;
     // Capped so that a huge duration cannot overflow the count.
-    int n = wanted < static_cast<float>(MAX_SEGMENTS) ? std::max(2, static_cast<int>(wanted)) : MAX_SEGMENTS;
+    int n = wanted < static_cast<float>(MAX_SEGMENTS) ? std::max(2, static_cast<int>(wanted))
+                                                      : MAX_SEGMENTS;
     float strength = punch.Magnitude();
     const float decay = strength / static_cast<float>(n);
 
@@ -52,7 +53,9 @@ void PunchTween::BuildSegments(Vec3 punch, int vibrato, float elasticity) {
     ends_.back() = CycleDuration();
 }
 
-void PunchTween::Begin() { start_ = getter_ ? getter_() : Vec3{}; }
+void PunchTween::Begin() {
+    start_ = getter_ ? getter_() : Vec3{};
+}
 
 void PunchTween::Render(double position, double /*previous*/, bool /*silent*/) {
     if (!setter_) return;

@@ -18,8 +18,8 @@ public:
 
     // vibrato: oscillations per second; elasticity (clamped to 0..1): how far
     // the backswings go, from none to as far as the punch.
-    PunchTween(const Object* target, Getter getter, Setter setter, Vec3 punch, float duration, int vibrato = 10,
-               float elasticity = 1.0f);
+    PunchTween(const Object* target, Getter getter, Setter setter, Vec3 punch, float duration,
+               int vibrato = 10, float elasticity = 1.0f);
 
     int segmentCount() const { return static_cast<int>(offsets_.size()); }
 

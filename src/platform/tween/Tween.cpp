@@ -17,11 +17,15 @@ constexpr std::int64_t MAX_CYCLES_PER_STEP = 1024;
 // Keeps the cycle count representable for absurdly small durations.
 constexpr double MAX_CYCLE_INDEX = 1e15;
 
-double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }  // NaN → 0
+double NonNegative(double seconds) {
+    return seconds > 0.0 ? seconds : 0.0;
+}  // NaN → 0
 
 }  // namespace
 
-Tween::Tween(const Object* target, float duration) : duration_(NonNegative(duration)) { SetTarget(target); }
+Tween::Tween(const Object* target, float duration) : duration_(NonNegative(duration)) {
+    SetTarget(target);
+}
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
@@ -96,7 +100,8 @@ void Tween::Kill(bool complete) {
 
 void Tween::Complete() {
     if (parent_) {
-        Debug::LogWarning("Complete on a tween inside a sequence is ignored; complete the sequence");
+        Debug::LogWarning(
+            "Complete on a tween inside a sequence is ignored; complete the sequence");
         return;
     }
     if (killed_ || complete_ || loops_ < 0) return;
@@ -108,16 +113,22 @@ void Tween::Complete() {
     Advance(FullDuration());
 }
 
-void Tween::Pause() { playing_ = false; }
+void Tween::Pause() {
+    playing_ = false;
+}
 
-void Tween::Play() { playing_ = true; }
+void Tween::Play() {
+    playing_ = true;
+}
 
 bool Tween::IsActive() const {
     // A nested tween ends with its sequence too.
     return !killed_ && !complete_ && TargetAlive() && (!parent_ || parent_->IsActive());
 }
 
-bool Tween::IsPlaying() const { return IsActive() && playing_; }
+bool Tween::IsPlaying() const {
+    return IsActive() && playing_;
+}
 
 float Tween::Elapsed(bool includeLoops) const {
     if (!includeLoops) return static_cast<float>(cyclePos_);
@@ -141,16 +152,22 @@ bool Tween::HasTarget(const Object* target) const {
     return cell && cell->target == target;
 }
 
-bool Tween::TargetAlive() const { return !hasTarget_ || IsAlive(target_); }
+bool Tween::TargetAlive() const {
+    return !hasTarget_ || IsAlive(target_);
+}
 
 float Tween::EasedFraction(double position) const {
     if (duration_ <= 0.0) return 1.0f;
     return Evaluate(ease_, static_cast<float>(position / duration_));
 }
 
-double Tween::FullDuration() const { return loops_ < 0 ? INFINITE_TIME : delay_ + duration_ * loops_; }
+double Tween::FullDuration() const {
+    return loops_ < 0 ? INFINITE_TIME : delay_ + duration_ * loops_;
+}
 
-void Tween::Step(float deltaSeconds) { Goto(elapsed_ + NonNegative(deltaSeconds), false); }
+void Tween::Step(float deltaSeconds) {
+    Goto(elapsed_ + NonNegative(deltaSeconds), false);
+}
 
 void Tween::Goto(double to, bool silent) {
     if (killed_) return;

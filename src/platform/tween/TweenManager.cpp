@@ -10,9 +10,13 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     hookId_ = engine_.AddPhaseHook(FramePhase::Tween, [this] { Update(); });
 }
 
-TweenManager::~TweenManager() { engine_.RemovePhaseHook(hookId_); }
+TweenManager::~TweenManager() {
+    engine_.RemovePhaseHook(hookId_);
+}
 
-TweenManager& TweenManager::Get() { return Engine::Get().Module<TweenManager>(); }
+TweenManager& TweenManager::Get() {
+    return Engine::Get().Module<TweenManager>();
+}
 
 void TweenManager::Update() {
     const TimeState& time = engine_.time();

@@ -9,11 +9,15 @@ namespace engine {
 
 namespace {
 
-double NonNegative(double seconds) { return seconds > 0.0 ? seconds : 0.0; }  // NaN → 0
+double NonNegative(double seconds) {
+    return seconds > 0.0 ? seconds : 0.0;
+}  // NaN → 0
 
 }  // namespace
 
-TweenSequence::TweenSequence(const Object* target) : Tween(target, 0.0f) { SetEase(Ease::Linear); }
+TweenSequence::TweenSequence(const Object* target) : Tween(target, 0.0f) {
+    SetEase(Ease::Linear);
+}
 
 bool TweenSequence::CanChange() const {
     if (HasStarted() || IsComplete()) {
@@ -85,7 +89,8 @@ TweenSequence& TweenSequence::InsertCallback(float atSeconds, Callback callback)
 }
 
 double TweenSequence::Warp(double position) const {
-    if (CurrentEase() == Ease::Linear || !std::isfinite(position) || CycleDuration() <= 0.0) return position;
+    if (CurrentEase() == Ease::Linear || !std::isfinite(position) || CycleDuration() <= 0.0)
+        return position;
     return EasedFraction(position) * CycleDuration();
 }
 

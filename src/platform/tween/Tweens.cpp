@@ -17,8 +17,8 @@ float ShortTurn(float from, float to) {
     return from + turn;
 }
 
-Tween& AddVec3(Transform& t, std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end,
-               float duration) {
+Tween& AddVec3(Transform& t, std::function<Vec3()> getter, std::function<void(Vec3)> setter,
+               Vec3 end, float duration) {
     return To<Vec3>(&t.gameObject(), std::move(getter), std::move(setter), end, duration);
 }
 
@@ -26,22 +26,26 @@ Tween& AddVec3(Transform& t, std::function<Vec3()> getter, std::function<void(Ve
 
 Tween& DOVirtualFloat(const Object* owner, float from, float to, float duration,
                       std::function<void(float)> onValue) {
-    return To<float>(owner, [from] { return from; }, std::move(onValue), to, duration);
+    return To<float>(
+        owner, [from] { return from; }, std::move(onValue), to, duration);
 }
 
 Tween& DOMove(Transform& transform, Vec3 end, float duration) {
-    return AddVec3(transform, [&transform] { return transform.position(); },
-                   [&transform](Vec3 v) { transform.SetPosition(v); }, end, duration);
+    return AddVec3(
+        transform, [&transform] { return transform.position(); },
+        [&transform](Vec3 v) { transform.SetPosition(v); }, end, duration);
 }
 
 Tween& DOLocalMove(Transform& transform, Vec3 end, float duration) {
-    return AddVec3(transform, [&transform] { return transform.localPosition(); },
-                   [&transform](Vec3 v) { transform.SetLocalPosition(v); }, end, duration);
+    return AddVec3(
+        transform, [&transform] { return transform.localPosition(); },
+        [&transform](Vec3 v) { transform.SetLocalPosition(v); }, end, duration);
 }
 
 Tween& DOScale(Transform& transform, Vec3 end, float duration) {
-    return AddVec3(transform, [&transform] { return transform.localScale(); },
-                   [&transform](Vec3 v) { transform.SetLocalScale(v); }, end, duration);
+    return AddVec3(
+        transform, [&transform] { return transform.localScale(); },
+        [&transform](Vec3 v) { transform.SetLocalScale(v); }, end, duration);
 }
 
 Tween& DOScale(Transform& transform, float end, float duration) {
@@ -60,16 +64,20 @@ Tween& DOLocalRotate(Transform& transform, Vec3 end, float duration, RotateMode 
     return TweenManager::Get().Add(std::move(tween));
 }
 
-Tween& DOPunchScale(Transform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
+Tween& DOPunchScale(Transform& transform, Vec3 punch, float duration, int vibrato,
+                    float elasticity) {
     return TweenManager::Get().Add(std::make_shared<PunchTween>(
         &transform.gameObject(), [&transform] { return transform.localScale(); },
-        [&transform](Vec3 v) { transform.SetLocalScale(v); }, punch, duration, vibrato, elasticity));
+        [&transform](Vec3 v) { transform.SetLocalScale(v); }, punch, duration, vibrato,
+        elasticity));
 }
 
-Tween& DOPunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato, float elasticity) {
+Tween& DOPunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato,
+                       float elasticity) {
     return TweenManager::Get().Add(std::make_shared<PunchTween>(
         &transform.gameObject(), [&transform] { return transform.localPosition(); },
-        [&transform](Vec3 v) { transform.SetLocalPosition(v); }, punch, duration, vibrato, elasticity));
+        [&transform](Vec3 v) { transform.SetLocalPosition(v); }, punch, duration, vibrato,
+        elasticity));
 }
 
 Tween& DOPath(Transform& transform, std::vector<Vec3> waypoints, float duration) {
@@ -88,6 +96,8 @@ TweenSequence& NewSequence(const Object* owner) {
     return TweenManager::Get().Add(std::make_shared<TweenSequence>(owner));
 }
 
-int KillTweensOf(const Object* target, bool complete) { return TweenManager::Get().KillTweensOf(target, complete); }
+int KillTweensOf(const Object* target, bool complete) {
+    return TweenManager::Get().KillTweensOf(target, complete);
+}
 
 }  // namespace engine

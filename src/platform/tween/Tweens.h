@@ -29,8 +29,8 @@ namespace engine {
 template <Tweenable T>
 Tween& To(const Object* owner, std::type_identity_t<std::function<T()>> getter,
           std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-    return TweenManager::Get().Add(
-        std::make_shared<ValueTween<T>>(owner, std::move(getter), std::move(setter), endValue, duration));
+    return TweenManager::Get().Add(std::make_shared<ValueTween<T>>(
+        owner, std::move(getter), std::move(setter), endValue, duration));
 }
 
 // A number with no object behind it (count-ups): from, to, each value to onValue.
@@ -46,9 +46,11 @@ Tween& DOLocalMove(Transform& transform, Vec3 end, float duration);
 Tween& DOScale(Transform& transform, Vec3 end, float duration);
 Tween& DOScale(Transform& transform, float end, float duration);
 // Local euler angles, in degrees.
-Tween& DOLocalRotate(Transform& transform, Vec3 end, float duration, RotateMode mode = RotateMode::Fast);
+Tween& DOLocalRotate(Transform& transform, Vec3 end, float duration,
+                     RotateMode mode = RotateMode::Fast);
 // Shake the local scale or local position by `punch` and settle back exactly.
-Tween& DOPunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+Tween& DOPunchScale(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
+                    float elasticity = 1.0f);
 Tween& DOPunchPosition(Transform& transform, Vec3 punch, float duration, int vibrato = 10,
                        float elasticity = 1.0f);
 // Along a Catmull-Rom path through the waypoints (world or local), at constant speed.

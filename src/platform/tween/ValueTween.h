@@ -14,15 +14,31 @@ namespace engine {
 
 namespace tweenvalue {
 
-inline float Blend(float a, float b, float t) { return Lerp(a, b, t); }
-inline Vec2 Blend(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
-inline Vec3 Blend(Vec3 a, Vec3 b, float t) { return Lerp(a, b, t); }
-inline Color Blend(Color a, Color b, float t) { return Lerp(a, b, t); }
+inline float Blend(float a, float b, float t) {
+    return Lerp(a, b, t);
+}
+inline Vec2 Blend(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+inline Vec3 Blend(Vec3 a, Vec3 b, float t) {
+    return Lerp(a, b, t);
+}
+inline Color Blend(Color a, Color b, float t) {
+    return Lerp(a, b, t);
+}
 
-inline float Offset(float a, float b) { return a + b; }
-inline Vec2 Offset(Vec2 a, Vec2 b) { return a + b; }
-inline Vec3 Offset(Vec3 a, Vec3 b) { return a + b; }
-inline Color Offset(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline float Offset(float a, float b) {
+    return a + b;
+}
+inline Vec2 Offset(Vec2 a, Vec2 b) {
+    return a + b;
+}
+inline Vec3 Offset(Vec3 a, Vec3 b) {
+    return a + b;
+}
+inline Color Offset(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
 }  // namespace tweenvalue
 
@@ -43,7 +59,10 @@ public:
     using EndResolver = std::function<T(T start, T end)>;
 
     ValueTween(const Object* target, Getter getter, Setter setter, T end, float duration)
-        : Tween(target, duration), getter_(std::move(getter)), setter_(std::move(setter)), endAsked_(end) {}
+        : Tween(target, duration),
+          getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          endAsked_(end) {}
 
     void SetEndResolver(EndResolver resolver) { resolveEnd_ = std::move(resolver); }
     T startValue() const { return start_; }

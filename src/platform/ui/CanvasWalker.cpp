@@ -15,7 +15,9 @@ namespace engine {
 
 namespace {
 
-bool IsOn(const Component* c) { return c && c->enabled() && !c->IsDestroying(); }
+bool IsOn(const Component* c) {
+    return c && c->enabled() && !c->IsDestroying();
+}
 
 void ApplyGroups(const GameObject& go, UiDrawState& state) {
     for (int i = 0; i < go.componentCount(); ++i) {
@@ -51,7 +53,8 @@ bool ApplyClip(const GameObject& go, UiDrawState& state) {
 
 // Nothing in the walk runs game code (graphics only describe themselves), so
 // the tree cannot change under it; the index loop still re-reads the count.
-void VisitNode(GameObject& go, UiDrawState state, bool isCanvasStart, const CanvasWalker::Visitor& visit) {
+void VisitNode(GameObject& go, UiDrawState state, bool isCanvasStart,
+               const CanvasWalker::Visitor& visit) {
     if (!go.activeSelf() || go.IsDestroying()) return;
     if (!isCanvasStart) {
         if (auto* c = go.GetComponent<Canvas>()) {
@@ -85,7 +88,8 @@ bool CanvasWalker::ClipsChildren(const GameObject& go) {
     };
     if (auto* s = go.GetComponent<ScrollRect>(); IsOn(s) && viewportOf(s) == &go) return true;
     if (go.parent()) {
-        if (auto* s = go.parent()->GetComponent<ScrollRect>(); IsOn(s) && viewportOf(s) == &go) return true;
+        if (auto* s = go.parent()->GetComponent<ScrollRect>(); IsOn(s) && viewportOf(s) == &go)
+            return true;
     }
     return false;
 }
@@ -120,10 +124,14 @@ void CollectCanvases(Engine& engine, std::vector<CanvasEntry>& found, std::vecto
                 if (!go.activeInHierarchy()) return;
                 for (int k = 0; k < go.componentCount(); ++k) {
                     auto* c = dynamic_cast<Canvas*>(go.GetComponentAt(k));
-                    if (!IsOn(c) || !c->drawsSeparately() || HiddenByAncestorCanvas(*c->gameObject())) continue;
+                    if (!IsOn(c) || !c->drawsSeparately() ||
+                        HiddenByAncestorCanvas(*c->gameObject()))
+                        continue;
                     Camera* cam = c->drawingCamera();
-                    if (cam && !cam->isActiveAndEnabled()) continue;  // its camera is off: nothing draws it
-                    found.push_back({c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, found.size()});
+                    if (cam && !cam->isActiveAndEnabled())
+                        continue;  // its camera is off: nothing draws it
+                    found.push_back(
+                        {c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, found.size()});
                 }
             });
         }

@@ -6,13 +6,16 @@
 
 namespace engine {
 
-void ContentSizeFitter::Awake() { RectTransform::Of(*gameObject()); }
+void ContentSizeFitter::Awake() {
+    RectTransform::Of(*gameObject());
+}
 
 void ContentSizeFitter::Apply(RectAxis axis) {
     FitMode mode = axis == RectAxis::Horizontal ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
     RectTransform& rt = RectTransform::Of(*gameObject());
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
     rt.SetSizeWithCurrentAnchors(axis, size);
 }
 

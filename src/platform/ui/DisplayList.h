@@ -21,9 +21,15 @@ struct CanvasRect {
 
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct DrawCommand {
@@ -52,7 +58,7 @@ struct DrawCommand {
     bool sliced = false;
     RectOffset sliceBorder;
     float sliceScale = 1.0f;
-    bool filled = false;     // filled image: only a part is drawn
+    bool filled = false;  // filled image: only a part is drawn
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;
     float fillAmount = 1.0f;
@@ -60,8 +66,8 @@ struct DrawCommand {
 
     // Text.
     std::string text;
-    std::string font;        // resource path or empty for the default font
-    int fontSize = 36;       // canvas units
+    std::string font;   // resource path or empty for the default font
+    int fontSize = 36;  // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     bool bold = false;

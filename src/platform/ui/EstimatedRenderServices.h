@@ -13,9 +13,9 @@ namespace engine {
 
 class EstimatedRenderServices : public RenderServices {
 public:
-    static constexpr float GLYPH_WIDTH = 0.55f;   // x fontSize
+    static constexpr float GLYPH_WIDTH = 0.55f;  // x fontSize
     static constexpr float BOLD_GLYPH_WIDTH = 0.6f;
-    static constexpr float LINE_HEIGHT = 1.2f;   // x fontSize
+    static constexpr float LINE_HEIGHT = 1.2f;  // x fontSize
 
     Vec2 SpriteSize(std::string_view spritePath) override;
     float SpriteAlphaAt(std::string_view, float, float) override { return 1.0f; }

@@ -61,7 +61,9 @@ void Execute(GameObject* go, F&& call) {
     }
 }
 
-float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -69,9 +71,13 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     hookId_ = engine_.AddPhaseHook(FramePhase::EndOfFrame, [this] { EndFrame(); });
 }
 
-EventSystem::~EventSystem() { engine_.RemovePhaseHook(hookId_); }
+EventSystem::~EventSystem() {
+    engine_.RemovePhaseHook(hookId_);
+}
 
-EventSystem& EventSystem::Get() { return Engine::Get().Module<EventSystem>(); }
+EventSystem& EventSystem::Get() {
+    return Engine::Get().Module<EventSystem>();
+}
 
 void EventSystem::EndFrame() {
     // The next frame reports what this one had no room for.
@@ -82,7 +88,8 @@ void EventSystem::EndFrame() {
 }
 
 bool EventSystem::IsPointerHeld() const {
-    return std::any_of(presses_.begin(), presses_.end(), [](const auto& p) { return p.second.active; });
+    return std::any_of(presses_.begin(), presses_.end(),
+                       [](const auto& p) { return p.second.active; });
 }
 
 std::vector<GameObject*> EventSystem::RaycastAll(Vec2 canvasPoint) {
@@ -94,7 +101,9 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 canvasPoint) {
             auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
             if (!g || !g->raycastTarget || !g->enabled() || g->IsDestroying()) continue;
             RectTransform& rt = g->rectTransform();
-            if (!rt.ContainsCanvasPoint(canvasPoint) || !g->HitTest(rt.CanvasPointToLocal(canvasPoint))) continue;
+            if (!rt.ContainsCanvasPoint(canvasPoint) ||
+                !g->HitTest(rt.CanvasPointToLocal(canvasPoint)))
+                continue;
             hits.push_back(&go);
             return;
         }
@@ -109,13 +118,16 @@ GameObject* EventSystem::Raycast(Vec2 canvasPoint) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-bool EventSystem::IsPointerOverGameObject() { return Raycast(lastPosition_) != nullptr; }
+bool EventSystem::IsPointerOverGameObject() {
+    return Raycast(lastPosition_) != nullptr;
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (selecting_) {
         // A select or deselect handler asked to select again: refuse, as
         // following it could loop forever.
-        Debug::LogWarning("EventSystem: selection changed while a selection change was running; ignored");
+        Debug::LogWarning(
+            "EventSystem: selection changed while a selection change was running; ignored");
         return;
     }
     if (go == selected_.get()) return;
@@ -123,7 +135,8 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
     Ref<GameObject> old = selected_;
     selected_ = go;
     Execute<IDeselectHandler>(old.get(), [](IDeselectHandler& h) { h.OnDeselect(); });
-    if (GameObject* now = selected_.get()) Execute<ISelectHandler>(now, [](ISelectHandler& h) { h.OnSelect(); });
+    if (GameObject* now = selected_.get())
+        Execute<ISelectHandler>(now, [](ISelectHandler& h) { h.OnSelect(); });
     selecting_ = false;
 }
 
@@ -152,15 +165,17 @@ void EventSystem::PointerDown(Vec2 screenPixel, int pointerId) {
 
     Ref<GameObject> pressTarget = FindHandler<IPointerDownHandler>(hit.get());
     if (pressTarget) {
-        Execute<IPointerDownHandler>(pressTarget.get(), [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+        Execute<IPointerDownHandler>(pressTarget.get(),
+                                     [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     } else {
         pressTarget = FindHandler<IPointerClickHandler>(hit.get());
     }
     e.pointerPress = pressTarget;
     press.clickHandler = FindHandler<IPointerClickHandler>(hit.get());
     e.pointerDrag = FindHandler<IDragHandler>(hit.get());
-    Execute<IInitializePotentialDragHandler>(e.pointerDrag.get(),
-                                             [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+    Execute<IInitializePotentialDragHandler>(
+        e.pointerDrag.get(),
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
 }
 
 void EventSystem::PointerMove(Vec2 screenPixel, int pointerId) {
@@ -186,12 +201,14 @@ void EventSystem::PointerMove(Vec2 screenPixel, int pointerId) {
         // scroll list lets go of its pressed look and will not click.
         Ref<GameObject> pressTarget = e.pointerPress;
         if (pressTarget && pressTarget != drag) {
-            Execute<IPointerUpHandler>(pressTarget.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            Execute<IPointerUpHandler>(pressTarget.get(),
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
             e.pointerPress = nullptr;
             press.clickHandler = nullptr;
         }
     }
-    if (e.dragging && drag) Execute<IDragHandler>(drag.get(), [&](IDragHandler& h) { h.OnDrag(e); });
+    if (e.dragging && drag)
+        Execute<IDragHandler>(drag.get(), [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void EventSystem::PointerUp(Vec2 screenPixel, int pointerId) {
@@ -216,11 +233,16 @@ void EventSystem::PointerUp(Vec2 screenPixel, int pointerId) {
     Ref<GameObject> clickTarget = press.clickHandler;
     Ref<GameObject> drag = e.pointerDrag;
     bool wasDragging = e.dragging;
-    if (pressTarget) Execute<IPointerUpHandler>(pressTarget.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
-    if (e.eligibleForClick && clickTarget && clickTarget.get() == FindHandler<IPointerClickHandler>(hit.get())) {
-        Execute<IPointerClickHandler>(clickTarget.get(), [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+    if (pressTarget)
+        Execute<IPointerUpHandler>(pressTarget.get(),
+                                   [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+    if (e.eligibleForClick && clickTarget &&
+        clickTarget.get() == FindHandler<IPointerClickHandler>(hit.get())) {
+        Execute<IPointerClickHandler>(clickTarget.get(),
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     }
-    if (wasDragging && drag) Execute<IEndDragHandler>(drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+    if (wasDragging && drag)
+        Execute<IEndDragHandler>(drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     e.dragging = false;
     e.pointerPress = nullptr;
     e.pointerDrag = nullptr;

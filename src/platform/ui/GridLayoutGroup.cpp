@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : (a + b - 1) / b;
+}
 
 // How many cells of `cell` with `gap` between them fit into `length`.
 int CellsThatFit(float length, float cell, float gap) {
@@ -54,9 +56,11 @@ float GridLayoutGroup::PreferredSize(RectAxis axis) {
         CellCounts(n, columns, rows);
     }
     if (axis == RectAxis::Horizontal) {
-        return padding.horizontal() + cellSize.x * static_cast<float>(columns) + spacing.x * static_cast<float>(columns - 1);
+        return padding.horizontal() + cellSize.x * static_cast<float>(columns) +
+               spacing.x * static_cast<float>(columns - 1);
     }
-    return padding.vertical() + cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
+    return padding.vertical() + cellSize.y * static_cast<float>(rows) +
+           spacing.y * static_cast<float>(rows - 1);
 }
 
 void GridLayoutGroup::Arrange(RectAxis axis) {
@@ -70,8 +74,10 @@ void GridLayoutGroup::Arrange(RectAxis axis) {
     // The block actually used, so that alignment centres a short last grid.
     int usedColumns = byRow ? std::min(columns, n) : std::max(1, CeilDiv(n, perLine));
     int usedRows = byRow ? std::max(1, CeilDiv(n, perLine)) : std::min(rows, n);
-    float requiredX = cellSize.x * static_cast<float>(usedColumns) + spacing.x * static_cast<float>(usedColumns - 1);
-    float requiredY = cellSize.y * static_cast<float>(usedRows) + spacing.y * static_cast<float>(usedRows - 1);
+    float requiredX = cellSize.x * static_cast<float>(usedColumns) +
+                      spacing.x * static_cast<float>(usedColumns - 1);
+    float requiredY =
+        cellSize.y * static_cast<float>(usedRows) + spacing.y * static_cast<float>(usedRows - 1);
     float startX = StartOffset(RectAxis::Horizontal, requiredX);
     float startY = StartOffset(RectAxis::Vertical, requiredY);
     bool fromRight = startCorner == GridCorner::UpperRight || startCorner == GridCorner::LowerRight;
@@ -83,9 +89,11 @@ void GridLayoutGroup::Arrange(RectAxis axis) {
         if (fromBottom) y = usedRows - 1 - y;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
         if (axis == RectAxis::Horizontal) {
-            PlaceChild(child, axis, startX + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+            PlaceChild(child, axis, startX + (cellSize.x + spacing.x) * static_cast<float>(x),
+                       cellSize.x);
         } else {
-            PlaceChild(child, axis, startY + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+            PlaceChild(child, axis, startY + (cellSize.y + spacing.y) * static_cast<float>(y),
+                       cellSize.y);
         }
     }
 }

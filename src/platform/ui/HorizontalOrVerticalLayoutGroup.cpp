@@ -9,12 +9,15 @@ namespace engine {
 
 namespace {
 
-float Along(Vec2 v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
+float Along(Vec2 v, RectAxis axis) {
+    return axis == RectAxis::Horizontal ? v.x : v.y;
+}
 
 }  // namespace
 
 float HorizontalOrVerticalLayoutGroup::ChildSize(RectTransform& child, RectAxis axis) const {
-    return Controls(axis) ? LayoutUtility::GetPreferredSize(child, axis) : Along(child.size(), axis);
+    return Controls(axis) ? LayoutUtility::GetPreferredSize(child, axis)
+                          : Along(child.size(), axis);
 }
 
 float HorizontalOrVerticalLayoutGroup::PreferredSize(RectAxis axis) {
@@ -25,7 +28,8 @@ float HorizontalOrVerticalLayoutGroup::PreferredSize(RectAxis axis) {
         float s = ChildSize(*c, axis);
         total = axis == MainAxis() ? total + s : std::max(total, s);
     }
-    if (axis == MainAxis() && children.size() > 1) total += spacing * static_cast<float>(children.size() - 1);
+    if (axis == MainAxis() && children.size() > 1)
+        total += spacing * static_cast<float>(children.size() - 1);
     return pad + total;
 }
 
@@ -34,7 +38,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectAxis axis) {
     if (children.empty()) return;
     if (reverseArrangement) std::reverse(children.begin(), children.end());
     Vec2 size = rectTransform().size();
-    float inner = Along(size, axis) - (axis == RectAxis::Horizontal ? padding.horizontal() : padding.vertical());
+    float inner = Along(size, axis) -
+                  (axis == RectAxis::Horizontal ? padding.horizontal() : padding.vertical());
     float align = AlignmentFraction(axis);
     std::vector<float> before;
     for (RectTransform* c : children) before.push_back(Along(c->size(), axis));
@@ -59,8 +64,9 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectAxis axis) {
     } else {
         float start = axis == RectAxis::Horizontal ? padding.left : padding.top;
         for (RectTransform* c : children) {
-            float across = Controls(axis) ? (Expands(axis) ? inner : LayoutUtility::GetPreferredSize(*c, axis))
-                                          : Along(c->size(), axis);
+            float across = Controls(axis)
+                               ? (Expands(axis) ? inner : LayoutUtility::GetPreferredSize(*c, axis))
+                               : Along(c->size(), axis);
             PlaceChild(*c, axis, start + (inner - across) * align, across);
         }
     }
@@ -68,7 +74,8 @@ void HorizontalOrVerticalLayoutGroup::Arrange(RectAxis axis) {
     // A child we resized places its own children again.
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (Along(children[i]->size(), axis) == before[i]) continue;
-        if (auto* g = children[i]->gameObject()->GetComponent<LayoutGroup>(); g && g->enabled()) g->Arrange(axis);
+        if (auto* g = children[i]->gameObject()->GetComponent<LayoutGroup>(); g && g->enabled())
+            g->Arrange(axis);
     }
 }
 

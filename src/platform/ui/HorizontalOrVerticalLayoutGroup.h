@@ -26,8 +26,12 @@ protected:
 
 private:
     RectAxis MainAxis() const { return vertical_ ? RectAxis::Vertical : RectAxis::Horizontal; }
-    bool Controls(RectAxis axis) const { return axis == RectAxis::Horizontal ? childControlWidth : childControlHeight; }
-    bool Expands(RectAxis axis) const { return axis == RectAxis::Horizontal ? childForceExpandWidth : childForceExpandHeight; }
+    bool Controls(RectAxis axis) const {
+        return axis == RectAxis::Horizontal ? childControlWidth : childControlHeight;
+    }
+    bool Expands(RectAxis axis) const {
+        return axis == RectAxis::Horizontal ? childForceExpandWidth : childForceExpandHeight;
+    }
     float ChildSize(RectTransform& child, RectAxis axis) const;
 
     bool vertical_;

@@ -1,4 +1,5 @@
-// IInitializePotentialDragHandler: told at the press that a drag may follow (scroll views stop their glide).
+// IInitializePotentialDragHandler: told at the press that a drag may follow (scroll views stop
+// their glide).
 #pragma once
 
 namespace engine {

@@ -11,11 +11,15 @@ namespace engine {
 
 namespace {
 
-float SafeMultiplier(float m) { return std::max(0.01f, m); }
+float SafeMultiplier(float m) {
+    return std::max(0.01f, m);
+}
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 Vec2 Image::NativeSize() const {
     if (sprite.empty()) return {};
@@ -35,7 +39,8 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawnRect() const {
     Rect r = rectTransform().rect();
-    if (!preserveAspect || type == ImageType::Tiled || r.width <= 0.0f || r.height <= 0.0f) return r;
+    if (!preserveAspect || type == ImageType::Tiled || r.width <= 0.0f || r.height <= 0.0f)
+        return r;
     Vec2 native = NativeSize();
     if (native.x <= 0.0f) return r;
     float spriteAspect = native.x / native.y;
@@ -57,8 +62,8 @@ void Image::Draw(DisplayListWriter& out, const UiDrawState& state) {
     if (type == ImageType::Filled && fillAmount_ <= 0.0f) return;
     Rect r = DrawnRect();
     if (r.width <= 0.0f || r.height <= 0.0f) return;
-    DrawCommand& cmd =
-        PlaceCommand(out, sprite.empty() ? DrawCommand::Kind::SolidRect : DrawCommand::Kind::Sprite, r, state);
+    DrawCommand& cmd = PlaceCommand(
+        out, sprite.empty() ? DrawCommand::Kind::SolidRect : DrawCommand::Kind::Sprite, r, state);
     cmd.sprite = sprite;
     if (type == ImageType::Tiled) {
         Vec2 tile = NativeSize();
@@ -98,7 +103,8 @@ bool Image::HitTest(Vec2 localPoint) const {
             v = std::fmod(dy, tile.y) / tile.y;
         }
     }
-    float alpha = RenderServices::Current().SpriteAlphaAt(sprite, std::clamp(u, 0.0f, 1.0f), std::clamp(v, 0.0f, 1.0f));
+    float alpha = RenderServices::Current().SpriteAlphaAt(sprite, std::clamp(u, 0.0f, 1.0f),
+                                                          std::clamp(v, 0.0f, 1.0f));
     return alpha >= alphaHitTestMinimumThreshold;
 }
 

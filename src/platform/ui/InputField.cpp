@@ -22,11 +22,14 @@ std::size_t SequenceLength(unsigned char lead) {
 
 std::size_t CountCodePoints(std::string_view s) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += SequenceLength(static_cast<unsigned char>(s[i]))) ++n;
+    for (std::size_t i = 0; i < s.size(); i += SequenceLength(static_cast<unsigned char>(s[i])))
+        ++n;
     return n;
 }
 
-bool IsAsciiDigit(std::string_view cp) { return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9'; }
+bool IsAsciiDigit(std::string_view cp) {
+    return cp.size() == 1 && cp[0] >= '0' && cp[0] <= '9';
+}
 bool IsAsciiLetter(std::string_view cp) {
     return cp.size() == 1 && ((cp[0] >= 'a' && cp[0] <= 'z') || (cp[0] >= 'A' && cp[0] <= 'Z'));
 }
@@ -43,7 +46,8 @@ std::string InputField::Filter(std::string_view utf8) const {
     std::size_t have = CountCodePoints(text_);
     std::string out;
     for (std::size_t i = 0; i < clean.size();) {
-        std::size_t len = std::min(SequenceLength(static_cast<unsigned char>(clean[i])), clean.size() - i);
+        std::size_t len =
+            std::min(SequenceLength(static_cast<unsigned char>(clean[i])), clean.size() - i);
         std::string_view cp(clean.data() + i, len);
         i += len;
         if (characterLimit > 0 && have >= static_cast<std::size_t>(characterLimit)) break;
@@ -79,7 +83,8 @@ void InputField::ActivateInputField() {
     if (!IsInteractable()) return;
     focused_ = true;
     EventSystem& events = EventSystem::Get();
-    if (events.currentSelectedGameObject() != gameObject()) events.SetSelectedGameObject(gameObject());
+    if (events.currentSelectedGameObject() != gameObject())
+        events.SetSelectedGameObject(gameObject());
 }
 
 void InputField::DeactivateInputField() {
@@ -127,11 +132,17 @@ void InputField::SubmitText() {
     if (events.currentSelectedGameObject() == gameObject()) events.SetSelectedGameObject(nullptr);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnSelect() { ActivateInputField(); }
+void InputField::OnSelect() {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

@@ -22,7 +22,10 @@ class Text;
 enum class InputContentType { Standard, IntegerNumber, Alphanumeric };
 enum class InputLineType { SingleLine, MultiLine };
 
-class InputField : public Selectable, public IPointerClickHandler, public ISelectHandler, public IDeselectHandler {
+class InputField : public Selectable,
+                   public IPointerClickHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
 public:
     Ref<Text> textComponent;   // shows the text
     Ref<Graphic> placeholder;  // shown while the text is empty

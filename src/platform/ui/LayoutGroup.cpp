@@ -5,9 +5,13 @@
 
 namespace engine {
 
-void LayoutGroup::Awake() { RectTransform::Of(*gameObject()); }
+void LayoutGroup::Awake() {
+    RectTransform::Of(*gameObject());
+}
 
-RectTransform& LayoutGroup::rectTransform() const { return RectTransform::Of(*gameObject()); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return RectTransform::Of(*gameObject());
+}
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> out;
@@ -35,7 +39,8 @@ float LayoutGroup::StartOffset(RectAxis axis, float required) const {
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, RectAxis axis, float inset, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
+    child.SetInsetAndSizeFromParentEdge(
+        axis == RectAxis::Horizontal ? RectEdge::Left : RectEdge::Top, inset, size);
 }
 
 }  // namespace engine

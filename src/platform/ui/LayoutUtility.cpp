@@ -16,7 +16,9 @@ T* EnabledComponent(const GameObject& go) {
     return c && c->enabled() ? c : nullptr;
 }
 
-bool Horizontal(RectAxis axis) { return axis == RectAxis::Horizontal; }
+bool Horizontal(RectAxis axis) {
+    return axis == RectAxis::Horizontal;
+}
 
 }  // namespace
 
@@ -33,8 +35,10 @@ float LayoutUtility::GetPreferredSize(RectTransform& rt, RectAxis axis) {
         if (v >= 0.0f) return v;
     }
     if (auto* g = EnabledComponent<LayoutGroup>(go)) return g->PreferredSize(axis);
-    if (auto* t = EnabledComponent<Text>(go)) return Horizontal(axis) ? t->preferredWidth() : t->preferredHeight();
-    if (auto* img = EnabledComponent<Image>(go); img && !img->sprite.empty() && img->type != ImageType::Tiled) {
+    if (auto* t = EnabledComponent<Text>(go))
+        return Horizontal(axis) ? t->preferredWidth() : t->preferredHeight();
+    if (auto* img = EnabledComponent<Image>(go);
+        img && !img->sprite.empty() && img->type != ImageType::Tiled) {
         Vec2 native = img->NativeSize();
         if (native.x > 0.0f) return Horizontal(axis) ? native.x : native.y;
     }

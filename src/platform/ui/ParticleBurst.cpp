@@ -50,8 +50,9 @@ void ParticleBurst::StartFly(int count, FlyGroup group, float spreadSeconds) {
     }
 }
 
-void ParticleBurst::FlyTo(int count, Ref<RectTransform> target, float flySeconds, float spreadSeconds,
-                          std::function<void()> onArrive, std::function<void()> onAllArrived) {
+void ParticleBurst::FlyTo(int count, Ref<RectTransform> target, float flySeconds,
+                          float spreadSeconds, std::function<void()> onArrive,
+                          std::function<void()> onAllArrived) {
     FlyGroup g;
     if (RectTransform* t = target.get()) {
         Vec3 w = UiScreen::Get().CanvasToWorld(t->CanvasCenter());
@@ -96,7 +97,8 @@ void ParticleBurst::Simulate(Particle& p, float dt) {
 }
 
 void ParticleBurst::Update() {
-    float dt = useUnscaledTime ? Engine::Get().time().unscaledDeltaTime : Engine::Get().time().deltaTime;
+    float dt =
+        useUnscaledTime ? Engine::Get().time().unscaledDeltaTime : Engine::Get().time().deltaTime;
     for (auto& [id, g] : groups_) {
         if (!g.followsTarget) continue;
         if (RectTransform* t = g.target.get()) {
@@ -135,7 +137,8 @@ void ParticleBurst::Update() {
             arrivals.push_back(p.group);
         }
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.group == 0 ? p.age >= p.life : p.arrived; });
+    std::erase_if(particles_,
+                  [](const Particle& p) { return p.group == 0 ? p.age >= p.life : p.arrived; });
 
     // Callbacks last, on copies: one may destroy this burst or clear it.
     Ref<ParticleBurst> self(this);

@@ -19,34 +19,36 @@ class ParticleBurst : public Graphic {
 public:
     ParticleBurst() { raycastTarget = false; }
 
-    std::string sprite;             // empty: solid squares of the colour
+    std::string sprite;  // empty: solid squares of the colour
     Vec2 particleSize{40.0f, 40.0f};
-    float speedMin = 300.0f;        // canvas units per second
+    float speedMin = 300.0f;  // canvas units per second
     float speedMax = 800.0f;
-    float angleMin = 0.0f;          // degrees, 0 to the right, 90 up
+    float angleMin = 0.0f;  // degrees, 0 to the right, 90 up
     float angleMax = 360.0f;
-    float lifetimeMin = 0.6f;       // seconds
+    float lifetimeMin = 0.6f;  // seconds
     float lifetimeMax = 1.0f;
-    float gravity = 0.0f;           // canvas units per second squared, downwards
-    float drag = 2.0f;              // share of the speed lost per second
+    float gravity = 0.0f;  // canvas units per second squared, downwards
+    float drag = 2.0f;     // share of the speed lost per second
     float startScaleMin = 0.8f;
     float startScaleMax = 1.2f;
-    float endScale = 0.3f;          // of the start scale, at the end of life
-    float spinMin = -180.0f;        // degrees per second
+    float endScale = 0.3f;    // of the start scale, at the end of life
+    float spinMin = -180.0f;  // degrees per second
     float spinMax = 180.0f;
-    float fadeFrom = 0.6f;          // share of the life after which it fades
-    bool useUnscaledTime = false;   // keep moving while the game is frozen
+    float fadeFrom = 0.6f;         // share of the life after which it fades
+    bool useUnscaledTime = false;  // keep moving while the game is frozen
 
     void Burst(int count);
     // Bursts count particles that, after about spreadSeconds, fly to the
     // target's centre in flySeconds. onArrive runs once per particle that
     // arrives, onAllArrived after the last one. A target destroyed on the
     // way is flown to where it was last seen.
-    void FlyTo(int count, Ref<RectTransform> target, float flySeconds = 0.6f, float spreadSeconds = 0.25f,
-               std::function<void()> onArrive = {}, std::function<void()> onAllArrived = {});
+    void FlyTo(int count, Ref<RectTransform> target, float flySeconds = 0.6f,
+               float spreadSeconds = 0.25f, std::function<void()> onArrive = {},
+               std::function<void()> onAllArrived = {});
     // The same towards a fixed canvas point.
-    void FlyToPoint(int count, Vec2 canvasPoint, float flySeconds = 0.6f, float spreadSeconds = 0.25f,
-                    std::function<void()> onArrive = {}, std::function<void()> onAllArrived = {});
+    void FlyToPoint(int count, Vec2 canvasPoint, float flySeconds = 0.6f,
+                    float spreadSeconds = 0.25f, std::function<void()> onArrive = {},
+                    std::function<void()> onAllArrived = {});
     // Drops every particle; pending fly callbacks never run.
     void Clear();
     int aliveCount() const { return static_cast<int>(particles_.size()); }
@@ -63,7 +65,7 @@ private:
         float scale = 1.0f;
         float rotation = 0.0f;
         float spin = 0.0f;
-        int group = 0;  // 0: plain burst
+        int group = 0;        // 0: plain burst
         float spread = 0.0f;  // fly: seconds before it heads for the target
         Vec2 flyFrom;
         bool flying = false;

@@ -12,10 +12,10 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;       // now
-    Vec2 pressPosition;  // where the press began
-    Vec2 delta;          // moved since the previous event
-    Vec2 screenPosition; // now, in screen pixels
+    Vec2 position;                 // now
+    Vec2 pressPosition;            // where the press began
+    Vec2 delta;                    // moved since the previous event
+    Vec2 screenPosition;           // now, in screen pixels
     Ref<GameObject> hit;           // topmost raycast target under the pointer now
     Ref<GameObject> pointerPress;  // the object that took the press
     Ref<GameObject> pointerDrag;   // the object that takes the drag

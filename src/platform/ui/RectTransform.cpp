@@ -11,8 +11,12 @@ namespace engine {
 
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
-float& Axis(Vec2& v, RectAxis axis) { return axis == RectAxis::Horizontal ? v.x : v.y; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+float& Axis(Vec2& v, RectAxis axis) {
+    return axis == RectAxis::Horizontal ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -65,7 +69,8 @@ void RectTransform::AbsorbTransformMove() const {
     if (!written_ || !gameObject()) return;
     Vec3 now = transform().localPosition();
     if (now.x != lastWritten_.x || now.y != lastWritten_.y) {
-        anchoredPosition_ = anchoredPosition_ + Vec2{now.x - lastWritten_.x, now.y - lastWritten_.y};
+        anchoredPosition_ =
+            anchoredPosition_ + Vec2{now.x - lastWritten_.x, now.y - lastWritten_.y};
         lastWritten_ = now;
     }
 }
@@ -138,11 +143,17 @@ void RectTransform::SetPivot(Vec2 v) {
     ApplyToTransform();
 }
 
-void RectTransform::SetSizeDelta(Vec2 v) { sizeDelta_ = v; }
+void RectTransform::SetSizeDelta(Vec2 v) {
+    sizeDelta_ = v;
+}
 
-Vec2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
-Vec2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vec2{1.0f, 1.0f} - pivot_); }
+Vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, Vec2{1.0f, 1.0f} - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 shift = v - offsetMin();
@@ -172,7 +183,8 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
-    RectAxis axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? RectAxis::Vertical : RectAxis::Horizontal;
+    RectAxis axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? RectAxis::Vertical
+                                                                        : RectAxis::Horizontal;
     bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
     AbsorbTransformMove();
     float anchor = fromEnd ? 1.0f : 0.0f;
@@ -188,8 +200,9 @@ std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     SyncChain();
     Rect r = rect();
     const Transform& t = transform();
-    return {t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
-            t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
+    return {
+        t.TransformPoint({r.xMin(), r.yMin(), 0.0f}), t.TransformPoint({r.xMin(), r.yMax(), 0.0f}),
+        t.TransformPoint({r.xMax(), r.yMax(), 0.0f}), t.TransformPoint({r.xMax(), r.yMin(), 0.0f})};
 }
 
 CanvasRect RectTransform::CanvasBounds() const {

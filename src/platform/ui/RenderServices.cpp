@@ -19,6 +19,8 @@ RenderServices& RenderServices::Current() {
     return estimate;
 }
 
-void RenderServices::Install(std::shared_ptr<RenderServices> services) { Installed() = std::move(services); }
+void RenderServices::Install(std::shared_ptr<RenderServices> services) {
+    Installed() = std::move(services);
+}
 
 }  // namespace engine

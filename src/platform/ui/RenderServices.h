@@ -26,8 +26,8 @@ public:
     virtual float SpriteAlphaAt(std::string_view spritePath, float u, float v) = 0;
     // Size of text laid out at fontSize, wrapped at wrapWidth (<= 0: no wrap),
     // in the bold face when asked (it is wider).
-    virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize, float wrapWidth,
-                             bool bold) = 0;
+    virtual Vec2 MeasureText(std::string_view text, std::string_view font, int fontSize,
+                             float wrapWidth, bool bold) = 0;
 
     // The sprite's pixels, straight RGBA rows from the top, rasterised near
     // width x height (the size it gives may differ). False when the picture
@@ -37,7 +37,8 @@ public:
         int height = 0;
         std::vector<std::uint8_t> rgba;
     };
-    virtual bool ReadSpritePixels(std::string_view /*spritePath*/, int /*width*/, int /*height*/, Pixels& /*out*/) {
+    virtual bool ReadSpritePixels(std::string_view /*spritePath*/, int /*width*/, int /*height*/,
+                                  Pixels& /*out*/) {
         return false;
     }
 

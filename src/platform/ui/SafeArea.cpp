@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void SafeArea::Awake() { RectTransform::Of(*gameObject()); }
+void SafeArea::Awake() {
+    RectTransform::Of(*gameObject());
+}
 
 void SafeArea::Apply() {
     RectTransform& rt = RectTransform::Of(*gameObject());
@@ -21,7 +23,8 @@ void SafeArea::Apply() {
     Vec2 topLeft = screen.ScreenToCanvas({safe.x, safe.y});
     Vec2 bottomRight = screen.ScreenToCanvas({safe.x + safe.w, safe.y + safe.h});
     topLeft = {std::clamp(topLeft.x, 0.0f, canvas.x), std::clamp(topLeft.y, 0.0f, canvas.y)};
-    bottomRight = {std::clamp(bottomRight.x, 0.0f, canvas.x), std::clamp(bottomRight.y, 0.0f, canvas.y)};
+    bottomRight = {std::clamp(bottomRight.x, 0.0f, canvas.x),
+                   std::clamp(bottomRight.y, 0.0f, canvas.y)};
     Rect pr = parent->rect();
     if (pr.width <= 0.0f || pr.height <= 0.0f) return;
     Vec2 lo = parent->CanvasPointToLocal({topLeft.x, bottomRight.y});

@@ -14,8 +14,12 @@ namespace engine {
 
 namespace {
 
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Resistance past an edge: the further out, the less the content follows.
 float RubberDelta(float overStretch, float viewSize) {
@@ -44,7 +48,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollRect::Awake() { RectTransform::Of(*gameObject()); }
+void ScrollRect::Awake() {
+    RectTransform::Of(*gameObject());
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -155,7 +161,9 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
@@ -229,16 +237,26 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-Vec2 ScrollRect::normalizedPosition() { return {NormalizedOnAxis(0), NormalizedOnAxis(1)}; }
+Vec2 ScrollRect::normalizedPosition() {
+    return {NormalizedOnAxis(0), NormalizedOnAxis(1)};
+}
 
 void ScrollRect::SetNormalizedPosition(Vec2 value) {
     SetNormalizedOnAxis(value.x, 0);
     SetNormalizedOnAxis(value.y, 1);
 }
 
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 0); }
-float ScrollRect::verticalNormalizedPosition() { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(value, 1); }
+float ScrollRect::horizontalNormalizedPosition() {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 0);
+}
+float ScrollRect::verticalNormalizedPosition() {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(value, 1);
+}
 
 }  // namespace engine

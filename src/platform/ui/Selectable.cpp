@@ -23,7 +23,9 @@ bool Selectable::IsInteractable() const {
     return interactable_ && isActiveAndEnabled() && CanvasGroup::InteractableAt(*gameObject());
 }
 
-void Selectable::Select() { EventSystem::Get().SetSelectedGameObject(gameObject()); }
+void Selectable::Select() {
+    EventSystem::Get().SetSelectedGameObject(gameObject());
+}
 
 void Selectable::SetPressed(bool pressed) {
     if (pressed == pressed_) return;
@@ -49,10 +51,14 @@ void Selectable::RefreshState() {
 }
 
 // Canvas groups can lock a control at any time; look again every frame.
-void Selectable::LateUpdate() { RefreshState(); }
+void Selectable::LateUpdate() {
+    RefreshState();
+}
 
 // Switched back on: drop the disabled tint now, not at the next late update.
-void Selectable::OnEnable() { RefreshState(); }
+void Selectable::OnEnable() {
+    RefreshState();
+}
 
 void Selectable::OnDisable() {
     SetPressed(false);

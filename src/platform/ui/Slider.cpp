@@ -11,8 +11,12 @@ namespace engine {
 
 namespace {
 
-bool Vertical(SliderDirection d) { return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom; }
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool Vertical(SliderDirection d) {
+    return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 
 }  // namespace
 
@@ -54,7 +58,9 @@ float Slider::normalizedValue() const {
     return std::clamp((value_ - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(min_ + (max_ - min_) * std::clamp(n, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
@@ -100,6 +106,8 @@ void Slider::OnDrag(PointerEventData& event) {
     if (IsInteractable()) FollowPointer(event.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& event) { event.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& event) {
+    event.useDragThreshold = false;
+}
 
 }  // namespace engine

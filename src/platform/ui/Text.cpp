@@ -17,7 +17,9 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
     if (text.empty()) return 0.0f;
     float wrapWidth = wrap ? rectTransform().rect().width : 0.0f;
-    return RenderServices::Current().MeasureText(text, font, std::max(1, fontSize), wrapWidth, bold).y;
+    return RenderServices::Current()
+        .MeasureText(text, font, std::max(1, fontSize), wrapWidth, bold)
+        .y;
 }
 
 int Text::DrawnFontSize() const {
@@ -50,7 +52,8 @@ void Text::Draw(DisplayListWriter& out, const UiDrawState& state) {
     if (r.width <= 0.0f || r.height <= 0.0f) return;
     // The size first: best fit measures, and the command is placed after.
     float scale = std::fabs(transform().lossyScale().y);
-    const int fontSizeDrawn = std::max(1, static_cast<int>(std::lround(static_cast<float>(DrawnFontSize()) * scale)));
+    const int fontSizeDrawn =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(DrawnFontSize()) * scale)));
     DrawCommand& cmd = PlaceCommand(out, DrawCommand::Kind::Text, r, state);
     cmd.text = text;
     cmd.font = font;

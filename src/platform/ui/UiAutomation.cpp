@@ -28,10 +28,13 @@ std::unordered_set<const GameObject*> VisibleObjects(Engine& engine) {
         if (auto* rt = go.GetComponent<RectTransform>(); rt && state.clipped) {
             CanvasRect b = rt->CanvasBounds();
             const CanvasRect& c = state.clip;
-            bool overlaps = b.x < c.x + c.w && c.x < b.x + b.w && b.y < c.y + c.h && c.y < b.y + b.h;
+            bool overlaps =
+                b.x < c.x + c.w && c.x < b.x + b.w && b.y < c.y + c.h && c.y < b.y + b.h;
             if (!overlaps) return;
         }
-        if (auto* g = go.GetComponent<Graphic>(); g && (!g->enabled() || g->DrawColor(state).a <= 0.0f)) return;
+        if (auto* g = go.GetComponent<Graphic>();
+            g && (!g->enabled() || g->DrawColor(state).a <= 0.0f))
+            return;
         seen.insert(&go);
     });
     return seen;
@@ -63,14 +66,17 @@ template <class F>
 void ForEachObject(Engine& engine, F&& f) {
     for (Scene* scene : {&engine.scenes().GetActiveScene(), &engine.scenes().keptScene()}) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            if (root) root->ForEachInSubtree([&](GameObject& go) {
-                if (!go.IsDestroying()) f(go);
-            });
+            if (root)
+                root->ForEachInSubtree([&](GameObject& go) {
+                    if (!go.IsDestroying()) f(go);
+                });
         }
     }
 }
 
-Vec2 ToScreen(Vec2 canvasPoint) { return UiScreen::Get().CanvasToScreen(canvasPoint); }
+Vec2 ToScreen(Vec2 canvasPoint) {
+    return UiScreen::Get().CanvasToScreen(canvasPoint);
+}
 
 }  // namespace
 
@@ -124,7 +130,8 @@ std::string UiAutomation::WhyNotTappable(Engine& engine, GameObject& go) {
         }
     }
     EventSystem& events = EventSystem::Get();
-    if (!events.enabled) return "cannot be tapped now: the screen takes no taps (a transition is playing)";
+    if (!events.enabled)
+        return "cannot be tapped now: the screen takes no taps (a transition is playing)";
     auto* rt = go.GetComponent<RectTransform>();
     if (!rt) return {};
     GameObject* hit = events.Raycast(rt->CanvasCenter());
@@ -155,7 +162,8 @@ bool UiAutomation::Tap(GameObject& go) {
     return true;
 }
 
-bool UiAutomation::Drag(GameObject& go, Vec2 toCanvasPoint, int steps, const std::function<void()>& betweenSteps) {
+bool UiAutomation::Drag(GameObject& go, Vec2 toCanvasPoint, int steps,
+                        const std::function<void()>& betweenSteps) {
     auto* rt = go.GetComponent<RectTransform>();
     if (!rt) return false;
     LayoutRebuilder::RebuildAll(Engine::Get());

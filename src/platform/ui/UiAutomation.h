@@ -36,7 +36,8 @@ public:
     static void TapAt(Vec2 canvasPoint);
     // Press at the object's centre, move to a canvas point in `steps` moves
     // (betweenSteps runs after each, e.g. to step a frame), release there.
-    static bool Drag(GameObject& go, Vec2 toCanvasPoint, int steps = 8, const std::function<void()>& betweenSteps = {});
+    static bool Drag(GameObject& go, Vec2 toCanvasPoint, int steps = 8,
+                     const std::function<void()>& betweenSteps = {});
     // Focuses the input field on go and types text; Submit afterwards if
     // asked. False when go has no input field that takes the focus.
     static bool Type(GameObject& go, std::string_view text, bool submit = false);

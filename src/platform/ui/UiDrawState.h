@@ -15,7 +15,8 @@ struct UiDrawState {
 
     // True when p lies inside the clip (or nothing clips).
     bool InsideClip(Vec2 p) const {
-        return !clipped || (p.x >= clip.x && p.x <= clip.x + clip.w && p.y >= clip.y && p.y <= clip.y + clip.h);
+        return !clipped ||
+               (p.x >= clip.x && p.x <= clip.x + clip.w && p.y >= clip.y && p.y <= clip.y + clip.h);
     }
 };
 

@@ -16,7 +16,8 @@ void FindClearingCamera(GameObject& go, const Camera*& best) {
     if (!go.activeSelf()) return;
     for (int i = 0; i < go.componentCount(); ++i) {
         auto* cam = dynamic_cast<Camera*>(go.GetComponentAt(i));
-        if (cam && cam->enabled() && !cam->IsDestroying() && (!best || cam->depth < best->depth)) best = cam;
+        if (cam && cam->enabled() && !cam->IsDestroying() && (!best || cam->depth < best->depth))
+            best = cam;
     }
     for (int i = 0; i < go.childCount(); ++i) {
         if (GameObject* child = go.GetChild(i)) FindClearingCamera(*child, best);
@@ -38,7 +39,9 @@ const Camera* ClearingCamera(Engine& engine) {
 
 }  // namespace
 
-UiRenderer& UiRenderer::Get() { return Engine::Get().Module<UiRenderer>(); }
+UiRenderer& UiRenderer::Get() {
+    return Engine::Get().Module<UiRenderer>();
+}
 
 const DisplayList& UiRenderer::Build() {
     LayoutRebuilder::RebuildAll(engine_);

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-UiScreen::UiScreen(Engine&) { screen_ = reference_; }
+UiScreen::UiScreen(Engine&) {
+    screen_ = reference_;
+}
 
-UiScreen& UiScreen::Get() { return Engine::Get().Module<UiScreen>(); }
+UiScreen& UiScreen::Get() {
+    return Engine::Get().Module<UiScreen>();
+}
 
 void UiScreen::SetScreenSize(float width, float height) {
     // A minimised window reports 0 x 0; keep the mapping finite.
@@ -62,9 +66,13 @@ Vec3 UiScreen::CanvasToWorld(Vec2 canvasPoint) const {
     return {canvasPoint.x, canvasSize().y - canvasPoint.y, 0.0f};
 }
 
-Vec2 UiScreen::WorldToCanvas(Vec3 world) const { return {world.x, canvasSize().y - world.y}; }
+Vec2 UiScreen::WorldToCanvas(Vec3 world) const {
+    return {world.x, canvasSize().y - world.y};
+}
 
-void UiScreen::SetSafeArea(CanvasRect screenPixels) { safeArea_ = screenPixels; }
+void UiScreen::SetSafeArea(CanvasRect screenPixels) {
+    safeArea_ = screenPixels;
+}
 
 CanvasRect UiScreen::safeArea() const {
     if (safeArea_) return *safeArea_;

@@ -13,14 +13,15 @@ std::string NameOf(const std::array<const char*, N>& names, int value) {
 }  // namespace
 
 std::string ToString(SupportedAdTypes value) {
-    static constexpr std::array<const char*, 7> names{"None", "Banner", "Interstitial", "Rewarded",
-                                                      "AppOpen", "Native", "MREC"};
+    static constexpr std::array<const char*, 7> names{
+        "None", "Banner", "Interstitial", "Rewarded", "AppOpen", "Native", "MREC"};
     return NameOf(names, static_cast<int>(value));
 }
 
 std::string ToString(SupportedAdvertisers value) {
-    static constexpr std::array<const char*, 10> names{"Admob", "Vungle", "AdColony", "Chartboost", "EngineAds",
-                                                       "Heyzap", "AppLovin", "Facebook", "MoPub", "IronSource"};
+    static constexpr std::array<const char*, 10> names{
+        "Admob",  "Vungle",   "AdColony", "Chartboost", "EngineAds",
+        "Heyzap", "AppLovin", "Facebook", "MoPub",      "IronSource"};
     return NameOf(names, static_cast<int>(value));
 }
 
@@ -35,6 +36,7 @@ std::string ToString(UserConsent value) {
 }
 
 std::string ToString(ConnectionResult value) {
-    static constexpr std::array<const char*, 3> names{"Working", "NetworkCardDisabled", "CannotReachInternet"};
+    static constexpr std::array<const char*, 3> names{"Working", "NetworkCardDisabled",
+                                                      "CannotReachInternet"};
     return NameOf(names, static_cast<int>(value));
 }

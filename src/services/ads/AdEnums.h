@@ -5,7 +5,15 @@
 
 #include <string>
 
-enum class SupportedAdTypes { None = 0, Banner = 1, Interstitial = 2, Rewarded = 3, AppOpen = 4, Native = 5, MREC = 6 };
+enum class SupportedAdTypes {
+    None = 0,
+    Banner = 1,
+    Interstitial = 2,
+    Rewarded = 3,
+    AppOpen = 4,
+    Native = 5,
+    MREC = 6
+};
 
 enum class SupportedAdvertisers {
     Admob = 0,

@@ -21,10 +21,14 @@ namespace {
 
 const char* PrecisionName(PrecisionType precision) {
     switch (precision) {
-        case PrecisionType::Estimated: return "Estimated";
-        case PrecisionType::PublisherProvided: return "PublisherProvided";
-        case PrecisionType::Precise: return "Precise";
-        default: return "Unknown";
+        case PrecisionType::Estimated:
+            return "Estimated";
+        case PrecisionType::PublisherProvided:
+            return "PublisherProvided";
+        case PrecisionType::Precise:
+            return "Precise";
+        default:
+            return "Unknown";
     }
 }
 
@@ -35,8 +39,8 @@ std::string NewGuid() {
     part[1] = (part[1] & 0xffff0fffu) | 0x00004000u;  // version 4
     part[2] = (part[2] & 0x3fffffffu) | 0x80000000u;  // RFC 4122 variant
     char text[40];
-    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%04x%08x", part[0], part[1] >> 16, part[1] & 0xffffu,
-                  part[2] >> 16, part[2] & 0xffffu, part[3]);
+    std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%04x%08x", part[0], part[1] >> 16,
+                  part[1] & 0xffffu, part[2] >> 16, part[2] & 0xffffu, part[3]);
     return text;
 }
 
@@ -49,7 +53,9 @@ AdMobAdapter::AdMobAdapter(Advertisements& manager) : manager_(manager) {
     native_.type = SupportedAdTypes::Native;
 }
 
-AdMobSdk& AdMobAdapter::sdk() const { return AdMob::Sdk(); }
+AdMobSdk& AdMobAdapter::sdk() const {
+    return AdMob::Sdk();
+}
 
 void AdMobAdapter::DebugLog(const std::string& text) const {
     if (debug) engine::Debug::Log(text);
@@ -57,10 +63,14 @@ void AdMobAdapter::DebugLog(const std::string& text) const {
 
 AdMobAdapter::Slot& AdMobAdapter::slot(SupportedAdTypes type) {
     switch (type) {
-        case SupportedAdTypes::Interstitial: return interstitial_;
-        case SupportedAdTypes::Rewarded: return rewarded_;
-        case SupportedAdTypes::AppOpen: return appOpen_;
-        default: return native_;
+        case SupportedAdTypes::Interstitial:
+            return interstitial_;
+        case SupportedAdTypes::Rewarded:
+            return rewarded_;
+        case SupportedAdTypes::AppOpen:
+            return appOpen_;
+        default:
+            return native_;
     }
 }
 
@@ -75,10 +85,14 @@ const std::optional<AdPaidData>& AdMobAdapter::lastPaid(SupportedAdTypes type) c
 
 const char* AdMobAdapter::label(SupportedAdTypes type) const {
     switch (type) {
-        case SupportedAdTypes::Interstitial: return "Interstitial";
-        case SupportedAdTypes::Rewarded: return "Rewarded Video";
-        case SupportedAdTypes::AppOpen: return "App Open";
-        default: return "Native Ad";
+        case SupportedAdTypes::Interstitial:
+            return "Interstitial";
+        case SupportedAdTypes::Rewarded:
+            return "Rewarded Video";
+        case SupportedAdTypes::AppOpen:
+            return "App Open";
+        default:
+            return "Native Ad";
     }
 }
 
@@ -96,7 +110,8 @@ void AdMobAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
     const PlatformSettings entry = android ? *android : PlatformSettings{};
     // The authored ids, then the remote key's, then the game's own override.
     AdKey ids = AdKey::FromPlatform(entry);
-    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->AdmobKey) ids.Overlay(*remote->AdmobKey);
+    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->AdmobKey)
+        ids.Overlay(*remote->AdmobKey);
     if (manager_.customAdmobAdsUnit) ids.Overlay(*manager_.customAdmobAdsUnit);
     bannerId = ids.banner_id;
     interstitial_.waterfall.Build(ids.interstitial_id, ids.interstitial_id2, ids.interstitial_id3);
@@ -129,7 +144,8 @@ void AdMobAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
     DebugLog("Admob App Open ID2: " + ids.app_open_id2);
     DebugLog("Admob App Open ID3: " + ids.app_open_id3);
     DebugLog("Admob Native Ad ID: " + ids.native_id);
-    DebugLog(std::string("Admob Directed for children: ") + (directedForChildren ? "True" : "False"));
+    DebugLog(std::string("Admob Directed for children: ") +
+             (directedForChildren ? "True" : "False"));
 
     consent = userConsent == UserConsent::Deny ? "1" : "0";
     ccpaConsent = ccpa == UserConsent::Deny ? "1" : "0";
@@ -144,8 +160,8 @@ void AdMobAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
 void AdMobAdapter::OnInitialized(const InitializationStatus& status) {
     DebugLog(name() + " Init Complete: ");
     for (const AdapterStatus& adapter : status.adapters) {
-        DebugLog(adapter.name + ", state: " + (adapter.ready ? "Ready" : "NotReady") + ", description: " +
-                 adapter.description);
+        DebugLog(adapter.name + ", state: " + (adapter.ready ? "Ready" : "NotReady") +
+                 ", description: " + adapter.description);
     }
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
     manager_.actionForceReloadBanner = [weak] {
@@ -160,7 +176,8 @@ void AdMobAdapter::OnInitialized(const InitializationStatus& status) {
 void AdMobAdapter::UpdateConsent(UserConsent userConsent, UserConsent ccpa) {
     consent = userConsent == UserConsent::Deny ? "1" : "0";
     ccpaConsent = ccpa == UserConsent::Deny ? "1" : "0";
-    engine::Debug::Log("Admob Update consent to " + ToString(userConsent) + " and CCPA " + ToString(ccpa));
+    engine::Debug::Log("Admob Update consent to " + ToString(userConsent) + " and CCPA " +
+                       ToString(ccpa));
 }
 
 AdRequest AdMobAdapter::BuildRequest() const {
@@ -179,7 +196,8 @@ void AdMobAdapter::Load(SupportedAdTypes type) {
     const std::string& id = s.waterfall.currentId();
     if (type == SupportedAdTypes::Interstitial) {
         char line[256];
-        std::snprintf(line, sizeof line, "Admob Start Loading Interstitial index %d ID %s", s.waterfall.index(), id.c_str());
+        std::snprintf(line, sizeof line, "Admob Start Loading Interstitial index %d ID %s",
+                      s.waterfall.index(), id.c_str());
         DebugLog(line);
     } else if (type == SupportedAdTypes::Rewarded) {
         DebugLog("Admob Start Loading Rewarded Video");
@@ -189,18 +207,19 @@ void AdMobAdapter::Load(SupportedAdTypes type) {
                             : type == SupportedAdTypes::Rewarded   ? AdFormat::Rewarded
                                                                    : AdFormat::AppOpen;
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
-    sdk().LoadFullScreenAd(format, id, request,
-                           hop_.Wrap([weak, type](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
-                               auto self = weak.lock();
-                               if (!self) return;
-                               if (ad) {
-                                   self->OnLoaded(type, std::move(ad));
-                               } else {
-                                   AdError missing;
-                                   missing.code = LoadErrorCode::NO_FILL;
-                                   self->OnLoadFailed(type, error.value_or(missing));
-                               }
-                           }));
+    sdk().LoadFullScreenAd(
+        format, id, request,
+        hop_.Wrap([weak, type](std::shared_ptr<FullScreenAd> ad, std::optional<AdError> error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (ad) {
+                self->OnLoaded(type, std::move(ad));
+            } else {
+                AdError missing;
+                missing.code = LoadErrorCode::NO_FILL;
+                self->OnLoadFailed(type, error.value_or(missing));
+            }
+        }));
 }
 
 void AdMobAdapter::OnLoaded(SupportedAdTypes type, std::shared_ptr<FullScreenAd> ad) {
@@ -242,13 +261,19 @@ void AdMobAdapter::OnLoadFailed(SupportedAdTypes type, const AdError& error) {
     Slot& s = slot(type);
     s.lastError = ToFailedData(error);
     char line[160];
-    std::snprintf(line, sizeof line, "Admob %s Load Failed, Index Unit [%d], Retry Number [%d]", label(type),
-                  s.waterfall.index(), s.waterfall.retry());
+    std::snprintf(line, sizeof line, "Admob %s Load Failed, Index Unit [%d], Retry Number [%d]",
+                  label(type), s.waterfall.index(), s.waterfall.retry());
     DebugLog(std::string(line) + " " + error.ToString() + " " + error.responseInfo.ToString());
     switch (type) {
-        case SupportedAdTypes::Interstitial: manager_.HandleInterstitialLoadFailedEvent(advertiser(), s.lastError); break;
-        case SupportedAdTypes::Rewarded: manager_.HandleRewardedLoadFailedEvent(advertiser(), s.lastError); break;
-        case SupportedAdTypes::AppOpen: manager_.HandleAppOpenLoadFailedEvent(advertiser(), s.lastError); break;
+        case SupportedAdTypes::Interstitial:
+            manager_.HandleInterstitialLoadFailedEvent(advertiser(), s.lastError);
+            break;
+        case SupportedAdTypes::Rewarded:
+            manager_.HandleRewardedLoadFailedEvent(advertiser(), s.lastError);
+            break;
+        case SupportedAdTypes::AppOpen:
+            manager_.HandleAppOpenLoadFailedEvent(advertiser(), s.lastError);
+            break;
         default:
             isNativeAdLoading = false;
             manager_.HandleNativeAdLoadFailedEvent(advertiser(), s.lastError);
@@ -260,7 +285,8 @@ void AdMobAdapter::OnLoadFailed(SupportedAdTypes type, const AdError& error) {
                  std::to_string(s.waterfall.index()));
         ScheduleReload(type, waitWaterfallLoadAd);
     } else if (next.kind == AdWaterfall::Next::Kind::Retry) {
-        DebugLog(std::string("Admob RETRY ") + label(type) + " " + std::to_string(s.waterfall.retry()));
+        DebugLog(std::string("Admob RETRY ") + label(type) + " " +
+                 std::to_string(s.waterfall.retry()));
         ScheduleReload(type, next.delaySeconds);
     }
 }
@@ -287,15 +313,18 @@ void AdMobAdapter::ListenTo(SupportedAdTypes type, const std::shared_ptr<FullScr
     if (type == SupportedAdTypes::Interstitial) {
         c.onAdShowedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) self->isInterShowCallback = true;
+            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get()))
+                self->isInterShowCallback = true;
         });
         c.onAdDismissedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) self->isInterCloseCallback = true;
+            if (self && self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get()))
+                self->isInterCloseCallback = true;
         });
         c.onAdFailedToShowFullScreenContent = hop_.Wrap([weak, which](const AdError&) {
             auto self = weak.lock();
-            if (!self || !self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get())) return;
+            if (!self || !self->IsCurrent(SupportedAdTypes::Interstitial, which.lock().get()))
+                return;
             self->ScheduleReload(SupportedAdTypes::Interstitial, 0.1f);
             self->RunClosed();
             self->manager_.HandleInterstitialShowFailedEvent(self->advertiser());
@@ -303,11 +332,13 @@ void AdMobAdapter::ListenTo(SupportedAdTypes type, const std::shared_ptr<FullScr
     } else if (type == SupportedAdTypes::Rewarded) {
         c.onAdShowedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get())) self->isRewardShowCallback = true;
+            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get()))
+                self->isRewardShowCallback = true;
         });
         c.onAdDismissedFullScreenContent = hop_.Wrap([weak, which] {
             auto self = weak.lock();
-            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get())) self->isRewardCloseCallback = true;
+            if (self && self->IsCurrent(SupportedAdTypes::Rewarded, which.lock().get()))
+                self->isRewardCloseCallback = true;
         });
         c.onAdFailedToShowFullScreenContent = hop_.Wrap([weak, which](const AdError& error) {
             auto self = weak.lock();
@@ -371,11 +402,13 @@ void AdMobAdapter::ReleaseKeptAds(bool all) {
     });
 }
 
-void AdMobAdapter::OnFullScreenPaid(SupportedAdTypes type, const FullScreenAd* ad, const AdValue& value) {
+void AdMobAdapter::OnFullScreenPaid(SupportedAdTypes type, const FullScreenAd* ad,
+                                    const AdValue& value) {
     if (IsCurrent(type, ad)) {
         slot(type).shownPaid = true;
     } else {
-        auto kept = std::find_if(retired_.begin(), retired_.end(), [ad](const KeptAd& k) { return k.ad.get() == ad; });
+        auto kept = std::find_if(retired_.begin(), retired_.end(),
+                                 [ad](const KeptAd& k) { return k.ad.get() == ad; });
         // An ad already let go sends nothing more; a stray report is not counted twice.
         if (kept == retired_.end()) return;
         if (kept->paid) return;
@@ -387,11 +420,16 @@ void AdMobAdapter::OnFullScreenPaid(SupportedAdTypes type, const FullScreenAd* a
 
 // ---- availability and showing ----------------------------------------------
 
-bool AdMobAdapter::IsInterstitialAvailable() { return interstitial_.ad && interstitial_.ad->CanShowAd(); }
-bool AdMobAdapter::IsRewardVideoAvailable() { return rewarded_.ad && rewarded_.ad->CanShowAd(); }
+bool AdMobAdapter::IsInterstitialAvailable() {
+    return interstitial_.ad && interstitial_.ad->CanShowAd();
+}
+bool AdMobAdapter::IsRewardVideoAvailable() {
+    return rewarded_.ad && rewarded_.ad->CanShowAd();
+}
 bool AdMobAdapter::IsAppOpenAvailable() {
     // CanShowAd as well: an ad already on screen is not available twice.
-    return appOpen_.ad && engine::Time::unscaledTimeAsDouble() < appOpenExpireTime && appOpen_.ad->CanShowAd();
+    return appOpen_.ad && engine::Time::unscaledTimeAsDouble() < appOpenExpireTime &&
+           appOpen_.ad->CanShowAd();
 }
 
 void AdMobAdapter::ShowInterstitial(Closed closed) {
@@ -446,7 +484,8 @@ void AdMobAdapter::ShowAppOpenAd() {
 
 void AdMobAdapter::RunClosed() {
     if (Closed closed = std::exchange(OnInterstitialClosed, nullptr)) closed();
-    if (ClosedWithAdvertiser closed = std::exchange(OnInterstitialClosedWithAdvertiser, nullptr)) closed(name());
+    if (ClosedWithAdvertiser closed = std::exchange(OnInterstitialClosedWithAdvertiser, nullptr))
+        closed(name());
 }
 
 // ---- the frame step --------------------------------------------------------
@@ -458,15 +497,18 @@ void AdMobAdapter::Tick() {
         s->failedToLoad = false;
         const SupportedAdTypes type = s->type;
         std::weak_ptr<AdMobAdapter> weak = weak_from_this();
-        engine::Engine::Get().scheduler().After(s->reloadTime, [weak, type] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (type == SupportedAdTypes::Native) {
-                self->LoadNativeAd();
-            } else {
-                self->Load(type);
-            }
-        }, &manager_);
+        engine::Engine::Get().scheduler().After(
+            s->reloadTime,
+            [weak, type] {
+                auto self = weak.lock();
+                if (!self) return;
+                if (type == SupportedAdTypes::Native) {
+                    self->LoadNativeAd();
+                } else {
+                    self->Load(type);
+                }
+            },
+            &manager_);
     }
     if (isRewardCloseCallback) {
         isRewardCloseCallback = false;
@@ -487,7 +529,8 @@ void AdMobAdapter::Tick() {
         }
         engine::Debug::Log("==> On Reward Ad Complete => ");
         if (Complete complete = std::exchange(claim->complete, nullptr)) complete(true);
-        if (CompleteWithAdvertiser complete = std::exchange(claim->completeWithAdvertiser, nullptr)) {
+        if (CompleteWithAdvertiser complete =
+                std::exchange(claim->completeWithAdvertiser, nullptr)) {
             complete(true, name());
         }
         manager_.HandleUserEarnRewardedEvent(advertiser());
@@ -520,7 +563,8 @@ void AdMobAdapter::DiscardShownAd(SupportedAdTypes type) {
         return;
     Slot& s = slot(type);
     if (!s.ad || !s.shown) return;
-    engine::Debug::LogWarning(std::string("Admob ") + label(type) + " never closed; loading a new one");
+    engine::Debug::LogWarning(std::string("Admob ") + label(type) +
+                              " never closed; loading a new one");
     if (type == SupportedAdTypes::Interstitial) {
         OnInterstitialClosed = nullptr;
         OnInterstitialClosedWithAdvertiser = nullptr;
@@ -535,7 +579,8 @@ void AdMobAdapter::OnApplicationFocus(bool focused) {
     if (!focused || !initialized) return;
     auto reload = [this](SupportedAdTypes type, bool available) {
         const Slot& s = slot(type);
-        if (!s.waterfall.firstId().empty() && !available && s.waterfall.retry() == maxRetryCount) Load(type);
+        if (!s.waterfall.firstId().empty() && !available && s.waterfall.retry() == maxRetryCount)
+            Load(type);
     };
     reload(SupportedAdTypes::Interstitial, IsInterstitialAvailable());
     reload(SupportedAdTypes::Rewarded, IsRewardVideoAvailable());
@@ -549,12 +594,13 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value, const Ful
                        : type == SupportedAdTypes::Interstitial ? "Interstitial"
                        : type == SupportedAdTypes::Rewarded     ? "Rewarded"
                                                                 : "App open ad";
-    engine::Debug::Log(std::string(kind) + " received a paid event. (currency: " + value.currencyCode +
-                       ", value: " + std::to_string(value.valueMicros));
+    engine::Debug::Log(std::string(kind) + " received a paid event. (currency: " +
+                       value.currencyCode + ", value: " + std::to_string(value.valueMicros));
     if (type == SupportedAdTypes::AppOpen) {
         if (!ad) {
             engine::Debug::LogError("App Open Ad Is Null");
-        } else if (ad->responseInfo().responseId.empty() && ad->responseInfo().loadedAdSourceName.empty()) {
+        } else if (ad->responseInfo().responseId.empty() &&
+                   ad->responseInfo().loadedAdSourceName.empty()) {
             engine::Debug::LogError("App Open Ad Get Response Info Is Null");
         }
     }
@@ -576,8 +622,9 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value, const Ful
     } else {
         Slot& s = slot(type);
         // The ad paid for may be one already closed while the next one loads.
-        data.Mediation = ad && !ad->responseInfo().loadedAdSourceName.empty() ? ad->responseInfo().loadedAdSourceName
-                                                                               : s.adSourceName;
+        data.Mediation = ad && !ad->responseInfo().loadedAdSourceName.empty()
+                             ? ad->responseInfo().loadedAdSourceName
+                             : s.adSourceName;
         data.AdUnit = s.waterfall.firstId();
         s.paid = data;
     }
@@ -586,7 +633,8 @@ void AdMobAdapter::OnPaid(SupportedAdTypes type, const AdValue& value, const Ful
 
 // ---- banner ----------------------------------------------------------------
 
-void AdMobAdapter::ShowBanner(BannerPosition newPosition, BannerType newType, DisplayResult result) {
+void AdMobAdapter::ShowBanner(BannerPosition newPosition, BannerType newType,
+                              DisplayResult result) {
     displayResult_ = std::move(result);
     bannerLoaded = false;
     bannerUsed = true;
@@ -606,10 +654,12 @@ void AdMobAdapter::LoadBannerView(BannerPosition newPosition, BannerType newType
     forceReload = false;  // this is the fresh load it asked for
     position = newPosition;
     bannerType = newType;
-    AdSize size = newType == BannerType::Adaptive      ? AdSize::Adaptive(static_cast<int>(engine::Device::screenWidthPoints()))
+    AdSize size = newType == BannerType::Adaptive
+                      ? AdSize::Adaptive(static_cast<int>(engine::Device::screenWidthPoints()))
                   : newType == BannerType::SmartBanner ? AdSize::SmartBanner()
                                                        : AdSize::Banner();
-    banner_ = sdk().CreateBannerView(bannerId, size, newPosition == BannerPosition::TOP ? AdPosition::Top : AdPosition::Bottom);
+    banner_ = sdk().CreateBannerView(
+        bannerId, size, newPosition == BannerPosition::TOP ? AdPosition::Top : AdPosition::Bottom);
     if (!banner_) {
         RunDisplayResult(false);
         return;
@@ -688,7 +738,8 @@ void AdMobAdapter::ForceReloadBanner() {
 }
 
 void AdMobAdapter::RunDisplayResult(bool shown) {
-    if (DisplayResult result = std::exchange(displayResult_, nullptr)) result(shown, position, bannerType);
+    if (DisplayResult result = std::exchange(displayResult_, nullptr))
+        result(shown, position, bannerType);
 }
 
 void AdMobAdapter::DestroyBannerView() {
@@ -702,8 +753,9 @@ void AdMobAdapter::DestroyBannerView() {
 
 void AdMobAdapter::LoadNativeAd() {
     if (isNativeAdLoading || nativeAdReady) return;
-    DebugLog(std::string("==> Request Native Ads, current loading is ") + (isNativeAdLoading ? "True" : "False") +
-             ", ad is ready " + (nativeAdReady ? "True" : "False"));
+    DebugLog(std::string("==> Request Native Ads, current loading is ") +
+             (isNativeAdLoading ? "True" : "False") + ", ad is ready " +
+             (nativeAdReady ? "True" : "False"));
     nativeAdReady = false;
     isNativeAdLoading = true;
     std::weak_ptr<AdMobAdapter> weak = weak_from_this();
@@ -761,15 +813,33 @@ void AdMobAdapter::NativeAdRegisterView(NativeAdComponentType type, engine::Game
     if (!nativeAd_) return;
     NativeAdComponent component = NativeAdComponent::Image;
     switch (type) {
-        case NativeAdComponentType::Image: component = NativeAdComponent::Image; break;
-        case NativeAdComponentType::Icon: component = NativeAdComponent::Icon; break;
-        case NativeAdComponentType::AdChoices: component = NativeAdComponent::AdChoices; break;
-        case NativeAdComponentType::HeadlineText: component = NativeAdComponent::HeadlineText; break;
-        case NativeAdComponentType::BodyText: component = NativeAdComponent::BodyText; break;
-        case NativeAdComponentType::AdvertiserText: component = NativeAdComponent::AdvertiserText; break;
-        case NativeAdComponentType::CTA: component = NativeAdComponent::CallToAction; break;
-        case NativeAdComponentType::Store: component = NativeAdComponent::Store; break;
-        case NativeAdComponentType::Price: component = NativeAdComponent::Price; break;
+        case NativeAdComponentType::Image:
+            component = NativeAdComponent::Image;
+            break;
+        case NativeAdComponentType::Icon:
+            component = NativeAdComponent::Icon;
+            break;
+        case NativeAdComponentType::AdChoices:
+            component = NativeAdComponent::AdChoices;
+            break;
+        case NativeAdComponentType::HeadlineText:
+            component = NativeAdComponent::HeadlineText;
+            break;
+        case NativeAdComponentType::BodyText:
+            component = NativeAdComponent::BodyText;
+            break;
+        case NativeAdComponentType::AdvertiserText:
+            component = NativeAdComponent::AdvertiserText;
+            break;
+        case NativeAdComponentType::CTA:
+            component = NativeAdComponent::CallToAction;
+            break;
+        case NativeAdComponentType::Store:
+            component = NativeAdComponent::Store;
+            break;
+        case NativeAdComponentType::Price:
+            component = NativeAdComponent::Price;
+            break;
     }
     nativeAd_->RegisterView(component, object ? object->name() : std::string{});
 }

@@ -12,7 +12,8 @@ int AdNetworkPicker::WeightOf(const Advertiser& advertiser, SupportedAdTypes typ
     return settings ? settings->weightAndroid : 0;
 }
 
-std::vector<Advertiser*> AdNetworkPicker::BuildList(std::vector<Advertiser>& all, SupportedAdTypes type,
+std::vector<Advertiser*> AdNetworkPicker::BuildList(std::vector<Advertiser>& all,
+                                                    SupportedAdTypes type,
                                                     SupportedMediation mode) {
     const bool byOrder = mode != SupportedMediation::PercentMediation;
     std::vector<Advertiser*> list;
@@ -22,24 +23,29 @@ std::vector<Advertiser*> AdNetworkPicker::BuildList(std::vector<Advertiser>& all
         if (key != 0) list.push_back(&advertiser);
     }
     if (byOrder) {
-        std::stable_sort(list.begin(), list.end(),
-                         [type](Advertiser* a, Advertiser* b) { return OrderOf(*a, type) < OrderOf(*b, type); });
+        std::stable_sort(list.begin(), list.end(), [type](Advertiser* a, Advertiser* b) {
+            return OrderOf(*a, type) < OrderOf(*b, type);
+        });
     } else {
-        std::stable_sort(list.begin(), list.end(),
-                         [type](Advertiser* a, Advertiser* b) { return WeightOf(*a, type) > WeightOf(*b, type); });
+        std::stable_sort(list.begin(), list.end(), [type](Advertiser* a, Advertiser* b) {
+            return WeightOf(*a, type) > WeightOf(*b, type);
+        });
     }
     return list;
 }
 
 Advertiser* AdNetworkPicker::Pick(const std::vector<Advertiser*>& list, SupportedAdTypes type,
-                                  SupportedMediation mode, const IsReady& isReady, const Draw& draw) {
+                                  SupportedMediation mode, const IsReady& isReady,
+                                  const Draw& draw) {
     return mode == SupportedMediation::PercentMediation ? UsePercent(list, type, isReady, draw)
                                                         : UseOrder(list, isReady);
 }
 
-Advertiser* AdNetworkPicker::UseOrder(const std::vector<Advertiser*>& list, const IsReady& isReady) {
+Advertiser* AdNetworkPicker::UseOrder(const std::vector<Advertiser*>& list,
+                                      const IsReady& isReady) {
     for (Advertiser* advertiser : list) {
-        if (advertiser && advertiser->advertiserScript && isReady(*advertiser->advertiserScript)) return advertiser;
+        if (advertiser && advertiser->advertiserScript && isReady(*advertiser->advertiserScript))
+            return advertiser;
     }
     return nullptr;
 }
@@ -49,7 +55,8 @@ Advertiser* AdNetworkPicker::UsePercent(const std::vector<Advertiser*>& list, Su
     std::vector<std::pair<Advertiser*, long long>> totals;
     long long total = 0;
     for (Advertiser* advertiser : list) {
-        if (!advertiser || !advertiser->advertiserScript || !isReady(*advertiser->advertiserScript)) continue;
+        if (!advertiser || !advertiser->advertiserScript || !isReady(*advertiser->advertiserScript))
+            continue;
         // A negative weight would make the running totals fall; it takes no share.
         total += std::max(0, WeightOf(*advertiser, type));
         totals.emplace_back(advertiser, total);

@@ -19,11 +19,11 @@ public:
     static std::vector<Advertiser*> BuildList(std::vector<Advertiser>& all, SupportedAdTypes type,
                                               SupportedMediation mode);
 
-    static Advertiser* Pick(const std::vector<Advertiser*>& list, SupportedAdTypes type, SupportedMediation mode,
-                            const IsReady& isReady, const Draw& draw);
+    static Advertiser* Pick(const std::vector<Advertiser*>& list, SupportedAdTypes type,
+                            SupportedMediation mode, const IsReady& isReady, const Draw& draw);
     static Advertiser* UseOrder(const std::vector<Advertiser*>& list, const IsReady& isReady);
-    static Advertiser* UsePercent(const std::vector<Advertiser*>& list, SupportedAdTypes type, const IsReady& isReady,
-                                  const Draw& draw);
+    static Advertiser* UsePercent(const std::vector<Advertiser*>& list, SupportedAdTypes type,
+                                  const IsReady& isReady, const Draw& draw);
 
     static int OrderOf(const Advertiser& advertiser, SupportedAdTypes type);
     static int WeightOf(const Advertiser& advertiser, SupportedAdTypes type);

@@ -7,7 +7,8 @@ const MediationSettings* AdSettings::GetAdvertiserSettings(SupportedAdvertisers 
     return nullptr;
 }
 
-std::vector<PlatformSettings> AdSettings::GetPlaftormSettings(SupportedAdvertisers advertiser) const {
+std::vector<PlatformSettings> AdSettings::GetPlaftormSettings(
+    SupportedAdvertisers advertiser) const {
     const AdvertiserSettings* entry = FindAdvertiser(advertiser);
     return entry ? entry->platformSettings : std::vector<PlatformSettings>{};
 }

@@ -16,7 +16,9 @@ void AdWaterfall::Build(const std::string& id, const std::string& id2, const std
     retry_ = 0;
 }
 
-const std::string& AdWaterfall::firstId() const { return ids_.empty() ? EMPTY : ids_.front(); }
+const std::string& AdWaterfall::firstId() const {
+    return ids_.empty() ? EMPTY : ids_.front();
+}
 
 const std::string& AdWaterfall::currentId() const {
     if (index_ < 0 || static_cast<std::size_t>(index_) >= ids_.size()) return EMPTY;

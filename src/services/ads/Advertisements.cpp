@@ -21,11 +21,15 @@
 
 namespace {
 
-std::shared_ptr<ICustomAds> CreateAdapter(SupportedAdvertisers advertiser, Advertisements& manager) {
+std::shared_ptr<ICustomAds> CreateAdapter(SupportedAdvertisers advertiser,
+                                          Advertisements& manager) {
     switch (advertiser) {
-        case SupportedAdvertisers::Admob: return std::make_shared<AdMobAdapter>(manager);
-        case SupportedAdvertisers::AppLovin: return std::make_shared<MaxAdapter>(manager);
-        default: return std::make_shared<EmptyAdsAdapter>(advertiser);
+        case SupportedAdvertisers::Admob:
+            return std::make_shared<AdMobAdapter>(manager);
+        case SupportedAdvertisers::AppLovin:
+            return std::make_shared<MaxAdapter>(manager);
+        default:
+            return std::make_shared<EmptyAdsAdapter>(advertiser);
     }
 }
 
@@ -37,7 +41,9 @@ UserConsent ReadConsent(const char* key) {
 
 }  // namespace
 
-void Advertisements::Awake() { gameObject()->SetName("MobieAdsScripts"); }
+void Advertisements::Awake() {
+    gameObject()->SetName("MobieAdsScripts");
+}
 
 void Advertisements::DebugLog(const std::string& text) const {
     if (debug) engine::Debug::Log(text);
@@ -71,7 +77,8 @@ void Advertisements::Initialize() {
     DebugLog("User GDPR consent is set to: " + ToString(GetUserConsent()));
     DebugLog("User CCPA consent is set to: " + ToString(GetCCPAConsent()));
     for (Advertiser& advertiser : allAdvertisers) {
-        advertiser.advertiserScript->InitializeAds(AdapterUserConsent(), GetCCPAConsent(), advertiser.platformSettings);
+        advertiser.advertiserScript->InitializeAds(AdapterUserConsent(), GetCCPAConsent(),
+                                                   advertiser.platformSettings);
     }
     ApplySettings();
     LoadRemoteConfigAdOrder();
@@ -81,10 +88,12 @@ void Advertisements::Initialize() {
 }
 
 void Advertisements::ImportSettings() {
-    adSettings = settingsOverride ? settingsOverride : engine::Resources::Load<AdSettings>(AdSettings::RESOURCE_PATH);
+    adSettings = settingsOverride ? settingsOverride
+                                  : engine::Resources::Load<AdSettings>(AdSettings::RESOURCE_PATH);
     if (!adSettings) {
         engine::Debug::LogError(
-            "Norv Ads Plugin is not properly configured. Go to NorvPlugins > Mobile Ads to set up the plugin. See the "
+            "Norv Ads Plugin is not properly configured. Go to NorvPlugins > Mobile Ads to set up "
+            "the plugin. See the "
             "documentation");
         return;
     }
@@ -155,7 +164,8 @@ void Advertisements::CreateAdvertisers() {
         const auto network = static_cast<SupportedAdvertisers>(i);
         const AdvertiserSettings* entry = adSettings->FindAdvertiser(network);
         if (!entry || !entry->useSDK) continue;
-        std::shared_ptr<ICustomAds> adapter = adapterFactory ? adapterFactory(network, *this) : CreateAdapter(network, *this);
+        std::shared_ptr<ICustomAds> adapter =
+            adapterFactory ? adapterFactory(network, *this) : CreateAdapter(network, *this);
         if (!adapter) continue;
         Advertiser advertiser;
         advertiser.advertiserScript = std::move(adapter);
@@ -174,12 +184,16 @@ void Advertisements::ApplySettings() {
     DebugLog("Banner mediation type: " + ToString(bannerMediation));
     DebugLog("Interstitial mediation type: " + ToString(interstitialMediation));
     DebugLog("Rewarded mediation type: " + ToString(rewardedMediation));
-    bannerAdvertisers = AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Banner, bannerMediation);
-    interstitialAdvertisers =
-        AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Interstitial, interstitialMediation);
-    rewardedAdvertisers = AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Rewarded, rewardedMediation);
-    appOpenAdvertisers = AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::AppOpen, appOpenMediation);
-    nativeAdvertisers = AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Native, nativeMediation);
+    bannerAdvertisers =
+        AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Banner, bannerMediation);
+    interstitialAdvertisers = AdNetworkPicker::BuildList(
+        allAdvertisers, SupportedAdTypes::Interstitial, interstitialMediation);
+    rewardedAdvertisers =
+        AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Rewarded, rewardedMediation);
+    appOpenAdvertisers =
+        AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::AppOpen, appOpenMediation);
+    nativeAdvertisers =
+        AdNetworkPicker::BuildList(allAdvertisers, SupportedAdTypes::Native, nativeMediation);
 }
 
 void Advertisements::LoadRemoteConfigAdOrder() {
@@ -202,7 +216,8 @@ bool Advertisements::ApplyAdOrder(const std::string& json) {
     std::optional<AdOrder> order = AdOrder::Parse(json);
     if (!order) {
         // A broken remote document must not take the ads down: keep the authored order.
-        engine::Debug::LogWarning("Ad order document could not be read; keeping the authored order");
+        engine::Debug::LogWarning(
+            "Ad order document could not be read; keeping the authored order");
         return false;
     }
     bannerMediation = order->bannerMediation;
@@ -252,7 +267,8 @@ void Advertisements::OnApplicationPause(bool paused) {
 }
 
 void Advertisements::OnApplicationFocus(bool focused) {
-    for (Advertiser& advertiser : allAdvertisers) advertiser.advertiserScript->OnApplicationFocus(focused);
+    for (Advertiser& advertiser : allAdvertisers)
+        advertiser.advertiserScript->OnApplicationFocus(focused);
 }
 
 // ---- picks and rules -------------------------------------------------------
@@ -287,9 +303,11 @@ Advertiser* Advertisements::PickNetwork(SupportedAdTypes type) {
             mode = nativeMediation;
             ready = [](ICustomAds& a) { return a.IsNativeAdAvailable(); };
             break;
-        default: return nullptr;
+        default:
+            return nullptr;
     }
-    return AdNetworkPicker::Pick(*list, type, mode, ready, [](int total) { return engine::Random::Range(0, total); });
+    return AdNetworkPicker::Pick(*list, type, mode, ready,
+                                 [](int total) { return engine::Random::Range(0, total); });
 }
 
 bool Advertisements::IsBannerAvailable() {
@@ -298,18 +316,29 @@ bool Advertisements::IsBannerAvailable() {
     }
     return false;
 }
-bool Advertisements::IsInterstitialAvailable() { return PickNetwork(SupportedAdTypes::Interstitial) != nullptr; }
-bool Advertisements::IsRewardVideoAvailable() { return PickNetwork(SupportedAdTypes::Rewarded) != nullptr; }
-bool Advertisements::IsAppOpenAvailable() { return PickNetwork(SupportedAdTypes::AppOpen) != nullptr; }
+bool Advertisements::IsInterstitialAvailable() {
+    return PickNetwork(SupportedAdTypes::Interstitial) != nullptr;
+}
+bool Advertisements::IsRewardVideoAvailable() {
+    return PickNetwork(SupportedAdTypes::Rewarded) != nullptr;
+}
+bool Advertisements::IsAppOpenAvailable() {
+    return PickNetwork(SupportedAdTypes::AppOpen) != nullptr;
+}
 
-bool Advertisements::CanShowInterstitial() const { return CanShowInterstitialAt(engine::Time::time()); }
-bool Advertisements::CanShowOpenAd() const { return CanShowOpenAdAt(engine::Time::time()); }
+bool Advertisements::CanShowInterstitial() const {
+    return CanShowInterstitialAt(engine::Time::time());
+}
+bool Advertisements::CanShowOpenAd() const {
+    return CanShowOpenAdAt(engine::Time::time());
+}
 
 bool Advertisements::CanShowInterstitialAt(float now) const {
     if (timeShowAppOpen == 0.0f && timeShowInterstitial == 0.0f && timeShowRewarded == 0.0f) {
         return now > intervalInterstitialFromStart;
     }
-    return now > intervalInterstitialFromStart && now - timeShowAppOpen >= intervalBetweenInterstitialAppOpen &&
+    return now > intervalInterstitialFromStart &&
+           now - timeShowAppOpen >= intervalBetweenInterstitialAppOpen &&
            now - timeShowInterstitial >= intervalBetweenInterstitial &&
            now - timeShowRewarded >= intervalBetweenInterstitialRewarded;
 }
@@ -345,7 +374,8 @@ void Advertisements::ShowRewardedVideo(const std::string& placement, Complete co
         if (complete) complete(true);
         return;
     }
-    Advertiser* network = show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::Rewarded);
+    Advertiser* network =
+        show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::Rewarded);
     if (!network) return;
     DebugLog("Rewarded video loaded from " + network->advertiserScript->name());
     positionShowRewarded = placement;
@@ -356,7 +386,8 @@ void Advertisements::ShowRewardedVideo(const std::string& placement, Complete co
 void Advertisements::ShowAppOpenAd(const std::string& placement) {
     if (debugMode) return;
     positionShowAppOpen = placement;
-    Advertiser* network = show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::AppOpen);
+    Advertiser* network =
+        show_ || consentFormShowing_ ? nullptr : PickNetwork(SupportedAdTypes::AppOpen);
     if (!network) return;
     DebugLog("App Open Show from " + network->advertiserScript->name());
     timeShowAppOpen = engine::Time::time();
@@ -381,10 +412,11 @@ void Advertisements::StartFullScreen(SupportedAdTypes type, Advertiser& advertis
         return;
     }
     if (NorvCommon* common = NorvCommon::Instance()) {
-        if (NorvPopupLoading* popup = common->PopupLoading()) popup->ShowLoading(true, LOADING_TIMEOUT_SECONDS);
+        if (NorvPopupLoading* popup = common->PopupLoading())
+            popup->ShowLoading(true, LOADING_TIMEOUT_SECONDS);
     }
-    engine::Engine::Get().scheduler().After(timeLoadingShow, [this, id] { PresentFullScreen(id); }, this,
-                                            engine::TimeBase::Unscaled);
+    engine::Engine::Get().scheduler().After(
+        timeLoadingShow, [this, id] { PresentFullScreen(id); }, this, engine::TimeBase::Unscaled);
 }
 
 void Advertisements::PresentFullScreen(int showId) {
@@ -397,7 +429,8 @@ void Advertisements::PresentFullScreen(int showId) {
     if (!ready) {
         // The ad expired during the loading pause: the network would show
         // nothing and never call back, so end it here and let the screen go on.
-        engine::Debug::LogWarning(ToString(type) + " from " + adapter->name() + " is no longer ready; nothing shown");
+        engine::Debug::LogWarning(ToString(type) + " from " + adapter->name() +
+                                  " is no longer ready; nothing shown");
         HideLoadingPopup();
         show_.reset();
         RunClosed(showId);
@@ -409,15 +442,19 @@ void Advertisements::PresentFullScreen(int showId) {
             adapter->ShowInterstitial(Closed([this, showId] { RunClosed(showId); }));
             break;
         case SupportedAdTypes::Rewarded:
-            adapter->ShowRewardVideo(Complete([this, showId](bool earned) { RunComplete(showId, earned); }));
+            adapter->ShowRewardVideo(
+                Complete([this, showId](bool earned) { RunComplete(showId, earned); }));
             break;
-        default: adapter->ShowAppOpenAd(); break;
+        default:
+            adapter->ShowAppOpenAd();
+            break;
     }
     HideBanner();
     OnAdShow.Invoke(type);
     if (show_ && show_->id == showId) {
         show_->watchdog = engine::Engine::Get().scheduler().After(
-            timeWatchdogFullScreenAd, [this, showId] { OnWatchdog(showId); }, this, engine::TimeBase::Unscaled);
+            timeWatchdogFullScreenAd, [this, showId] { OnWatchdog(showId); }, this,
+            engine::TimeBase::Unscaled);
     }
 }
 
@@ -444,8 +481,8 @@ void Advertisements::OnWatchdog(int showId) {
     const SupportedAdTypes type = show_->type;
     const bool earned = show_->earned;
     std::shared_ptr<ICustomAds> adapter = show_->adapter;
-    engine::Debug::LogWarning(ToString(type) + " did not close in " + std::to_string(timeWatchdogFullScreenAd) +
-                              " s; ending it");
+    engine::Debug::LogWarning(ToString(type) + " did not close in " +
+                              std::to_string(timeWatchdogFullScreenAd) + " s; ending it");
     show_->watchdog = 0;
     EndFullScreen(type);
     // The network never said the ad ended: it drops the used ad and loads
@@ -495,9 +532,10 @@ void Advertisements::LoadBanner() {
     currentBannerAdvertiser = network->advertiserScript;
     DebugLog("Banner loaded from " + currentBannerAdvertiser->name());
     engine::Ref<Advertisements> self(this);
-    currentBannerAdvertiser->ShowBanner(bannerPosition, bannerType, [self](bool shown, BannerPosition, BannerType) {
-        if (self) self->OnBannerDisplayResult(shown);
-    });
+    currentBannerAdvertiser->ShowBanner(bannerPosition, bannerType,
+                                        [self](bool shown, BannerPosition, BannerType) {
+                                            if (self) self->OnBannerDisplayResult(shown);
+                                        });
 }
 
 void Advertisements::OnBannerDisplayResult(bool shown) {
@@ -523,19 +561,24 @@ void Advertisements::HideBanner() {
 
 void Advertisements::RestoreBanner() {
     if (!currentBannerAdvertiser) return;
-    engine::Engine::Get().scheduler().After(BANNER_RESTORE_DELAY_SECONDS, [this] {
-        if (isShowNative || !currentBannerAdvertiser) return;
-        if (currentBannerAdvertiser->IsBannerAvailable()) {
-            engine::Ref<Advertisements> self(this);
-            currentBannerAdvertiser->ShowBanner(bannerPosition, bannerType, [self](bool shown, BannerPosition, BannerType) {
-                engine::Debug::Log(std::string("Delay Show Banner ") + (shown ? "true" : "false"));
-                if (self) self->isBannerOnScreen = shown;
-            });
-        } else {
-            ShowBanner(bannerPosition, bannerType);
-            engine::Debug::Log("Force Load - Show Banner ");
-        }
-    }, this, engine::TimeBase::Unscaled);
+    engine::Engine::Get().scheduler().After(
+        BANNER_RESTORE_DELAY_SECONDS,
+        [this] {
+            if (isShowNative || !currentBannerAdvertiser) return;
+            if (currentBannerAdvertiser->IsBannerAvailable()) {
+                engine::Ref<Advertisements> self(this);
+                currentBannerAdvertiser->ShowBanner(
+                    bannerPosition, bannerType, [self](bool shown, BannerPosition, BannerType) {
+                        engine::Debug::Log(std::string("Delay Show Banner ") +
+                                           (shown ? "true" : "false"));
+                        if (self) self->isBannerOnScreen = shown;
+                    });
+            } else {
+                ShowBanner(bannerPosition, bannerType);
+                engine::Debug::Log("Force Load - Show Banner ");
+            }
+        },
+        this, engine::TimeBase::Unscaled);
 }
 
 void Advertisements::ShowBannerCollap() {
@@ -546,8 +589,8 @@ void Advertisements::ShowBannerCollap() {
     ShowBanner(bannerPosition, bannerType);
     _isShowingBannerCollapWithIntervalCondition = true;
     const float interval = engine::PlayerPrefs::GetFloat(COLLAPSIBLE_INTERVAL_KEY, 0.0f);
-    engine::Engine::Get().scheduler().After(interval, [this] { _isShowingBannerCollapWithIntervalCondition = false; },
-                                            this);
+    engine::Engine::Get().scheduler().After(
+        interval, [this] { _isShowingBannerCollapWithIntervalCondition = false; }, this);
 }
 
 // ---- native ----------------------------------------------------------------
@@ -561,7 +604,9 @@ void Advertisements::LoadNativeAd() {
     engine::Debug::LogWarning("[Error] Current Native Advertiser NULL");
 }
 
-bool Advertisements::IsNativeAdReady() { return PickNetwork(SupportedAdTypes::Native) != nullptr; }
+bool Advertisements::IsNativeAdReady() {
+    return PickNetwork(SupportedAdTypes::Native) != nullptr;
+}
 
 std::optional<NativeAdData> Advertisements::GetNativeData(const std::string& placement) {
     positionShowNativeAd = placement;
@@ -600,7 +645,8 @@ void Advertisements::SetCCPAConsent(bool accept) {
 
 void Advertisements::PassConsentToAdapters() {
     if (!initialized_) return;
-    for (Advertiser& a : allAdvertisers) a.advertiserScript->UpdateConsent(AdapterUserConsent(), GetCCPAConsent());
+    for (Advertiser& a : allAdvertisers)
+        a.advertiserScript->UpdateConsent(AdapterUserConsent(), GetCCPAConsent());
 }
 
 void Advertisements::SetConsentPending(bool pending) {
@@ -614,21 +660,37 @@ UserConsent Advertisements::AdapterUserConsent() const {
     return consentPending_ ? UserConsent::Deny : GetUserConsent();
 }
 
-UserConsent Advertisements::GetUserConsent() const { return ReadConsent(USER_CONSENT_KEY); }
-UserConsent Advertisements::GetCCPAConsent() const { return ReadConsent(CCPA_CONSENT_KEY); }
-bool Advertisements::UserConsentWasSet() const { return engine::PlayerPrefs::HasKey(USER_CONSENT_KEY); }
-bool Advertisements::CCPAConsentWasSet() const { return engine::PlayerPrefs::HasKey(CCPA_CONSENT_KEY); }
+UserConsent Advertisements::GetUserConsent() const {
+    return ReadConsent(USER_CONSENT_KEY);
+}
+UserConsent Advertisements::GetCCPAConsent() const {
+    return ReadConsent(CCPA_CONSENT_KEY);
+}
+bool Advertisements::UserConsentWasSet() const {
+    return engine::PlayerPrefs::HasKey(USER_CONSENT_KEY);
+}
+bool Advertisements::CCPAConsentWasSet() const {
+    return engine::PlayerPrefs::HasKey(CCPA_CONSENT_KEY);
+}
 
 // ---- adapter notifications -------------------------------------------------
 
-void Advertisements::HandleBannerLoadedEvent(SupportedAdvertisers a) { OnBannerLoaded.Invoke(ToString(a)); }
-void Advertisements::HandleBannerLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& e) {
+void Advertisements::HandleBannerLoadedEvent(SupportedAdvertisers a) {
+    OnBannerLoaded.Invoke(ToString(a));
+}
+void Advertisements::HandleBannerLoadFailedEvent(SupportedAdvertisers a,
+                                                 const AdLoadFailedData& e) {
     OnBannerLoadFailed.Invoke(ToString(a), e);
 }
-void Advertisements::HandleBannerShowEvent(SupportedAdvertisers a) { OnBannerShow.Invoke(ToString(a)); }
+void Advertisements::HandleBannerShowEvent(SupportedAdvertisers a) {
+    OnBannerShow.Invoke(ToString(a));
+}
 
-void Advertisements::HandleInterstitialLoadedEvent(SupportedAdvertisers a) { OnInterstitialLoaded.Invoke(ToString(a)); }
-void Advertisements::HandleInterstitialLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& e) {
+void Advertisements::HandleInterstitialLoadedEvent(SupportedAdvertisers a) {
+    OnInterstitialLoaded.Invoke(ToString(a));
+}
+void Advertisements::HandleInterstitialLoadFailedEvent(SupportedAdvertisers a,
+                                                       const AdLoadFailedData& e) {
     OnInterstitialLoadFailed.Invoke(ToString(a), e);
 }
 void Advertisements::HandleInterstitialShowEvent(SupportedAdvertisers a) {
@@ -653,8 +715,11 @@ void Advertisements::HandleInterstitialClosedEvent(SupportedAdvertisers a) {
     if (ended) OnAdHide.Invoke(SupportedAdTypes::Interstitial);
 }
 
-void Advertisements::HandleRewardedLoadedEvent(SupportedAdvertisers a) { OnRewardedLoaded.Invoke(ToString(a)); }
-void Advertisements::HandleRewardedLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& e) {
+void Advertisements::HandleRewardedLoadedEvent(SupportedAdvertisers a) {
+    OnRewardedLoaded.Invoke(ToString(a));
+}
+void Advertisements::HandleRewardedLoadFailedEvent(SupportedAdvertisers a,
+                                                   const AdLoadFailedData& e) {
     OnRewardedLoadFailed.Invoke(ToString(a), e);
 }
 void Advertisements::HandleRewardedShowEvent(SupportedAdvertisers a) {
@@ -679,8 +744,11 @@ void Advertisements::HandleUserEarnRewardedEvent(SupportedAdvertisers a) {
     OnUserEarnRewarded.Invoke(ToString(a), positionShowRewarded);
 }
 
-void Advertisements::HandleAppOpenLoadedEvent(SupportedAdvertisers a) { OnAppOpenLoaded.Invoke(ToString(a)); }
-void Advertisements::HandleAppOpenLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& e) {
+void Advertisements::HandleAppOpenLoadedEvent(SupportedAdvertisers a) {
+    OnAppOpenLoaded.Invoke(ToString(a));
+}
+void Advertisements::HandleAppOpenLoadFailedEvent(SupportedAdvertisers a,
+                                                  const AdLoadFailedData& e) {
     OnAppOpenLoadFailed.Invoke(ToString(a), e);
 }
 void Advertisements::HandleAppOpenShowEvent(SupportedAdvertisers a) {
@@ -699,8 +767,11 @@ void Advertisements::HandleAppOpenClosedEvent(SupportedAdvertisers a) {
     if (ended) OnAdHide.Invoke(SupportedAdTypes::AppOpen);
 }
 
-void Advertisements::HandleNativeAdLoadedEvent(SupportedAdvertisers a) { OnNativeAdLoaded.Invoke(ToString(a)); }
-void Advertisements::HandleNativeAdLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& e) {
+void Advertisements::HandleNativeAdLoadedEvent(SupportedAdvertisers a) {
+    OnNativeAdLoaded.Invoke(ToString(a));
+}
+void Advertisements::HandleNativeAdLoadFailedEvent(SupportedAdvertisers a,
+                                                   const AdLoadFailedData& e) {
     OnNativeAdLoadFailed.Invoke(ToString(a), e);
 }
 void Advertisements::HandleNativeAdShowEvent(SupportedAdvertisers a) {
@@ -711,7 +782,7 @@ void Advertisements::HandlePaidEvent(SupportedAdvertisers advertiser, SupportedA
                                      const AdPaidData& paidData) {
     OnPaid.Invoke(ToString(advertiser), ToString(adType), paidData);
     if (NorvAdjust* adjust = NorvAdjust::Instance()) {
-        adjust->LogRevenue(ToString(advertiser), paidData.Mediation, ToString(adType), paidData.Value,
-                           paidData.CurrencyCode, paidData.AdUnit);
+        adjust->LogRevenue(ToString(advertiser), paidData.Mediation, ToString(adType),
+                           paidData.Value, paidData.CurrencyCode, paidData.AdUnit);
     }
 }

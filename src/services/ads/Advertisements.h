@@ -16,12 +16,12 @@
 #include "runtime/Scheduler.h"
 #include "runtime/Sequence.h"
 #include "runtime/Singleton.h"
+#include "services/AdKey.h"
 #include "services/Signal.h"
 #include "services/ads/AdLoadFailedData.h"
 #include "services/ads/AdPaidData.h"
 #include "services/ads/AdSettings.h"
 #include "services/ads/Advertiser.h"
-#include "services/AdKey.h"
 
 class NorvRemoteConfig;
 
@@ -29,7 +29,8 @@ class Advertisements : public engine::PluginSingleton<Advertisements> {
 public:
     using Closed = std::function<void()>;
     using Complete = std::function<void(bool)>;
-    using AdapterFactory = std::function<std::shared_ptr<ICustomAds>(SupportedAdvertisers, Advertisements&)>;
+    using AdapterFactory =
+        std::function<std::shared_ptr<ICustomAds>(SupportedAdvertisers, Advertisements&)>;
 
     static constexpr const char* SESSION_KEY = "NorvMobileAds_Session";
     static constexpr const char* USER_CONSENT_KEY = "UserConsent";
@@ -189,33 +190,41 @@ public:
 
     const std::vector<Advertiser>& GetAllAdvertisers() const { return allAdvertisers; }
     const std::vector<Advertiser*>& GetBannerAdvertisers() const { return bannerAdvertisers; }
-    const std::vector<Advertiser*>& GetInterstitialAdvertisers() const { return interstitialAdvertisers; }
+    const std::vector<Advertiser*>& GetInterstitialAdvertisers() const {
+        return interstitialAdvertisers;
+    }
     const std::vector<Advertiser*>& GetRewardedAdvertisers() const { return rewardedAdvertisers; }
 
     // Adapter notifications.
     void HandleBannerLoadedEvent(SupportedAdvertisers advertiser);
-    void HandleBannerLoadFailedEvent(SupportedAdvertisers advertiser, const AdLoadFailedData& error);
+    void HandleBannerLoadFailedEvent(SupportedAdvertisers advertiser,
+                                     const AdLoadFailedData& error);
     void HandleBannerShowEvent(SupportedAdvertisers advertiser);
     void HandleInterstitialLoadedEvent(SupportedAdvertisers advertiser);
-    void HandleInterstitialLoadFailedEvent(SupportedAdvertisers advertiser, const AdLoadFailedData& error);
+    void HandleInterstitialLoadFailedEvent(SupportedAdvertisers advertiser,
+                                           const AdLoadFailedData& error);
     void HandleInterstitialShowEvent(SupportedAdvertisers advertiser);
     void HandleInterstitialShowFailedEvent(SupportedAdvertisers advertiser);
     void HandleInterstitialClosedEvent(SupportedAdvertisers advertiser);
     void HandleRewardedLoadedEvent(SupportedAdvertisers advertiser);
-    void HandleRewardedLoadFailedEvent(SupportedAdvertisers advertiser, const AdLoadFailedData& error);
+    void HandleRewardedLoadFailedEvent(SupportedAdvertisers advertiser,
+                                       const AdLoadFailedData& error);
     void HandleRewardedShowEvent(SupportedAdvertisers advertiser);
     void HandleRewardShowFailedEvent(SupportedAdvertisers advertiser);
     void HandleRewardedClosedEvent(SupportedAdvertisers advertiser);
     void HandleUserEarnRewardedEvent(SupportedAdvertisers advertiser);
     void HandleAppOpenLoadedEvent(SupportedAdvertisers advertiser);
-    void HandleAppOpenLoadFailedEvent(SupportedAdvertisers advertiser, const AdLoadFailedData& error);
+    void HandleAppOpenLoadFailedEvent(SupportedAdvertisers advertiser,
+                                      const AdLoadFailedData& error);
     void HandleAppOpenShowEvent(SupportedAdvertisers advertiser);
     void HandleAppOpenShowFailedEvent(SupportedAdvertisers advertiser);
     void HandleAppOpenClosedEvent(SupportedAdvertisers advertiser);
     void HandleNativeAdLoadedEvent(SupportedAdvertisers advertiser);
-    void HandleNativeAdLoadFailedEvent(SupportedAdvertisers advertiser, const AdLoadFailedData& error);
+    void HandleNativeAdLoadFailedEvent(SupportedAdvertisers advertiser,
+                                       const AdLoadFailedData& error);
     void HandleNativeAdShowEvent(SupportedAdvertisers advertiser);
-    void HandlePaidEvent(SupportedAdvertisers advertiser, SupportedAdTypes adType, const AdPaidData& paidData);
+    void HandlePaidEvent(SupportedAdvertisers advertiser, SupportedAdTypes adType,
+                         const AdPaidData& paidData);
 
     // The remote values in use (the injected ones, else the hub's); may be null.
     const NorvRemoteConfig* remoteConfig() const;
@@ -234,7 +243,8 @@ private:
     void ImportSettings();
     void CreateAdvertisers();
     void LoadRemoteConfigAdOrder();
-    void StartFullScreen(SupportedAdTypes type, Advertiser& advertiser, Closed closed, Complete complete);
+    void StartFullScreen(SupportedAdTypes type, Advertiser& advertiser, Closed closed,
+                         Complete complete);
     void PresentFullScreen(int showId);
     // Ends the show of that type, if it is the one on; false otherwise.
     bool EndFullScreen(SupportedAdTypes type);

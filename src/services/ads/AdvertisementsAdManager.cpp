@@ -5,7 +5,9 @@
 namespace {
 
 // The manager after quit is gone; every call then behaves as with no network.
-Advertisements* Ads() { return Advertisements::Instance(); }
+Advertisements* Ads() {
+    return Advertisements::Instance();
+}
 
 template <class... Args>
 void Relay(Signal<Args...>& from, Signal<Args...>& to) {
@@ -39,7 +41,8 @@ void AdvertisementsAdManager::Initialize() {
     ads->Initialize();
 }
 
-void AdvertisementsAdManager::ShowInterstitial(const std::string& placement, std::function<void()> closed) {
+void AdvertisementsAdManager::ShowInterstitial(const std::string& placement,
+                                               std::function<void()> closed) {
     if (Advertisements* ads = Ads()) {
         ads->ShowInterstitial(placement, std::move(closed));
     } else if (closed) {
@@ -47,7 +50,8 @@ void AdvertisementsAdManager::ShowInterstitial(const std::string& placement, std
     }
 }
 
-void AdvertisementsAdManager::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> complete) {
+void AdvertisementsAdManager::ShowRewardedVideo(const std::string& placement,
+                                                std::function<void(bool)> complete) {
     if (Advertisements* ads = Ads()) {
         ads->ShowRewardedVideo(placement, std::move(complete));
     } else if (complete) {

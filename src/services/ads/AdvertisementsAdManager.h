@@ -11,7 +11,8 @@ public:
 
     void Initialize() override;
     void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
-    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> complete) override;
+    void ShowRewardedVideo(const std::string& placement,
+                           std::function<void(bool)> complete) override;
     void ShowAppOpenAd(const std::string& placement) override;
     bool IsAppOpenAvailable() override;
     bool IsInterstitialAvailable() override;

@@ -20,14 +20,25 @@ class GameObject;
 }
 
 // Which part of a native ad a display element shows.
-enum class NativeAdComponentType { Image, Icon, AdChoices, HeadlineText, BodyText, AdvertiserText, CTA, Store, Price };
+enum class NativeAdComponentType {
+    Image,
+    Icon,
+    AdChoices,
+    HeadlineText,
+    BodyText,
+    AdvertiserText,
+    CTA,
+    Store,
+    Price
+};
 
 class ICustomAds {
 public:
     using Closed = std::function<void()>;
     using ClosedWithAdvertiser = std::function<void(const std::string& advertiserName)>;
     using Complete = std::function<void(bool earned)>;
-    using CompleteWithAdvertiser = std::function<void(bool earned, const std::string& advertiserName)>;
+    using CompleteWithAdvertiser =
+        std::function<void(bool earned, const std::string& advertiserName)>;
     using DisplayResult = std::function<void(bool shown, BannerPosition position, BannerType type)>;
 
     // How long after an ad's close its reward and its revenue still count.

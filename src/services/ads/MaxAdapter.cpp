@@ -26,7 +26,9 @@ AdLoadFailedData ToFailedData(const MaxErrorInfo& error) {
 
 }  // namespace
 
-MaxSdk& MaxAdapter::sdk() const { return AppLovin::Sdk(); }
+MaxSdk& MaxAdapter::sdk() const {
+    return AppLovin::Sdk();
+}
 
 void MaxAdapter::DebugLog(const std::string& text) const {
     if (debug) engine::Debug::Log(text);
@@ -67,7 +69,8 @@ void MaxAdapter::InitializeAds(UserConsent userConsent, UserConsent ccpa,
 
     // The authored ids, then the remote key's, then the game's own override.
     AdKey ids = AdKey::FromPlatform(entry);
-    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->ApplovinKey) ids.Overlay(*remote->ApplovinKey);
+    if (const NorvRemoteConfig* remote = manager_.remoteConfig(); remote && remote->ApplovinKey)
+        ids.Overlay(*remote->ApplovinKey);
     if (manager_.customAppLovinAdsUnit) ids.Overlay(*manager_.customAppLovinAdsUnit);
     bannerId = ids.banner_id;
     interstitialIds_.Build(ids.interstitial_id, ids.interstitial_id2, ids.interstitial_id3);
@@ -105,7 +108,8 @@ void MaxAdapter::UpdateConsent(UserConsent userConsent, UserConsent ccpa) {
     // while it starts must not be undone by the older ones.
     consent = userConsent;
     ccpaConsent = ccpa;
-    sdk().SetHasUserConsent(userConsent == UserConsent::Unset || userConsent == UserConsent::Accept);
+    sdk().SetHasUserConsent(userConsent == UserConsent::Unset ||
+                            userConsent == UserConsent::Accept);
     sdk().SetDoNotSell(ccpa == UserConsent::Deny);
 }
 
@@ -143,25 +147,37 @@ void MaxAdapter::OnLoadFailed(SupportedAdTypes type, const MaxErrorInfo& error) 
     const char* kind = type == SupportedAdTypes::Interstitial ? "Interstitial"
                        : type == SupportedAdTypes::Rewarded   ? "Rewarded Video"
                                                               : "App Open";
-    if (type == SupportedAdTypes::Interstitial) DebugLog(name() + " interstitial ad failed to load: " + code);
-    if (type == SupportedAdTypes::Rewarded) DebugLog(name() + " rewarded video failed to load " + code + " " + error.message);
-    if (type == SupportedAdTypes::AppOpen) DebugLog(name() + " App Open failed to load " + code + " " + error.message);
+    if (type == SupportedAdTypes::Interstitial)
+        DebugLog(name() + " interstitial ad failed to load: " + code);
+    if (type == SupportedAdTypes::Rewarded)
+        DebugLog(name() + " rewarded video failed to load " + code + " " + error.message);
+    if (type == SupportedAdTypes::AppOpen)
+        DebugLog(name() + " App Open failed to load " + code + " " + error.message);
     char line[160];
-    std::snprintf(line, sizeof line, "MAX %s Load Failed, Index Unit [%d], Retry Number [%d]", kind, w.index(), w.retry());
+    std::snprintf(line, sizeof line, "MAX %s Load Failed, Index Unit [%d], Retry Number [%d]", kind,
+                  w.index(), w.retry());
     DebugLog(line);
 
     const AdLoadFailedData data = ToFailedData(error);
     switch (type) {
-        case SupportedAdTypes::Interstitial: manager_.HandleInterstitialLoadFailedEvent(advertiser(), data); break;
-        case SupportedAdTypes::Rewarded: manager_.HandleRewardedLoadFailedEvent(advertiser(), data); break;
-        default: manager_.HandleAppOpenLoadFailedEvent(advertiser(), data); break;
+        case SupportedAdTypes::Interstitial:
+            manager_.HandleInterstitialLoadFailedEvent(advertiser(), data);
+            break;
+        case SupportedAdTypes::Rewarded:
+            manager_.HandleRewardedLoadFailedEvent(advertiser(), data);
+            break;
+        default:
+            manager_.HandleAppOpenLoadFailedEvent(advertiser(), data);
+            break;
     }
 
     const AdWaterfall::Next next = w.OnFailed(maxRetryCount, waitAdditionRetryLoadAd);
     if (next.kind == AdWaterfall::Next::Kind::NextUnit) {
-        const char* prefix = type == SupportedAdTypes::Interstitial ? "MAX Try load Interstitial with unit id order lowder "
-                             : type == SupportedAdTypes::Rewarded   ? "MAX Try load Reward Video with unit id order lowder "
-                                                                    : "Try load App Open with unit id order lowder ";
+        const char* prefix = type == SupportedAdTypes::Interstitial
+                                 ? "MAX Try load Interstitial with unit id order lowder "
+                             : type == SupportedAdTypes::Rewarded
+                                 ? "MAX Try load Reward Video with unit id order lowder "
+                                 : "Try load App Open with unit id order lowder ";
         DebugLog(prefix + std::to_string(w.index()));
         Load(type);
     } else if (next.kind == AdWaterfall::Next::Kind::Retry) {
@@ -170,9 +186,12 @@ void MaxAdapter::OnLoadFailed(SupportedAdTypes type, const MaxErrorInfo& error) 
                                                                     : "MAX RETRY App Open ";
         DebugLog(prefix + std::to_string(w.retry()));
         std::weak_ptr<MaxAdapter> weak = weak_from_this();
-        engine::Engine::Get().scheduler().After(next.delaySeconds, [weak, type] {
-            if (auto self = weak.lock()) self->Load(type);
-        }, &manager_);
+        engine::Engine::Get().scheduler().After(
+            next.delaySeconds,
+            [weak, type] {
+                if (auto self = weak.lock()) self->Load(type);
+            },
+            &manager_);
     }
 }
 
@@ -194,9 +213,10 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
     events.OnAdLoaded.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo&) {
         if (auto self = weak.lock()) self->OnLoaded(type);
     }));
-    events.OnAdLoadFailed.Add(hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error) {
-        if (auto self = weak.lock()) self->OnLoadFailed(type, error);
-    }));
+    events.OnAdLoadFailed.Add(
+        hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error) {
+            if (auto self = weak.lock()) self->OnLoadFailed(type, error);
+        }));
     events.OnAdRevenuePaid.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo& info) {
         if (auto self = weak.lock()) self->OnPaid(type, info);
     }));
@@ -214,25 +234,27 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
             self->manager_.HandleAppOpenShowEvent(me);
         }
     }));
-    events.OnAdDisplayFailed.Add(hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
-        auto self = weak.lock();
-        if (!self) return;
-        SupportedAdvertisers me = self->advertiser();
-        const std::string code = MaxErrorCodeName(error.code);
-        if (type == SupportedAdTypes::Interstitial) {
-            self->DebugLog(self->name() + " interstitial ad failed to display: " + code);
-            self->LoadInterstitial();
-            self->manager_.HandleInterstitialShowFailedEvent(me);
-            self->RunClosed();
-        } else if (type == SupportedAdTypes::Rewarded) {
-            self->DebugLog(self->name() + " rewarded video failed to display " + code + " " + error.message);
-            self->LoadRewardedVideo();
-            self->manager_.HandleRewardShowFailedEvent(me);
-        } else {
-            self->LoadAppOpenAd();
-            self->manager_.HandleAppOpenShowFailedEvent(me);
-        }
-    }));
+    events.OnAdDisplayFailed.Add(
+        hop_.Wrap([weak, type](const std::string&, const MaxErrorInfo& error, const MaxAdInfo&) {
+            auto self = weak.lock();
+            if (!self) return;
+            SupportedAdvertisers me = self->advertiser();
+            const std::string code = MaxErrorCodeName(error.code);
+            if (type == SupportedAdTypes::Interstitial) {
+                self->DebugLog(self->name() + " interstitial ad failed to display: " + code);
+                self->LoadInterstitial();
+                self->manager_.HandleInterstitialShowFailedEvent(me);
+                self->RunClosed();
+            } else if (type == SupportedAdTypes::Rewarded) {
+                self->DebugLog(self->name() + " rewarded video failed to display " + code + " " +
+                               error.message);
+                self->LoadRewardedVideo();
+                self->manager_.HandleRewardShowFailedEvent(me);
+            } else {
+                self->LoadAppOpenAd();
+                self->manager_.HandleAppOpenShowFailedEvent(me);
+            }
+        }));
     events.OnAdHidden.Add(hop_.Wrap([weak, type](const std::string&, const MaxAdInfo&) {
         auto self = weak.lock();
         if (!self) return;
@@ -260,12 +282,13 @@ void MaxAdapter::ListenFullScreen(SupportedAdTypes type) {
         events.OnAdClicked.Add(hop_.Wrap([weak](const std::string&, const MaxAdInfo&) {
             if (auto self = weak.lock()) self->DebugLog(" rewarded video clicked");
         }));
-        events.OnAdReceivedReward.Add(hop_.Wrap([weak](const std::string&, const MaxReward&, const MaxAdInfo&) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->DebugLog(" rewarded video was completed");
-            self->OnRewardReceived();
-        }));
+        events.OnAdReceivedReward.Add(
+            hop_.Wrap([weak](const std::string&, const MaxReward&, const MaxAdInfo&) {
+                auto self = weak.lock();
+                if (!self) return;
+                self->DebugLog(" rewarded video was completed");
+                self->OnRewardReceived();
+            }));
     }
 }
 
@@ -278,7 +301,8 @@ void MaxAdapter::ListenBanner() {
     events.OnAdLoadFailed.Add(hop_.Wrap([weak](const std::string&, const MaxErrorInfo& error) {
         auto self = weak.lock();
         if (!self) return;
-        self->DebugLog(self->name() + " banner ad failed to load " + MaxErrorCodeName(error.code) + " " + error.message);
+        self->DebugLog(self->name() + " banner ad failed to load " + MaxErrorCodeName(error.code) +
+                       " " + error.message);
         if (DisplayResult result = std::exchange(self->displayResult_, nullptr)) {
             result(false, self->currentPosition, self->bannerType);
         }
@@ -304,9 +328,9 @@ void MaxAdapter::OnPaid(SupportedAdTypes type, const MaxAdInfo& info) {
     if (type == SupportedAdTypes::Banner) {
         DebugLog(" banner ad revenue paid");
     } else if (type != SupportedAdTypes::AppOpen) {
-        DebugLog(name() + " revenue " + std::to_string(info.revenue) + " countryCode " + sdk().configuration().countryCode +
-                 " networkName " + info.networkName + " adUnitIdentifier " + info.adUnitIdentifier + " placement " +
-                 info.placement);
+        DebugLog(name() + " revenue " + std::to_string(info.revenue) + " countryCode " +
+                 sdk().configuration().countryCode + " networkName " + info.networkName +
+                 " adUnitIdentifier " + info.adUnitIdentifier + " placement " + info.placement);
     }
     manager_.HandlePaidEvent(advertiser(), type, data);
 }
@@ -314,10 +338,12 @@ void MaxAdapter::OnPaid(SupportedAdTypes type, const MaxAdInfo& info) {
 // ---- showing ---------------------------------------------------------------
 
 bool MaxAdapter::IsInterstitialAvailable() {
-    return !interstitialIds_.firstId().empty() && sdk().IsInterstitialReady(interstitialIds_.currentId());
+    return !interstitialIds_.firstId().empty() &&
+           sdk().IsInterstitialReady(interstitialIds_.currentId());
 }
 bool MaxAdapter::IsRewardVideoAvailable() {
-    return !rewardedVideoIds_.firstId().empty() && sdk().IsRewardedAdReady(rewardedVideoIds_.currentId());
+    return !rewardedVideoIds_.firstId().empty() &&
+           sdk().IsRewardedAdReady(rewardedVideoIds_.currentId());
 }
 bool MaxAdapter::IsAppOpenAvailable() {
     return !appOpenIds_.firstId().empty() && sdk().IsAppOpenAdReady(appOpenIds_.currentId());
@@ -357,7 +383,8 @@ void MaxAdapter::ShowAppOpenAd() {
 
 void MaxAdapter::RunClosed() {
     if (Closed closed = std::exchange(OnInterstitialClosed, nullptr)) closed();
-    if (ClosedWithAdvertiser closed = std::exchange(OnInterstitialClosedWithAdvertiser, nullptr)) closed(name());
+    if (ClosedWithAdvertiser closed = std::exchange(OnInterstitialClosedWithAdvertiser, nullptr))
+        closed(name());
 }
 
 void MaxAdapter::RunComplete() {
@@ -384,7 +411,8 @@ void MaxAdapter::AwaitLateReward() {
         LATE_NOTICE_GRACE_SECONDS,
         [weak, wait] {
             auto self = weak.lock();
-            if (self && self->lateRewardWait_ == wait) self->RunComplete();  // false: no reward came
+            if (self && self->lateRewardWait_ == wait)
+                self->RunComplete();  // false: no reward came
         },
         &manager_, engine::TimeBase::Unscaled);
 }
@@ -422,7 +450,8 @@ void MaxAdapter::LoadBanner(BannerPosition position, BannerType type) {
     if (isCalledCreateBanner) return;
     isCalledCreateBanner = true;
     sdk().DestroyBanner(bannerId);
-    sdk().CreateBanner(bannerId, position == BannerPosition::TOP ? AdViewPosition::TopCenter : AdViewPosition::BottomCenter);
+    sdk().CreateBanner(bannerId, position == BannerPosition::TOP ? AdViewPosition::TopCenter
+                                                                 : AdViewPosition::BottomCenter);
     if (type == BannerType::Banner) {
         sdk().SetBannerExtraParameter(bannerId, "adaptive_banner", "false");
         sdk().SetBannerWidth(bannerId, sdk().IsTablet() ? 480.0f : 320.0f);
@@ -431,7 +460,8 @@ void MaxAdapter::LoadBanner(BannerPosition position, BannerType type) {
 }
 
 void MaxAdapter::BannerShown() {
-    if (DisplayResult result = std::exchange(displayResult_, nullptr)) result(true, currentPosition, bannerType);
+    if (DisplayResult result = std::exchange(displayResult_, nullptr))
+        result(true, currentPosition, bannerType);
     DebugLog(" banner ad loaded");
     manager_.HandleBannerLoadedEvent(advertiser());
     DebugLog(" banner ad shown");

@@ -10,7 +10,9 @@ struct MaxMRecAdView::Link {
 
 MaxMRecAdView::MaxMRecAdView() : link_(std::make_shared<Link>(Link{this})) {}
 
-MaxMRecAdView::~MaxMRecAdView() { link_->view = nullptr; }
+MaxMRecAdView::~MaxMRecAdView() {
+    link_->view = nullptr;
+}
 
 void MaxMRecAdView::Subscribe() {
     if (subscribed_) return;
@@ -19,7 +21,8 @@ void MaxMRecAdView::Subscribe() {
     // The notices of every MREC unit arrive here; only our unit's are passed on.
     auto ours = [weak](const std::string& unit) -> MaxMRecAdView* {
         auto link = weak.lock();
-        if (!link || !link->view || !link->view->created_ || unit != link->view->adUnitId_) return nullptr;
+        if (!link || !link->view || !link->view->created_ || unit != link->view->adUnitId_)
+            return nullptr;
         return link->view;
     };
     AdViewEvents& events = AppLovin::Sdk().mrecEvents();
@@ -27,7 +30,8 @@ void MaxMRecAdView::Subscribe() {
         if (MaxMRecAdView* view = ours(unit)) view->OnLoaded.Invoke();
     });
     events.OnAdLoadFailed.Add([ours](const std::string& unit, const MaxErrorInfo& error) {
-        if (MaxMRecAdView* view = ours(unit)) view->OnLoadFailed.Invoke(MaxErrorCodeName(error.code));
+        if (MaxMRecAdView* view = ours(unit))
+            view->OnLoadFailed.Invoke(MaxErrorCodeName(error.code));
     });
     events.OnAdClicked.Add([ours](const std::string& unit, const MaxAdInfo&) {
         if (MaxMRecAdView* view = ours(unit)) view->OnClicked.Invoke();

@@ -34,7 +34,8 @@ void NativeAdFill::Apply(const NativeAdData& data) const {
     }
     if (headline && !data.headline.empty()) headline->text = data.headline;
     if (advertiser && !data.advertiser.empty()) advertiser->text = data.advertiser;
-    if (callToAction) callToAction->text = data.callToAction.empty() ? DEFAULT_CALL_TO_ACTION : data.callToAction;
+    if (callToAction)
+        callToAction->text = data.callToAction.empty() ? DEFAULT_CALL_TO_ACTION : data.callToAction;
 
     Advertisements* ads = Advertisements::Instance();
     Register(ads, NativeAdComponentType::Image, image);

@@ -1,9 +1,9 @@
 #include "services/ads/NativeAdPanel.h"
 
-#include "services/MainController.h"
 #include "log/Debug.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
+#include "services/MainController.h"
 #include "services/ads/Advertisements.h"
 #include "services/ads/NativeAdFill.h"
 #include "services/native/NativeAdFacade.h"
@@ -49,9 +49,10 @@ void NativeAdPanel::OnEnable() {
     ads->isShowNative = true;
     if (nativeLoadedSubscription_ == 0) {
         engine::Ref<NativeAdPanel> self(this);
-        nativeLoadedSubscription_ = ads->OnNativeAdLoaded.Subscribe([self](const std::string& advertiser) {
-            if (NativeAdPanel* panel = self.get()) panel->HandleNativeAdLoaded(advertiser);
-        });
+        nativeLoadedSubscription_ =
+            ads->OnNativeAdLoaded.Subscribe([self](const std::string& advertiser) {
+                if (NativeAdPanel* panel = self.get()) panel->HandleNativeAdLoaded(advertiser);
+            });
     }
 }
 

@@ -29,7 +29,8 @@ void NorvCommon::InstallHooks() {
     };
     NorvCommonHooks::DisableAllDebugLog = [] { return NORVCONST::DisableAllDebugLog; };
     NorvCommonHooks::GetConnectivity = [] {
-        return NorvConnectivity{NorvConfig::EnableNetworkReachable, NorvConfig::EnableInternetConnection,
+        return NorvConnectivity{NorvConfig::EnableNetworkReachable,
+                                NorvConfig::EnableInternetConnection,
                                 NorvConfig::IntervalCheckInternetConnection};
     };
     NorvCommonHooks::SetConnectivity = [](const NorvConnectivity& values) {
@@ -51,7 +52,8 @@ void NorvCommon::OnDestroy() {
 
 void NorvCommon::BuildCanvas() {
     engine::GameObject* canvasObject = nullptr;
-    if (engine::Resources::HasPrefab(CANVAS_PATH)) canvasObject = engine::Resources::Instantiate(CANVAS_PATH, gameObject());
+    if (engine::Resources::HasPrefab(CANVAS_PATH))
+        canvasObject = engine::Resources::Instantiate(CANVAS_PATH, gameObject());
     if (!canvasObject) {
         canvasObject = engine::RectTransform::Create(CANVAS_PATH, gameObject())->gameObject();
         auto* canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -61,8 +63,10 @@ void NorvCommon::BuildCanvas() {
     }
     popupLoading_ = engine::Ref<NorvPopupLoading>(nullptr);
     canvasObject->ForEachInSubtree([this](engine::GameObject& go) {
-        if (!popupLoading_) popupLoading_ = engine::Ref<NorvPopupLoading>(go.GetComponent<NorvPopupLoading>());
-        if (!noVideoToast_) noVideoToast_ = engine::Ref<NorvNoVideoToast>(go.GetComponent<NorvNoVideoToast>());
+        if (!popupLoading_)
+            popupLoading_ = engine::Ref<NorvPopupLoading>(go.GetComponent<NorvPopupLoading>());
+        if (!noVideoToast_)
+            noVideoToast_ = engine::Ref<NorvNoVideoToast>(go.GetComponent<NorvNoVideoToast>());
     });
 }
 
@@ -98,7 +102,8 @@ void NorvCommon::Initialize() {
 void NorvCommon::Update() {
     // The monitor runs once per second of game time; a finished probe is
     // picked up on the frame it ends.
-    if (auto reached = probe_ ? probe_->Poll() : std::nullopt) HandleConnectionResult(ToConnectionResult(*reached));
+    if (auto reached = probe_ ? probe_->Poll() : std::nullopt)
+        HandleConnectionResult(ToConnectionResult(*reached));
     tickElapsed_ += engine::Time::deltaTime();
     if (tickElapsed_ < 1.0f) return;
     tickElapsed_ = 0.0f;
@@ -114,19 +119,24 @@ void NorvCommon::CheckConnection() {
     }
     if (!NorvConfig::EnableInternetConnection) return;
     const float minimum = NorvConfig::MinIntervalCheckInternetConnection;
-    const float interval = connectionResult != ConnectionResult::Working
-                               ? minimum
-                               : std::max(minimum, static_cast<float>(NorvConfig::IntervalCheckInternetConnection));
+    const float interval =
+        connectionResult != ConnectionResult::Working
+            ? minimum
+            : std::max(minimum, static_cast<float>(NorvConfig::IntervalCheckInternetConnection));
     const float now = engine::Time::time();
     if (now - lastTimeCheckInternetConnection < interval) return;
     StartProbe();
 }
 
-void NorvCommon::ForceCheckInternetConnection() { StartProbe(); }
+void NorvCommon::ForceCheckInternetConnection() {
+    StartProbe();
+}
 
 void NorvCommon::StartProbe() {
     if (!probe_) return;
-    const std::string address = NorvConfig::DomainsCheckInternet.empty() ? std::string{} : NorvConfig::DomainsCheckInternet.front();
+    const std::string address = NorvConfig::DomainsCheckInternet.empty()
+                                    ? std::string{}
+                                    : NorvConfig::DomainsCheckInternet.front();
     if (probe_->Start(address)) lastTimeCheckInternetConnection = engine::Time::time();
     if (auto reached = probe_->Poll()) HandleConnectionResult(ToConnectionResult(*reached));
 }

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "device/ConnectivityProbe.h"
 #include "runtime/Singleton.h"
 #include "services/ads/AdEnums.h"
 #include "services/ads/CommonSettings.h"
-#include "device/ConnectivityProbe.h"
 #include "services/ads/NorvNoVideoToast.h"
 #include "services/ads/NorvPopupLoading.h"
 
@@ -50,7 +50,8 @@ private:
 
     bool initialized_ = false;
     float tickElapsed_ = 0.0f;
-    std::unique_ptr<engine::ConnectivityProbe> probe_ = std::make_unique<engine::ConnectivityProbe>();
+    std::unique_ptr<engine::ConnectivityProbe> probe_ =
+        std::make_unique<engine::ConnectivityProbe>();
     engine::Ref<NorvPopupLoading> popupLoading_;
     engine::Ref<NorvNoVideoToast> noVideoToast_;
 };

@@ -15,10 +15,13 @@ void NorvPopupLoading::ShowLoading(bool isHasIconAd, float timeOut) {
     if (IconAds) IconAds->SetActive(isHasIconAd);
     engine::Scheduler& scheduler = engine::Engine::Get().scheduler();
     if (hideTask_) scheduler.Cancel(hideTask_);
-    hideTask_ = scheduler.After(timeOut, [this] {
-        hideTask_ = 0;
-        HideLoading();
-    }, this, engine::TimeBase::Unscaled);
+    hideTask_ = scheduler.After(
+        timeOut,
+        [this] {
+            hideTask_ = 0;
+            HideLoading();
+        },
+        this, engine::TimeBase::Unscaled);
 }
 
 void NorvPopupLoading::HideLoading() {
@@ -29,7 +32,9 @@ void NorvPopupLoading::HideLoading() {
     gameObject()->SetActive(false);
 }
 
-bool NorvPopupLoading::isShowing() const { return gameObject()->activeSelf(); }
+bool NorvPopupLoading::isShowing() const {
+    return gameObject()->activeSelf();
+}
 
 NorvPopupLoading* NorvPopupLoading::Build(engine::GameObject* parent) {
     engine::RectTransform* root = UiRect::Create("NorvPopupLoading", parent, UiPlace::Fill());

@@ -14,7 +14,9 @@ engine::Ref<SetCanvasNative>& InstanceRef() {
 
 }  // namespace
 
-SetCanvasNative* SetCanvasNative::Instance() { return InstanceRef().get(); }
+SetCanvasNative* SetCanvasNative::Instance() {
+    return InstanceRef().get();
+}
 
 void SetCanvasNative::Awake() {
     if (!canvas) canvas = gameObject()->GetComponent<engine::Canvas>();

@@ -14,11 +14,16 @@ namespace Extensions::NativeAdAdmob {
 
 const char* ToString(TypeNativeAd type) {
     switch (type) {
-        case TypeNativeAd::Home: return "Home";
-        case TypeNativeAd::NewMatch: return "NewMatch";
-        case TypeNativeAd::Result: return "Result";
-        case TypeNativeAd::RewardChest: return "RewardChest";
-        case TypeNativeAd::CloseReward: return "CloseReward";
+        case TypeNativeAd::Home:
+            return "Home";
+        case TypeNativeAd::NewMatch:
+            return "NewMatch";
+        case TypeNativeAd::Result:
+            return "Result";
+        case TypeNativeAd::RewardChest:
+            return "RewardChest";
+        case TypeNativeAd::CloseReward:
+            return "CloseReward";
     }
     return "Home";
 }
@@ -29,7 +34,9 @@ engine::Query<bool()> NativeAdFacade::isChestPopupPresent;
 
 namespace {
 
-bool Visible(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Visible(const engine::GameObject* object) {
+    return object && object->activeInHierarchy();
+}
 
 void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
     if (engine::GameObject* o = object.get()) o->SetActive(visible);
@@ -38,11 +45,15 @@ void SetVisible(const engine::Ref<engine::GameObject>& object, bool visible) {
 // The slot a newly filled one replaces, if any.
 std::optional<TypeNativeAd> ReplacedBy(TypeNativeAd type) {
     switch (type) {
-        case TypeNativeAd::CloseReward: return TypeNativeAd::RewardChest;
-        case TypeNativeAd::RewardChest: return TypeNativeAd::Result;
-        case TypeNativeAd::NewMatch: return TypeNativeAd::Home;
+        case TypeNativeAd::CloseReward:
+            return TypeNativeAd::RewardChest;
+        case TypeNativeAd::RewardChest:
+            return TypeNativeAd::Result;
+        case TypeNativeAd::NewMatch:
+            return TypeNativeAd::Home;
         case TypeNativeAd::Home:
-        case TypeNativeAd::Result: return std::nullopt;
+        case TypeNativeAd::Result:
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -75,7 +86,8 @@ void NativeAdFacade::SetActiveNative(bool isActive) {
             continue;
         }
         if (slot->_type != _typeNativeActive) continue;
-        if (!slot->_objectAllowActive.empty() && !Visible(slot->_objectAllowActive.front().get())) continue;
+        if (!slot->_objectAllowActive.empty() && !Visible(slot->_objectAllowActive.front().get()))
+            continue;
         SetVisible(slot->_adLoaded, true);
     }
 }
@@ -83,7 +95,8 @@ void NativeAdFacade::SetActiveNative(bool isActive) {
 void NativeAdFacade::SetActiveNative(bool isActive, TypeNativeAd type) {
     const std::vector<NativeAdFacade*> slots = All();
     for (NativeAdFacade* slot : slots) {
-        if (slot->_type == type && Visible(slot->gameObject())) SetVisible(slot->_adLoaded, isActive);
+        if (slot->_type == type && Visible(slot->gameObject()))
+            SetVisible(slot->_adLoaded, isActive);
     }
 }
 
@@ -119,14 +132,17 @@ void NativeAdFacade::Update() {
     }
 }
 
-void NativeAdFacade::OnDisable() { GameServiceController::ShowBanner(); }
+void NativeAdFacade::OnDisable() {
+    GameServiceController::ShowBanner();
+}
 
 void NativeAdFacade::OnDestroy() {
     ActionActiveResultNative.Unsubscribe(resultHandler_);
     std::erase(All(), this);
     GameServiceController::ShowBanner();
     if (_type == TypeNativeAd::CloseReward) {
-        if (NativeAdFacade* result = FirstOfType(TypeNativeAd::Result, false)) result->gameObject()->SetActive(true);
+        if (NativeAdFacade* result = FirstOfType(TypeNativeAd::Result, false))
+            result->gameObject()->SetActive(true);
     }
 }
 
@@ -135,11 +151,15 @@ bool NativeAdFacade::IsEnabledRemotely() const {
     const RemoteConfigController* remote = hub ? hub->configController.get() : nullptr;
     if (!remote) return true;  // the switches default to on
     switch (_type) {
-        case TypeNativeAd::Home: return remote->IsEnabledNativeHome;
-        case TypeNativeAd::NewMatch: return remote->IsEnabledNativeNewMatch;
-        case TypeNativeAd::Result: return remote->IsEnabledNativeResult;
+        case TypeNativeAd::Home:
+            return remote->IsEnabledNativeHome;
+        case TypeNativeAd::NewMatch:
+            return remote->IsEnabledNativeNewMatch;
+        case TypeNativeAd::Result:
+            return remote->IsEnabledNativeResult;
         case TypeNativeAd::RewardChest:
-        case TypeNativeAd::CloseReward: return remote->IsEnabledNativeReward;
+        case TypeNativeAd::CloseReward:
+            return remote->IsEnabledNativeReward;
     }
     return true;
 }
@@ -160,7 +180,8 @@ engine::Sequence NativeAdFacade::WaitAndShow() {
     } else {
         auto open = std::find_if(_objectAllowActive.begin(), _objectAllowActive.end(),
                                  [](const auto& gate) { return Visible(gate.get()); });
-        const engine::Ref<engine::GameObject> gate = open != _objectAllowActive.end() ? *open : _objectAllowActive.front();
+        const engine::Ref<engine::GameObject> gate =
+            open != _objectAllowActive.end() ? *open : _objectAllowActive.front();
         // Until the popup is open and its opening scale has reached full size.
         while (!GateOpen(gate.get())) {
             HideViews();
@@ -204,7 +225,8 @@ void NativeAdFacade::Init(const NativeAdData& data) {
 
 void NativeAdFacade::DisableDuplicateNative(const std::function<void()>& then) {
     if (std::optional<TypeNativeAd> replaced = ReplacedBy(_type)) {
-        if (NativeAdFacade* slot = FirstOfType(*replaced, true)) slot->gameObject()->SetActive(false);
+        if (NativeAdFacade* slot = FirstOfType(*replaced, true))
+            slot->gameObject()->SetActive(false);
     }
     if (then) then();
 }

@@ -18,7 +18,8 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-engine::RectTransform* Box(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size) {
+engine::RectTransform* Box(const std::string& name, engine::GameObject* parent, Vec2 pos,
+                           Vec2 size) {
     return UiRect::Create(name, parent, UiPlace::At(pos, size));
 }
 
@@ -33,8 +34,9 @@ void Backdrop(engine::GameObject* parent) {
                  false);
 }
 
-engine::Text* Label(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size, int fontSize,
-                    Color color, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
+engine::Text* Label(const std::string& name, engine::GameObject* parent, Vec2 pos, Vec2 size,
+                    int fontSize, Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
     return UiLabel::On(Box(name, parent, pos, size), "",
                        {.fontSize = fontSize, .color = color, .alignment = alignment});
 }
@@ -60,12 +62,14 @@ Card BuildCard(engine::GameObject* view) {
     card.headline->bold = true;
     card.advertiser =
         Label("Description", view, {80.0f, -20.0f}, {600.0f, 70.0f}, 36, UiPalette::TEXT_SOFT);
-    engine::RectTransform* button = Box("CallToActionButton", view, {300.0f, -100.0f}, {300.0f, 100.0f});
+    engine::RectTransform* button =
+        Box("CallToActionButton", view, {300.0f, -100.0f}, {300.0f, 100.0f});
     UiImage::Add(button, "UI/button_primary");
     card.callToAction = Label("CallToAction", button->gameObject(), {0.0f, 0.0f}, {300.0f, 100.0f},
                               40, UiPalette::TEXT_ON_BUTTON, engine::TextAnchor::MiddleCenter);
     card.callToAction->bold = true;
-    card.adChoices = Picture("AdChoices", view, {size.x / 2.0f - 40.0f, size.y / 2.0f - 40.0f}, {48.0f, 48.0f});
+    card.adChoices =
+        Picture("AdChoices", view, {size.x / 2.0f - 40.0f, size.y / 2.0f - 40.0f}, {48.0f, 48.0f});
     Label("AdBadge", view, {-size.x / 2.0f + 50.0f, size.y / 2.0f - 30.0f}, {80.0f, 44.0f}, 30,
           UiPalette::TEXT_SOFT, engine::TextAnchor::MiddleCenter)
         ->text = "Ad";
@@ -74,22 +78,24 @@ Card BuildCard(engine::GameObject* view) {
 
 }  // namespace
 
-NativeAdFacade* NativeAdPrefabs::BuildSlot(engine::RectTransform* parent, TypeNativeAd type, Vec2 pos,
-                                           engine::GameObject* gate) {
-    engine::RectTransform* root =
-        Box(std::string("NativeAd") + ToString(type), parent ? parent->gameObject() : nullptr, pos, CARD_SIZE);
+NativeAdFacade* NativeAdPrefabs::BuildSlot(engine::RectTransform* parent, TypeNativeAd type,
+                                           Vec2 pos, engine::GameObject* gate) {
+    engine::RectTransform* root = Box(std::string("NativeAd") + ToString(type),
+                                      parent ? parent->gameObject() : nullptr, pos, CARD_SIZE);
     root->gameObject()->SetActive(false);
     auto* slot = root->gameObject()->AddComponent<NativeAdFacade>();
     slot->_type = type;
 
-    engine::GameObject* loading = Box("AdLoading", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
+    engine::GameObject* loading =
+        Box("AdLoading", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
     Backdrop(loading);
     Label("Text", loading, {0.0f, 0.0f}, CARD_SIZE, 40, UiPalette::TEXT_SOFT,
           engine::TextAnchor::MiddleCenter)
         ->text = "Ad loading...";
     slot->_adLoading = loading;
 
-    engine::GameObject* loaded = Box("AdLoaded", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
+    engine::GameObject* loaded =
+        Box("AdLoaded", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
     const Card card = BuildCard(loaded);
     slot->_adLoaded = loaded;
     slot->_adImageTextureAd = card.image;
@@ -104,13 +110,15 @@ NativeAdFacade* NativeAdPrefabs::BuildSlot(engine::RectTransform* parent, TypeNa
     return slot;
 }
 
-NativeAdPanel* NativeAdPrefabs::BuildPanel(engine::RectTransform* parent, const std::string& placement, Vec2 pos) {
+NativeAdPanel* NativeAdPrefabs::BuildPanel(engine::RectTransform* parent,
+                                           const std::string& placement, Vec2 pos) {
     engine::RectTransform* root =
         Box("NativeAdPanel", parent ? parent->gameObject() : nullptr, pos, CARD_SIZE);
     root->gameObject()->SetActive(false);
     auto* panel = root->gameObject()->AddComponent<NativeAdPanel>();
     panel->AdsPosition = placement;
-    engine::GameObject* body = Box("Container", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
+    engine::GameObject* body =
+        Box("Container", root->gameObject(), {0.0f, 0.0f}, CARD_SIZE)->gameObject();
     const Card card = BuildCard(body);
     panel->ContainerObj = body;
     panel->ContentImage = card.image;

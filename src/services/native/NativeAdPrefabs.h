@@ -25,10 +25,11 @@ public:
 
     // A slot at `pos` (from the parent's centre, y up), built and then shown;
     // `gate`, when given, is the popup it waits for.
-    static NativeAdFacade* BuildSlot(engine::RectTransform* parent, TypeNativeAd type, engine::Vec2 pos,
-                                     engine::GameObject* gate = nullptr);
+    static NativeAdFacade* BuildSlot(engine::RectTransform* parent, TypeNativeAd type,
+                                     engine::Vec2 pos, engine::GameObject* gate = nullptr);
     // A panel at `pos` for `placement`, hidden until a native ad fills it.
-    static NativeAdPanel* BuildPanel(engine::RectTransform* parent, const std::string& placement, engine::Vec2 pos);
+    static NativeAdPanel* BuildPanel(engine::RectTransform* parent, const std::string& placement,
+                                     engine::Vec2 pos);
 };
 
 }  // namespace Extensions::NativeAdAdmob

@@ -32,7 +32,8 @@ TEST_F(SandboxAttributionTest, EventsAndAdRevenueAreJsonLinesAndKeptInMemory) {
     Attribution::Configure({dir.path()});
     AttributionService& service = Attribution::Service();
     service.TrackEvent({"abc123", {{"level", "3"}}});
-    service.TrackAdRevenue({"applovin_max_sdk", 0.0125, "USD", "AppLovin", "unit-1", "Interstitial"});
+    service.TrackAdRevenue(
+        {"applovin_max_sdk", 0.0125, "USD", "AppLovin", "unit-1", "Interstitial"});
 
     auto* sandbox = dynamic_cast<SandboxAttribution*>(&service);
     ASSERT_NE(sandbox, nullptr);
@@ -60,6 +61,7 @@ TEST_F(SandboxAttributionTest, EventsAndAdRevenueAreJsonLinesAndKeptInMemory) {
 TEST_F(SandboxAttributionTest, BadInputIsRefusedAsTheLibraryRefusesIt) {
     SandboxAttribution sandbox({});
     EXPECT_THROW(sandbox.TrackEvent({"", {}}), std::invalid_argument);
-    EXPECT_THROW(sandbox.TrackAdRevenue({"admob_sdk", std::nan(""), "USD", "", "", "Banner"}), std::invalid_argument);
+    EXPECT_THROW(sandbox.TrackAdRevenue({"admob_sdk", std::nan(""), "USD", "", "", "Banner"}),
+                 std::invalid_argument);
     EXPECT_TRUE(sandbox.records().empty());
 }

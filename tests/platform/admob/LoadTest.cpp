@@ -126,11 +126,12 @@ TEST_F(AdMobFixture, WorkerThreadCallbacksRunWhereTheGameAskedForThem) {
         std::mutex mutex;  // not on the main thread, the handlers race the test
         std::vector<std::thread::id> threads;
         std::shared_ptr<FullScreenAd> ad;
-        sdk->LoadRewarded(REWARDED, {}, [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError>) {
-            std::lock_guard lock(mutex);
-            threads.push_back(std::this_thread::get_id());
-            ad = std::move(loaded);
-        });
+        sdk->LoadRewarded(REWARDED, {},
+                          [&](std::shared_ptr<FullScreenAd> loaded, std::optional<AdError>) {
+                              std::lock_guard lock(mutex);
+                              threads.push_back(std::this_thread::get_id());
+                              ad = std::move(loaded);
+                          });
         StepWithWorker(engine, *sdk, 1.2f);
         std::shared_ptr<FullScreenAd> loaded;
         {

@@ -22,7 +22,9 @@ namespace {
 // Writes to the store when the app pauses and quits, as the game's managers do.
 struct SavesOnExit : Component {
     void OnApplicationPause(bool paused) override {
-        if (paused) Engine::Get().store().SetInt("pausedSaves", Engine::Get().store().GetInt("pausedSaves") + 1);
+        if (paused)
+            Engine::Get().store().SetInt("pausedSaves",
+                                         Engine::Get().store().GetInt("pausedSaves") + 1);
     }
     void OnApplicationQuit() override { Engine::Get().store().SetString("SaveGameData", "{}"); }
 };
@@ -30,7 +32,8 @@ struct SavesOnExit : Component {
 class DriverTest : public ::testing::Test {
 protected:
     DriverTest() : driver(engine) {
-        engine.scenes().Register(0, "start_scene", [] { GameObject::Create("root")->AddComponent<SavesOnExit>(); });
+        engine.scenes().Register(0, "start_scene",
+                                 [] { GameObject::Create("root")->AddComponent<SavesOnExit>(); });
         engine.scenes().Register(2, "home_scene", [] {});
         engine.Boot(0);
     }
@@ -52,7 +55,8 @@ TEST_F(DriverTest, BuiltinCommandsAnswerWithTheirState) {
     EXPECT_EQ(coin["type"], "int");
     EXPECT_FALSE(Send(R"({"cmd":"pref","key":"nothing"})")["exists"]);
     EXPECT_EQ(Send(R"({"cmd":"prefs"})")["prefs"]["keyUsername"], "Mia");
-    EXPECT_EQ(Send(R"({"cmd":"clock","local":"2026-03-05T09:00:00"})")["local"], "2026-03-05T09:00:00");
+    EXPECT_EQ(Send(R"({"cmd":"clock","local":"2026-03-05T09:00:00"})")["local"],
+              "2026-03-05T09:00:00");
     EXPECT_EQ(engine.clock().Local().hour, 9);
     EXPECT_FALSE(Send(R"({"cmd":"network","online":false})")["online"]);
     EXPECT_FALSE(Device::IsInternetReachable());
@@ -61,10 +65,18 @@ TEST_F(DriverTest, BuiltinCommandsAnswerWithTheirState) {
 
 TEST_F(DriverTest, BadRequestsAnswerAnErrorAndTheRunGoesOn) {
     const char* bad[] = {
-        "not json", "[1,2]", R"({"nocmd":1})", R"({"cmd":"teleport"})", R"({"cmd":"advance"})",
-        R"({"cmd":"advance","seconds":-1})", R"({"cmd":"advance","seconds":1e12})", R"({"cmd":"frames","count":1.5})",
-        R"({"cmd":"setpref","key":"k"})", R"({"cmd":"setpref","key":"k","int":99999999999})",
-        R"({"cmd":"clock","local":"2026-13-40T99:00"})", R"({"cmd":"pref"})",
+        "not json",
+        "[1,2]",
+        R"({"nocmd":1})",
+        R"({"cmd":"teleport"})",
+        R"({"cmd":"advance"})",
+        R"({"cmd":"advance","seconds":-1})",
+        R"({"cmd":"advance","seconds":1e12})",
+        R"({"cmd":"frames","count":1.5})",
+        R"({"cmd":"setpref","key":"k"})",
+        R"({"cmd":"setpref","key":"k","int":99999999999})",
+        R"({"cmd":"clock","local":"2026-13-40T99:00"})",
+        R"({"cmd":"pref"})",
     };
     for (const char* line : bad) {
         Json answer = Send(line);
@@ -92,7 +104,8 @@ TEST_F(DriverTest, QuitCommandStopsReadingAndModulesCanAddCommands) {
         ans["said"] = req.value("text", "");
         return {};
     });
-    std::istringstream in("{\"cmd\":\"echo\",\"text\":\"hi\"}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"scene\"}\n");
+    std::istringstream in(
+        "{\"cmd\":\"echo\",\"text\":\"hi\"}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"scene\"}\n");
     std::ostringstream out;
     driver.Run(in, out);
     EXPECT_EQ(out.str(), "{\"ok\":true,\"said\":\"hi\"}\n{\"ok\":true}\n");
@@ -129,7 +142,8 @@ TEST_F(DriverTest, HostileLinesAnswerAShortErrorAndTheRunGoesOn) {
     EXPECT_FALSE(Send(wide + "}}")["ok"]);
 
     // A line past the cap is skipped to its end; the next one is answered.
-    std::istringstream in(std::string(LineReader::MAX_LINE_BYTES + 10, ' ') + "\n{\"cmd\":\"scene\"}\n");
+    std::istringstream in(std::string(LineReader::MAX_LINE_BYTES + 10, ' ') +
+                          "\n{\"cmd\":\"scene\"}\n");
     std::ostringstream out;
     driver.Run(in, out);
     std::istringstream answers(out.str());

@@ -84,8 +84,8 @@ TEST_F(UiCommandsTest, UntilStepsFramesUntilTheObjectIsActiveOrTimesOut) {
 TEST_F(UiCommandsTest, BadTargetsAnswerErrors) {
     for (const char* line : {R"({"cmd":"tap","name":"Missing"})", R"({"cmd":"tap"})",
                              R"({"cmd":"drag","name":"ButtonPlay","to":"left"})",
-                             R"({"cmd":"type","name":"ButtonPlay","text":"x"})", R"({"cmd":"get","path":"No/Such"})",
-                             R"({"cmd":"screenshot"})"}) {
+                             R"({"cmd":"type","name":"ButtonPlay","text":"x"})",
+                             R"({"cmd":"get","path":"No/Such"})", R"({"cmd":"screenshot"})"}) {
         Json answer = Send(line);
         EXPECT_FALSE(answer["ok"]) << line;
     }
@@ -98,7 +98,8 @@ TEST_F(UiCommandsTest, BackIsSeenByTheFrame) {
 
 TEST_F(UiCommandsTest, ATapThatAFingerCouldNotMakeAnswersWhyAndClicksNothing) {
     auto addButton = [this](const char* name, Vec2 at) {
-        RectTransform* rt = RectTransform::Create(name, engine.scenes().GetActiveScene().GetRootGameObjects()[0]);
+        RectTransform* rt =
+            RectTransform::Create(name, engine.scenes().GetActiveScene().GetRootGameObjects()[0]);
         rt->SetSizeDelta({200, 100});
         rt->SetAnchoredPosition(at);
         rt->gameObject()->AddComponent<Image>();

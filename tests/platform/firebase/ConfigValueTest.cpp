@@ -8,7 +8,9 @@ using engine::firebase::ValueSource;
 
 namespace {
 
-ConfigValue Remote(const char* text) { return ConfigValue(text, ValueSource::RemoteValue); }
+ConfigValue Remote(const char* text) {
+    return ConfigValue(text, ValueSource::RemoteValue);
+}
 
 }  // namespace
 
@@ -18,11 +20,27 @@ TEST(ConfigValueTest, BooleanTextReadsAsTheServiceReadsIt) {
         std::optional<bool> expected;
     };
     const Case cases[] = {
-        {"1", true},     {"true", true},    {"TRUE", true},    {"t", true},       {"Yes", true},
-        {"y", true},     {"on", true},      {"ON", true},      {"0", false},      {"false", false},
-        {"False", false}, {"f", false},     {"no", false},     {"N", false},      {"off", false},
-        {"", false},     {"2", std::nullopt}, {"truee", std::nullopt}, {" true", std::nullopt},
-        {"yes please", std::nullopt}, {"-1", std::nullopt},
+        {"1", true},
+        {"true", true},
+        {"TRUE", true},
+        {"t", true},
+        {"Yes", true},
+        {"y", true},
+        {"on", true},
+        {"ON", true},
+        {"0", false},
+        {"false", false},
+        {"False", false},
+        {"f", false},
+        {"no", false},
+        {"N", false},
+        {"off", false},
+        {"", false},
+        {"2", std::nullopt},
+        {"truee", std::nullopt},
+        {" true", std::nullopt},
+        {"yes please", std::nullopt},
+        {"-1", std::nullopt},
     };
     for (const auto& c : cases) {
         ConfigValue value = Remote(c.text);

@@ -52,7 +52,9 @@ TEST_F(FirebaseCommandsTest, RemoteConfigCommandSetsTheOutcomeAndTheServersValue
     EXPECT_EQ(state["info"]["reason"], "Throttled");
     EXPECT_GT(state["info"]["throttleEnd"].get<std::int64_t>(), 0);
 
-    EXPECT_TRUE(Send(R"({"cmd":"remoteconfig","outcome":"success","set":{"greeting":"over","count":null,"n":4}})")["ok"]);
+    EXPECT_TRUE(Send(
+        R"({"cmd":"remoteconfig","outcome":"success","set":{"greeting":"over","count":null,"n":4}})")
+                    ["ok"]);
     EXPECT_EQ(FetchAndActivate(), FetchTaskState::Completed);
     state = Send(R"({"cmd":"remoteconfig"})");
     EXPECT_EQ(state["active"], Json::parse(R"({"greeting":"over","n":"4"})"));
@@ -85,7 +87,8 @@ TEST_F(FirebaseCommandsTest, EventsCommandAnswersTheEventsFromAnIndexOn) {
 
 TEST_F(FirebaseCommandsTest, MessageCommandReachesTheSubscribersAtTheNextFrame) {
     std::vector<std::string> received;
-    FirebaseServices::Messaging().Subscribe(nullptr, [&](const RemoteMessage& m) { received.push_back(m.from); });
+    FirebaseServices::Messaging().Subscribe(
+        nullptr, [&](const RemoteMessage& m) { received.push_back(m.from); });
     EXPECT_TRUE(Send(R"({"cmd":"message","from":"campaign","data":{"k":"v"}})")["ok"]);
     EXPECT_TRUE(received.empty()) << "delivered on a later frame, as the service does";
     engine.StepFrames(1);
@@ -94,10 +97,14 @@ TEST_F(FirebaseCommandsTest, MessageCommandReachesTheSubscribersAtTheNextFrame) 
 
 TEST_F(FirebaseCommandsTest, BadRequestsAnswerAnError) {
     const char* bad[] = {
-        R"({"cmd":"remoteconfig","outcome":"maybe"})",    R"({"cmd":"remoteconfig","outcome":3})",
-        R"({"cmd":"remoteconfig","set":[1]})",            R"({"cmd":"remoteconfig","set":{"k":{}}})",
-        R"({"cmd":"remoteconfig","dependency":"soon"})",  R"({"cmd":"events","since":-1})",
-        R"({"cmd":"events","since":"1"})",                R"({"cmd":"message"})",
+        R"({"cmd":"remoteconfig","outcome":"maybe"})",
+        R"({"cmd":"remoteconfig","outcome":3})",
+        R"({"cmd":"remoteconfig","set":[1]})",
+        R"({"cmd":"remoteconfig","set":{"k":{}}})",
+        R"({"cmd":"remoteconfig","dependency":"soon"})",
+        R"({"cmd":"events","since":-1})",
+        R"({"cmd":"events","since":"1"})",
+        R"({"cmd":"message"})",
         R"({"cmd":"message","from":"x","data":{"k":1}})",
     };
     for (const char* line : bad) {

@@ -27,7 +27,8 @@ public:
         server_.Get("/garbage", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("<html>oops</html>", "text/html");
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+        server_.Get("/missing",
+                    [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
         server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             // Past the client's time-out: the one place these tests wait.
             std::this_thread::sleep_for(std::chrono::milliseconds(TIMEOUT_MS + 700));
@@ -39,16 +40,18 @@ public:
             res.set_content(R"({"greeting":"late"})", "application/json");
         });
         server_.Get("/trickle", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                return !stopping_ && sink.write("{\"k\":", 5);
-            });
+            res.set_chunked_content_provider(
+                "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                    return !stopping_ && sink.write("{\"k\":", 5);
+                });
         });
         server_.Get("/flood", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
-                static const std::string chunk(64 * 1024, ' ');
-                return !stopping_ && sink.write(chunk.data(), chunk.size());
-            });
+            res.set_chunked_content_provider(
+                "application/json", [this](std::size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, ' ');
+                    return !stopping_ && sink.write(chunk.data(), chunk.size());
+                });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -61,7 +64,9 @@ public:
         server_.stop();
         thread_.join();
     }
-    std::string Url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const char* path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
 private:
     httplib::Server server_;
@@ -160,8 +165,8 @@ TEST_F(RemoteValuesHttpTest, SteppedFramesWaitForTheAnswerBeforeTheGameWouldGive
     std::vector<std::string> order;
     // The game's own give-up comes a second after the request's time-out.
     engine.scheduler().After(
-        static_cast<float>(TIMEOUT_MS) / 1000.0f + 1.0f, [&order] { order.push_back("gave up"); }, nullptr,
-        TimeBase::Unscaled);
+        static_cast<float>(TIMEOUT_MS) / 1000.0f + 1.0f, [&order] { order.push_back("gave up"); },
+        nullptr, TimeBase::Unscaled);
     remote.FetchAsync(0, [&order](FetchTaskState s) {
         order.push_back(s == FetchTaskState::Completed ? "answered" : "failed");
     });

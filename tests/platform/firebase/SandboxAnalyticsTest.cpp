@@ -21,12 +21,14 @@ protected:
     SandboxAnalyticsTest() {
         engine.scenes().Register(0, "boot", [] {});
         engine.Boot(0);
-        engine.clock().SetUtcMillis(DateTime::ParseIso("2026-03-05T09:00:00")->ToEpochMillis() + 250);
+        engine.clock().SetUtcMillis(DateTime::ParseIso("2026-03-05T09:00:00")->ToEpochMillis() +
+                                    250);
     }
     std::vector<nlohmann::json> FileLines(const SandboxAnalytics& analytics) {
         std::vector<nlohmann::json> lines;
         std::ifstream in(analytics.file());
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
         return lines;
     }
     static std::vector<std::string> Names(const AnalyticsParameters& params) {
@@ -55,8 +57,8 @@ TEST_F(SandboxAnalyticsTest, EventNamesOutsideTheLimitsAreNotLogged) {
         bool logged;
     };
     const Case cases[] = {
-        {"level_start", true}, {forty, true},        {forty + "a", false},  {"", false},
-        {"1st_open", false},   {"_open", false},     {"has space", false},  {"dash-name", false},
+        {"level_start", true},    {forty, true},       {forty + "a", false},  {"", false},
+        {"1st_open", false},      {"_open", false},    {"has space", false},  {"dash-name", false},
         {"firebase_open", false}, {"google_x", false}, {"ga_session", false}, {"Gauge", true},
     };
     for (const auto& c : cases) {
@@ -86,13 +88,25 @@ TEST_F(SandboxAnalyticsTest, BadParametersAreDroppedAndReportedWithAnErrorParame
     const Case cases[] = {
         {"thirty parameters", Numbered(30), 25, AnalyticsLimits::TOO_MANY_PARAMETERS, "p25"},
         {"twenty-five", Numbered(25), 25, std::nullopt, ""},
-        {"long name", {{longName, 1}, {"ok", 2}}, 1, AnalyticsLimits::PARAMETER_NAME_TOO_LONG, longName.substr(0, 40)},
-        {"reserved prefix", {{"ga_session_id", 1}, {"firebase_x", 2}, {"ok", 3}}, 1,
-         AnalyticsLimits::INVALID_PARAMETER_NAME, "ga_session_id"},
+        {"long name",
+         {{longName, 1}, {"ok", 2}},
+         1,
+         AnalyticsLimits::PARAMETER_NAME_TOO_LONG,
+         longName.substr(0, 40)},
+        {"reserved prefix",
+         {{"ga_session_id", 1}, {"firebase_x", 2}, {"ok", 3}},
+         1,
+         AnalyticsLimits::INVALID_PARAMETER_NAME,
+         "ga_session_id"},
         {"bad character", {{"a-b", 1}}, 0, AnalyticsLimits::INVALID_PARAMETER_NAME, "a-b"},
         {"100 characters", {{"t", hundred}, {"w", hundredWide}}, 2, std::nullopt, ""},
-        {"101 characters", {{"t", hundred + "x"}, {"n", 5}}, 1, AnalyticsLimits::PARAMETER_VALUE_TOO_LONG, "t"},
-        {"long text is not counted against 25", [] {
+        {"101 characters",
+         {{"t", hundred + "x"}, {"n", 5}},
+         1,
+         AnalyticsLimits::PARAMETER_VALUE_TOO_LONG,
+         "t"},
+        {"long text is not counted against 25",
+         [] {
              auto p = Numbered(25);
              p.insert(p.begin(), {"t", std::string(101, 'x')});
              return p;
@@ -120,7 +134,9 @@ TEST_F(SandboxAnalyticsTest, BadParametersAreDroppedAndReportedWithAnErrorParame
 TEST_F(SandboxAnalyticsTest, EachEventIsOneTypedJsonLineOfTheDataDirectory) {
     SandboxAnalytics analytics(dir.path());
     analytics.SetUserProperty("favourite_topic", "party");
-    analytics.LogEvent("level_end", {{"level_number", 3}, {"playtime", 12.5}, {"result", "WIN"}, {"value", 1LL << 40}});
+    analytics.LogEvent(
+        "level_end",
+        {{"level_number", 3}, {"playtime", 12.5}, {"result", "WIN"}, {"value", 1LL << 40}});
     analytics.LogEvent("loading_start");
 
     EXPECT_EQ(analytics.file(), dir.path() / "analytics" / "events.ndjson");

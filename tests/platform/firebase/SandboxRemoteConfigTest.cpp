@@ -22,10 +22,12 @@ protected:
     }
     void WriteServer(const std::string& json) { WriteBytes(dir / "remote.json", json); }
     std::unique_ptr<SandboxRemoteConfig> Make(FetchOutcome outcome = FetchOutcome::Success) {
-        return std::make_unique<SandboxRemoteConfig>((dir / "remote.json").string(), outcome, 0.1f, 60);
+        return std::make_unique<SandboxRemoteConfig>((dir / "remote.json").string(), outcome, 0.1f,
+                                                     60);
     }
     // Fetches and runs frames until well after the sandbox latency.
-    std::optional<FetchTaskState> Fetch(SandboxRemoteConfig& remote, std::uint64_t cacheExpirationMillis) {
+    std::optional<FetchTaskState> Fetch(SandboxRemoteConfig& remote,
+                                        std::uint64_t cacheExpirationMillis) {
         auto result = std::make_shared<std::optional<FetchTaskState>>();
         remote.FetchAsync(cacheExpirationMillis, [result](FetchTaskState s) { *result = s; });
         engine.Advance(1.0f);
@@ -86,7 +88,8 @@ TEST_F(SandboxRemoteConfigTest, AFetchInsideTheCacheExpirationIsAnsweredFromTheL
     EXPECT_EQ(remote->GetValue("greeting").StringValue(), "hello");
 
     engine.clock().SetLocalIso("2026-03-05T21:00:05");
-    EXPECT_EQ(Fetch(*remote, remote->configSettings().minimumFetchIntervalInMilliseconds), FetchTaskState::Completed);
+    EXPECT_EQ(Fetch(*remote, remote->configSettings().minimumFetchIntervalInMilliseconds),
+              FetchTaskState::Completed);
     EXPECT_EQ(remote->networkFetchCount(), 2) << "the interval is over";
     EXPECT_TRUE(Activate(*remote));
     EXPECT_EQ(remote->GetValue("greeting").StringValue(), "changed");
@@ -109,7 +112,8 @@ TEST_F(SandboxRemoteConfigTest, FailedOutcomesReportTheirReasonAndLeaveTheServed
         EXPECT_EQ(remote->info().lastFetchStatus, LastFetchStatus::Failure);
         EXPECT_EQ(remote->info().lastFetchFailureReason, reason);
         EXPECT_EQ(remote->networkFetchCount(), 1);
-        EXPECT_EQ(remote->GetValue("greeting").StringValue(), "hello") << "the activated values stay served";
+        EXPECT_EQ(remote->GetValue("greeting").StringValue(), "hello")
+            << "the activated values stay served";
     }
 }
 
@@ -127,7 +131,8 @@ TEST_F(SandboxRemoteConfigTest, AThrottledFetchHoldsLaterFetchesOffUntilItsEndTi
     EXPECT_EQ(remote->networkFetchCount(), 0);
 
     remote->SetFetchOutcome(FetchOutcome::Success);
-    EXPECT_EQ(Fetch(*remote, 0), FetchTaskState::Completed) << "changing the outcome ends the window";
+    EXPECT_EQ(Fetch(*remote, 0), FetchTaskState::Completed)
+        << "changing the outcome ends the window";
 }
 
 TEST_F(SandboxRemoteConfigTest, APendingFetchNeverAnswers) {

@@ -43,7 +43,8 @@ TEST(RecordJsonFuzz, MutatedBytesGiveDefaultsOrAStableRecord) {
     int readCount = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string mutated = text;
-        for (int n = count(random); n > 0; --n) mutated[position(random)] = static_cast<char>(byte(random));
+        for (int n = count(random); n > 0; --n)
+            mutated[position(random)] = static_cast<char>(byte(random));
         Everything read = Sample();
         LogCapture log;
         if (!FromJson(mutated, read, "Doc")) {
@@ -69,8 +70,18 @@ TEST(RecordJsonFuzz, SwappedMemberTypesSpareTheOtherFields) {
     const Json original = engine::ToJsonValue(Sample());
     const Json defaults = engine::ToJsonValue(Everything{});
     const std::vector<Json> replacements = {
-        nullptr, true, -5, 3000000000u, 2.5, "s", Json::array(), Json::parse(R"([1,"a"])"), Json::object(),
-        Json::parse(R"({"x":1})"), Json::parse("[[1],[2]]"), Json::parse(R"([{"characterId":"a"}])"),
+        nullptr,
+        true,
+        -5,
+        3000000000u,
+        2.5,
+        "s",
+        Json::array(),
+        Json::parse(R"([1,"a"])"),
+        Json::object(),
+        Json::parse(R"({"x":1})"),
+        Json::parse("[[1],[2]]"),
+        Json::parse(R"([{"characterId":"a"}])"),
     };
     std::vector<std::string> keys;
     for (const auto& [key, member] : original.items()) keys.push_back(key);
@@ -86,7 +97,8 @@ TEST(RecordJsonFuzz, SwappedMemberTypesSpareTheOtherFields) {
         const Json result = engine::ToJsonValue(read);
         for (const std::string& key : keys) {
             if (key != swapped) {
-                ASSERT_EQ(result[key], original[key]) << key << " after swapping " << document.dump();
+                ASSERT_EQ(result[key], original[key])
+                    << key << " after swapping " << document.dump();
             }
         }
         if (log.Contains("field '" + swapped + "'")) {
@@ -110,7 +122,8 @@ TEST(RecordJsonFuzz, FloatsReadBackBitForBit) {
         if (!std::isfinite(value)) continue;
         Single read;
         ASSERT_TRUE(FromJson(ToJson(Single{value}), read, "Doc"));
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(read.value), std::bit_cast<std::uint32_t>(value)) << value;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(read.value), std::bit_cast<std::uint32_t>(value))
+            << value;
     }
 }
 

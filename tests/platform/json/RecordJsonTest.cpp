@@ -37,33 +37,51 @@ TEST(RecordJson, WritesCompactInFieldOrder) {
     const std::string expected =
         R"({"isReady":true,"count":7,"bigCount":1,"scale":0.1,"ratio":0.25,"name":"doll","mood":3,)"
         R"("numbers":[1,2],"scales":[],"flags":[],"tags":[],"grid":[],"labels":{},"rotation":)" +
-        rotation + R"(,"dolls":[{"characterId":1,"characterName":"character1","look":[0,0,-1],"rotation":)" +
+        rotation +
+        R"(,"dolls":[{"characterId":1,"characterName":"character1","look":[0,0,-1],"rotation":)" +
         rotation + R"(,"items":[]}]})";
     EXPECT_EQ(ToJson(Everything{}), expected);
 }
 
 TEST(RecordJson, NumbersReadBackBitForBit) {
-    const std::vector<float> floats = {0.1f,     -0.0f,     1.0f / 3.0f,  16777216.0f, 123456.789f,
-                                       FLT_MIN,  FLT_MAX,   -FLT_MAX,     FLT_EPSILON,
-                                       std::numeric_limits<float>::denorm_min(), std::nextafter(1.0f, 2.0f)};
-    const std::vector<double> doubles = {0.1, -0.0, 1.0 / 3.0, DBL_MIN, DBL_MAX, -DBL_MAX,
-                                         std::numeric_limits<double>::denorm_min(), 9007199254740993.0};
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       16777216.0f,
+                                       123456.789f,
+                                       FLT_MIN,
+                                       FLT_MAX,
+                                       -FLT_MAX,
+                                       FLT_EPSILON,
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::nextafter(1.0f, 2.0f)};
+    const std::vector<double> doubles = {0.1,
+                                         -0.0,
+                                         1.0 / 3.0,
+                                         DBL_MIN,
+                                         DBL_MAX,
+                                         -DBL_MAX,
+                                         std::numeric_limits<double>::denorm_min(),
+                                         9007199254740993.0};
     for (float value : floats) {
         Everything r;
         r.scale = value;
         r.scales = {value};
         Everything read;
         ASSERT_TRUE(FromJson(ToJson(r), read, "Doc"));
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.scale), std::bit_cast<std::uint32_t>(value)) << value;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.scale), std::bit_cast<std::uint32_t>(value))
+            << value;
         ASSERT_EQ(read.scales.size(), 1u);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.scales[0]), std::bit_cast<std::uint32_t>(value)) << value;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.scales[0]), std::bit_cast<std::uint32_t>(value))
+            << value;
     }
     for (double value : doubles) {
         Everything r;
         r.ratio = value;
         Everything read;
         ASSERT_TRUE(FromJson(ToJson(r), read, "Doc"));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.ratio), std::bit_cast<std::uint64_t>(value)) << value;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(read.ratio), std::bit_cast<std::uint64_t>(value))
+            << value;
     }
 }
 
@@ -87,8 +105,9 @@ TEST(RecordJson, MissingFieldsKeepDefaultsAndTheRecordIsResetFirst) {
 TEST(RecordJson, UnknownMembersAreIgnored) {
     Everything read;
     LogCapture log;
-    ASSERT_TRUE(FromJson(R"({"unknown":[1,{"a":null}],"Count":9,"count":4,"rotation":{"extra":true,"w":2}})", read,
-                         "Doc"));
+    ASSERT_TRUE(FromJson(
+        R"({"unknown":[1,{"a":null}],"Count":9,"count":4,"rotation":{"extra":true,"w":2}})", read,
+        "Doc"));
     Everything expected;
     expected.count = 4;
     expected.rotation.w = 2;
@@ -148,17 +167,19 @@ TEST(RecordJson, WrongTypeKeepsDefaultAndWarnsNamingTheField) {
         EXPECT_EQ(read, Everything{});
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-        EXPECT_EQ(log.lines()[0].text, std::string("Doc: field '") + c.field + "' has the wrong type (expected " +
-                                           c.expected + "), kept default");
+        EXPECT_EQ(log.lines()[0].text, std::string("Doc: field '") + c.field +
+                                           "' has the wrong type (expected " + c.expected +
+                                           "), kept default");
     }
 }
 
 TEST(RecordJson, BadListElementKeepsItsDefaultsFieldByField) {
     Everything read;
     LogCapture log;
-    const char* text = R"({"count":3,"dolls":[{"characterId":"a","characterName":"kept"},5,)"
-                       R"({"characterId":4,"rotation":{"w":"x","x":2},"items":[{"itemId":1.5,"decoreId":8}]}],)"
-                       R"("name":"after"})";
+    const char* text =
+        R"({"count":3,"dolls":[{"characterId":"a","characterName":"kept"},5,)"
+        R"({"characterId":4,"rotation":{"w":"x","x":2},"items":[{"itemId":1.5,"decoreId":8}]}],)"
+        R"("name":"after"})";
     ASSERT_TRUE(FromJson(text, read, "Dolls"));
     Everything expected;
     expected.count = 3;
@@ -169,10 +190,13 @@ TEST(RecordJson, BadListElementKeepsItsDefaultsFieldByField) {
     expected.dolls = {jsontest::NamedDoll(-1, "kept"), Doll{}, third};
     EXPECT_EQ(read, expected);
     EXPECT_EQ(log.Count(LogLevel::Warning), 4);
-    EXPECT_TRUE(log.Contains("Dolls: field 'dolls[0].characterId' has the wrong type (expected int)"));
+    EXPECT_TRUE(
+        log.Contains("Dolls: field 'dolls[0].characterId' has the wrong type (expected int)"));
     EXPECT_TRUE(log.Contains("Dolls: field 'dolls[1]' has the wrong type (expected object)"));
-    EXPECT_TRUE(log.Contains("Dolls: field 'dolls[2].rotation.w' has the wrong type (expected float)"));
-    EXPECT_TRUE(log.Contains("Dolls: field 'dolls[2].items[0].itemId' has the wrong type (expected int)"));
+    EXPECT_TRUE(
+        log.Contains("Dolls: field 'dolls[2].rotation.w' has the wrong type (expected float)"));
+    EXPECT_TRUE(
+        log.Contains("Dolls: field 'dolls[2].items[0].itemId' has the wrong type (expected int)"));
 }
 
 std::string Nested(int arrays) {
@@ -211,7 +235,8 @@ TEST(RecordJson, UnreadableDocumentGivesDefaultRecordAndOneWarning) {
         EXPECT_EQ(read, Everything{});
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
-        EXPECT_EQ(log.lines()[0].text.rfind("SaveGameData: document ", 0), 0u) << log.lines()[0].text;
+        EXPECT_EQ(log.lines()[0].text.rfind("SaveGameData: document ", 0), 0u)
+            << log.lines()[0].text;
     }
 }
 
@@ -235,7 +260,10 @@ TEST(RecordJson, InvalidUtf8IsReplacedOnReadAndWrite) {
     {
         Everything read;
         LogCapture log;
-        ASSERT_TRUE(FromJson("{\"name\":\"a\xFF" "b\",\"count\":2}", read, "Doc"));
+        ASSERT_TRUE(
+            FromJson("{\"name\":\"a\xFF"
+                     "b\",\"count\":2}",
+                     read, "Doc"));
         EXPECT_EQ(read.name, "a" + replacement + "b");
         EXPECT_EQ(read.count, 2);
         EXPECT_TRUE(log.Contains("Doc: document holds invalid UTF-8"));
@@ -244,7 +272,8 @@ TEST(RecordJson, InvalidUtf8IsReplacedOnReadAndWrite) {
         Everything r;
         r.name = "cut \xE2\x82";  // a sequence cut short
         r.tags = {"\xC0\x80"};    // an overlong NUL
-        r.labels = {{"\xED\xA0\x80", "\xF4\x90\x80\x80"}};  // a surrogate, a code point past U+10FFFF
+        r.labels = {
+            {"\xED\xA0\x80", "\xF4\x90\x80\x80"}};  // a surrogate, a code point past U+10FFFF
         std::string text;
         ASSERT_NO_THROW(text = ToJson(r));
         Everything read;
@@ -255,7 +284,8 @@ TEST(RecordJson, InvalidUtf8IsReplacedOnReadAndWrite) {
         EXPECT_EQ(read.tags, std::vector<std::string>{replacement + replacement});
         ASSERT_EQ(read.labels.size(), 1u);
         EXPECT_EQ(read.labels.begin()->first, replacement + replacement + replacement);
-        EXPECT_EQ(read.labels.begin()->second, replacement + replacement + replacement + replacement);
+        EXPECT_EQ(read.labels.begin()->second,
+                  replacement + replacement + replacement + replacement);
     }
 }
 
@@ -279,9 +309,9 @@ TEST(RecordJsonValue, ReadsAndWritesNlohmannValues) {
     const nlohmann::ordered_json value = engine::ToJsonValue(original);
     std::vector<std::string> keys;
     for (const auto& [key, member] : value.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"isReady", "count", "bigCount", "scale", "ratio", "name", "mood",
-                                              "numbers", "scales", "flags", "tags", "grid", "labels", "rotation",
-                                              "dolls"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"isReady", "count", "bigCount", "scale", "ratio",
+                                              "name", "mood", "numbers", "scales", "flags", "tags",
+                                              "grid", "labels", "rotation", "dolls"}));
     Everything read;
     ASSERT_TRUE(engine::FromJsonValue(value, read, "Doc"));
     EXPECT_EQ(read, original);

@@ -124,7 +124,11 @@ inline Everything Sample() {
 }
 
 // Failing checks print records as their JSON.
-inline void PrintTo(const Everything& r, std::ostream* os) { *os << engine::ToJson(r); }
-inline void PrintTo(const Doll& r, std::ostream* os) { *os << engine::ToJson(r); }
+inline void PrintTo(const Everything& r, std::ostream* os) {
+    *os << engine::ToJson(r);
+}
+inline void PrintTo(const Doll& r, std::ostream* os) {
+    *os << engine::ToJson(r);
+}
 
 }  // namespace jsontest

@@ -204,9 +204,15 @@ TEST_F(SdlRenderBackendTest, SlicedSpritesKeepTheirBorderAndStretchTheMiddle) {
     const Case cases[] = {
         // Stretched to 600 x 200 the border stays 20 wide; a plain stretch
         // would make the left one 120 wide.
-        {"natural border", 1.0f,
-         {{{110, 200}, RED8}, {{150, 200}, GREEN8}, {{690, 200}, RED8}, {{400, 110}, RED8},
-          {{400, 290}, RED8}, {{400, 200}, GREEN8}, {{660, 200}, GREEN8}}},
+        {"natural border",
+         1.0f,
+         {{{110, 200}, RED8},
+          {{150, 200}, GREEN8},
+          {{690, 200}, RED8},
+          {{400, 110}, RED8},
+          {{400, 290}, RED8},
+          {{400, 200}, GREEN8},
+          {{660, 200}, GREEN8}}},
         // An image scaled by 2 draws its border 40 wide.
         {"scaled border", 2.0f, {{{130, 200}, RED8}, {{150, 200}, GREEN8}, {{670, 200}, RED8}}},
     };
@@ -220,7 +226,8 @@ TEST_F(SdlRenderBackendTest, SlicedSpritesKeepTheirBorderAndStretchTheMiddle) {
         list.commands.push_back(frame);
         PixelImage image = Render(list);
         for (auto [at, colour] : c.probes) {
-            EXPECT_TRUE(Near(At(image, at.x, at.y), colour)) << at.x << "," << at.y << " " << Show(At(image, at.x, at.y));
+            EXPECT_TRUE(Near(At(image, at.x, at.y), colour))
+                << at.x << "," << at.y << " " << Show(At(image, at.x, at.y));
         }
     }
 
@@ -231,7 +238,8 @@ TEST_F(SdlRenderBackendTest, SlicedSpritesKeepTheirBorderAndStretchTheMiddle) {
     small.sliceBorder = {20, 20, 20, 20};
     list.commands.push_back(small);
     PixelImage image = Render(list);
-    EXPECT_TRUE(Near(At(image, 114, 114), RED8, 8)) << Show(At(image, 114, 114));  // filtering at the seam
+    EXPECT_TRUE(Near(At(image, 114, 114), RED8, 8))
+        << Show(At(image, 114, 114));  // filtering at the seam
     EXPECT_TRUE(Near(At(image, 140, 114), CLEAR8)) << "nothing outside the rect";
 }
 

@@ -57,7 +57,8 @@ TEST_F(SdlRenderServicesTest, TextMeasuresAsItIsDrawn) {
     EXPECT_GT(services.MeasureText("Hello", "", 60, 0, true).x, hello.x);
 
     // Wrapped at 300 units, the text takes several lines, each within the width.
-    Vec2 wrapped = services.MeasureText("Dress the doll in her prettiest party look", "", 60, 300, false);
+    Vec2 wrapped =
+        services.MeasureText("Dress the doll in her prettiest party look", "", 60, 300, false);
     EXPECT_LE(wrapped.x, 300);
     EXPECT_GE(wrapped.y, 3 * hello.y);
     EXPECT_NEAR(std::fmod(wrapped.y, hello.y), 0, 1e-3);
@@ -99,7 +100,8 @@ TEST_F(SdlRenderServicesTest, AnUnchangedTextIsMeasuredOnceAndAChangeMeasuresAga
     const std::string text = "Dress the doll in her prettiest party look";
     const Vec2 first = services.MeasureText(text, "", 60, 300, false);
     long long calls = FontCache::measureCalls();
-    for (int frame = 0; frame < 5; ++frame) EXPECT_EQ(services.MeasureText(text, "", 60, 300, false), first);
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(services.MeasureText(text, "", 60, 300, false), first);
     EXPECT_EQ(FontCache::measureCalls(), calls) << "nothing changed: nothing measured";
 
     struct Change {

@@ -25,7 +25,8 @@ struct TopicList {
 class ResourcesTest : public ::testing::Test {
 protected:
     ResourcesTest() {
-        root = std::filesystem::temp_directory_path() / ("ds-resources-" + std::to_string(::getpid()));
+        root =
+            std::filesystem::temp_directory_path() / ("ds-resources-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "Config");
         std::ofstream(root / "Config/Topics.json") << R"({"names":["Party","School"],"version":3})";
         std::ofstream(root / "Config/Broken.json") << R"({"names":[)";
@@ -72,7 +73,8 @@ TEST_F(ResourcesTest, MissingUnsafeOrBrokenAssetsGiveNullOrDefaultsWithAWarning)
 TEST_F(ResourcesTest, FindsSpritesAndBuildsRegisteredPrefabs) {
     EXPECT_TRUE(Resources::FindSprite("Config/icon"));
     EXPECT_FALSE(Resources::FindSprite("Config/none"));
-    Resources::RegisterPrefab("Popups/Test", [](GameObject* parent) { return GameObject::Create("PopupTest", parent); });
+    Resources::RegisterPrefab(
+        "Popups/Test", [](GameObject* parent) { return GameObject::Create("PopupTest", parent); });
     GameObject* parent = GameObject::Create("canvas");
     GameObject* popup = Resources::Instantiate("Popups/Test", parent);
     ASSERT_NE(popup, nullptr);
@@ -85,7 +87,8 @@ TEST_F(ResourcesTest, FindsSpritesAndBuildsRegisteredPrefabs) {
 TEST(ResourcesPrefabsTest, APrefabBelongsToTheEngineItWasRegisteredWith) {
     {
         Engine first;
-        Resources::RegisterPrefab("Popups/OnlyHere", [](GameObject* parent) { return GameObject::Create("A", parent); });
+        Resources::RegisterPrefab(
+            "Popups/OnlyHere", [](GameObject* parent) { return GameObject::Create("A", parent); });
         EXPECT_TRUE(Resources::HasPrefab("Popups/OnlyHere"));
         EXPECT_EQ(Resources::PrefabPaths(), std::vector<std::string>{"Popups/OnlyHere"});
     }

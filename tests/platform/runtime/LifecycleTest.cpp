@@ -13,7 +13,8 @@ namespace {
 // Records every hook it receives, so tests can check the order.
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>* log, std::string tag = "") : log_(log), tag_(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* log, std::string tag = "")
+        : log_(log), tag_(std::move(tag)) {}
     void Awake() override { Add("Awake"); }
     void OnEnable() override { Add("OnEnable"); }
     void Start() override { Add("Start"); }
@@ -47,8 +48,8 @@ TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateAndHooksKeepTheirOrder) {
     go->AddComponent<Recorder>(&log);
     EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable"}));
     engine.StepFrames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "Update",
-                                             "LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate",
+                                             "Update", "LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
@@ -60,7 +61,8 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_TRUE(log.empty());
     parent->SetActive(true);
     engine.StepFrames(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "LateUpdate"}));
     log.clear();
     parent->SetActive(false);
     EXPECT_EQ(log, (std::vector<std::string>{"OnDisable"}));

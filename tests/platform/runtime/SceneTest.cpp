@@ -22,7 +22,8 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         for (int i = 0; i < 3; ++i) {
-            engine.scenes().Register(i, "scene" + std::to_string(i), [i] { GameObject::Create("root" + std::to_string(i)); });
+            engine.scenes().Register(i, "scene" + std::to_string(i),
+                                     [i] { GameObject::Create("root" + std::to_string(i)); });
         }
         engine.Boot(0);
     }
@@ -89,7 +90,8 @@ TEST_F(SceneTest, PluginSingletonIsCreatedOnceAndNullAfterQuitTeardown) {
     engine.scenes().UnloadAll();
     LogCapture logs;
     EXPECT_EQ(Service::Instance(), nullptr);
-    EXPECT_TRUE(logs.Contains("[Singleton] Singleton was already destroyed by quiting game. Returning null"));
+    EXPECT_TRUE(logs.Contains(
+        "[Singleton] Singleton was already destroyed by quiting game. Returning null"));
 }
 
 TEST(RandomTest, RangesHonourTheirBounds) {

@@ -43,7 +43,8 @@ Sequence Outer(std::vector<std::string>& log) {
 TEST_F(SchedulerTest, GameTimeDelaysStopAtTimeScaleZeroRealTimeDelaysDoNot) {
     int scaled = 0, real = 0;
     engine.scheduler().After(0.5f, [&] { ++scaled; });
-    engine.scheduler().After(0.5f, [&] { ++real; }, nullptr, TimeBase::Unscaled);
+    engine.scheduler().After(
+        0.5f, [&] { ++real; }, nullptr, TimeBase::Unscaled);
     Time::SetTimeScale(0.0f);
     engine.Advance(1.0f);
     EXPECT_EQ(scaled, 0);
@@ -167,7 +168,8 @@ TEST_F(SchedulerTest, PhaseHooksChangingTheHookListWhileTheyRun) {
         engine.RemovePhaseHook(later);
         engine.AddPhaseHook(FramePhase::EndOfFrame, [&log] { log.push_back("added"); });
     });
-    later = engine.AddPhaseHook(FramePhase::EndOfFrame, [&log] { log.push_back("removed before it ran"); });
+    later = engine.AddPhaseHook(FramePhase::EndOfFrame,
+                                [&log] { log.push_back("removed before it ran"); });
     engine.AddPhaseHook(FramePhase::Input, [&log] { log.push_back("input"); });
     engine.StepFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"input", "self", "input", "added"}));

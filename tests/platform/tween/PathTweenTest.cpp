@@ -20,7 +20,9 @@ protected:
     Transform& t = go->transform();
 };
 
-float Distance(Vec3 a, Vec3 b) { return (a - b).Magnitude(); }
+float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Magnitude();
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ TEST_F(PathTweenTest, PathPassesThroughItsWaypointsAndEndsAtTheLast) {
             nearest[k] = std::min(nearest[k], Distance(t.position(), waypoints[k]));
         }
     }
-    for (std::size_t k = 0; k < waypoints.size(); ++k) EXPECT_LT(nearest[k], 0.01f) << "waypoint " << k;
+    for (std::size_t k = 0; k < waypoints.size(); ++k)
+        EXPECT_LT(nearest[k], 0.01f) << "waypoint " << k;
     EXPECT_EQ(t.position(), waypoints.back());
 }
 
@@ -78,7 +81,8 @@ TEST_F(PathTweenTest, StartJoinsThePathUnlessItIsTheFirstWaypoint) {
     auto& joined = dynamic_cast<PathTween&>(DOPath(t, {{3, 1, 0}, {5, 1, 0}}, 0.5f));
     GameObject* other = GameObject::Create("other");
     other->transform().SetPosition({3, 1, 0});
-    auto& onFirst = dynamic_cast<PathTween&>(DOPath(other->transform(), {{3, 1, 0}, {5, 1, 0}}, 0.5f));
+    auto& onFirst =
+        dynamic_cast<PathTween&>(DOPath(other->transform(), {{3, 1, 0}, {5, 1, 0}}, 0.5f));
     engine.StepFrames(1);
     EXPECT_EQ(joined.path().points().size(), 3u);
     EXPECT_EQ(joined.path().points().front(), (Vec3{1, 1, 0}));

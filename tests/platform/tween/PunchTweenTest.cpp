@@ -27,7 +27,8 @@ TEST_F(PunchTweenTest, ScalePunchSwingsAndSettlesExactlyOnItsStart) {
         float scale;
     };
     const Sample samples[] = {{3, 1.2f}, {9, 0.86667f}, {18, 1.0f}};
-    DOPunchScale(t, {0.2f, 0.2f, 0.2f}, 0.3f, 10, 1.0f).SetEase(Ease::InBack);  // the ease is not used
+    DOPunchScale(t, {0.2f, 0.2f, 0.2f}, 0.3f, 10, 1.0f)
+        .SetEase(Ease::InBack);  // the ease is not used
     int frame = 0;
     for (const auto& s : samples) {
         engine.StepFrames(s.frame - frame);
@@ -53,7 +54,8 @@ TEST_F(PunchTweenTest, SegmentCountUsesSinglePrecisionAndElasticityIsClamped) {
         int vibrato;
         int segments;
     };
-    const Case cases[] = {{0.7f, 10, 7}, {0.3f, 10, 3}, {0.1f, 10, 2}, {1.0f, 0, 2}, {0.5f, -4, 2}, {0.0f, 10, 2}};
+    const Case cases[] = {{0.7f, 10, 7}, {0.3f, 10, 3}, {0.1f, 10, 2},
+                          {1.0f, 0, 2},  {0.5f, -4, 2}, {0.0f, 10, 2}};
     for (const auto& c : cases) {
         PunchTween punch(nullptr, nullptr, nullptr, {1.0f, 0.0f, 0.0f}, c.duration, c.vibrato);
         EXPECT_EQ(punch.segmentCount(), c.segments) << c.duration << " s, vibrato " << c.vibrato;

@@ -25,16 +25,16 @@ TEST_F(TweenSequenceTest, AppendJoinIntervalInsertAndCallbackKeepTheirTimes) {
     int callbacks = 0;
     int completed = 0;
     NewSequence()
-        .Append(DOLocalMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear))   // 0 .. 1
-        .Join(DOScale(t, 2.0f, 0.5f).SetEase(Ease::Linear))               // 0 .. 0.5
-        .AppendInterval(0.5f)                                             // 1 .. 1.5
-        .AppendCallback([&] {                                             // 1.5
+        .Append(DOLocalMove(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear))  // 0 .. 1
+        .Join(DOScale(t, 2.0f, 0.5f).SetEase(Ease::Linear))              // 0 .. 0.5
+        .AppendInterval(0.5f)                                            // 1 .. 1.5
+        .AppendCallback([&] {                                            // 1.5
             callbackFrame = Time::frameCount();
             ++callbacks;
         })
-        .Append(DOLocalMove(t, {10, 5, 0}, 1.0f).SetEase(Ease::Linear))   // 1.5 .. 2.5
+        .Append(DOLocalMove(t, {10, 5, 0}, 1.0f).SetEase(Ease::Linear))  // 1.5 .. 2.5
         .Insert(0.25f, DOVirtualFloat(nullptr, 0.0f, 1.0f, 0.5f, [&](float v) { counted = v; })
-                           .SetEase(Ease::Linear))                         // 0.25 .. 0.75
+                           .SetEase(Ease::Linear))  // 0.25 .. 0.75
         .OnComplete([&] { ++completed; });
     EXPECT_EQ(tweens().activeCount(), 1);  // the nested tweens are the sequence's
 
@@ -46,8 +46,8 @@ TEST_F(TweenSequenceTest, AppendJoinIntervalInsertAndCallbackKeepTheirTimes) {
         int callbacks;
     };
     const Sample samples[] = {
-        {0.2, {2, 0, 0}, 1.4f, -1.0f, 0},   {0.5, {5, 0, 0}, 2.0f, 0.5f, 0},
-        {1.25, {10, 0, 0}, 2.0f, 1.0f, 0},  {2.0, {10, 2.5f, 0}, 2.0f, 1.0f, 1},
+        {0.2, {2, 0, 0}, 1.4f, -1.0f, 0},  {0.5, {5, 0, 0}, 2.0f, 0.5f, 0},
+        {1.25, {10, 0, 0}, 2.0f, 1.0f, 0}, {2.0, {10, 2.5f, 0}, 2.0f, 1.0f, 1},
         {2.6, {10, 5, 0}, 2.0f, 1.0f, 1},
     };
     for (const auto& s : samples) {
@@ -73,11 +73,13 @@ TEST_F(TweenSequenceTest, LoopsRewindTheTimelineOrPlayItBack) {
         int callbacks;
     };
     const Case cases[] = {
-        {LoopType::Restart, 0.5, 5.0f, 1.0f, 0},  {LoopType::Restart, 1.5, 10.0f, 1.5f, 1},
+        {LoopType::Restart, 0.5, 5.0f, 1.0f, 0},
+        {LoopType::Restart, 1.5, 10.0f, 1.5f, 1},
         {LoopType::Restart, 2.25, 2.5f, 1.0f, 1},  // the scale was rewound with the rest
         {LoopType::Restart, 4.1, 10.0f, 2.0f, 2},
-        {LoopType::Yoyo, 2.5, 10.0f, 1.5f, 1},  // played back from the end: no second call at the turn
-        {LoopType::Yoyo, 3.5, 5.0f, 1.0f, 2},   // passed again on the way back
+        {LoopType::Yoyo, 2.5, 10.0f, 1.5f,
+         1},  // played back from the end: no second call at the turn
+        {LoopType::Yoyo, 3.5, 5.0f, 1.0f, 2},  // passed again on the way back
         {LoopType::Yoyo, 4.1, 0.0f, 1.0f, 2},
     };
     for (const auto& c : cases) {
@@ -131,7 +133,11 @@ TEST_F(TweenSequenceTest, NestedSequencesAndNestedDelaysPlayInOrder) {
         double at;
         Vec3 position;
     };
-    const Sample samples[] = {{0.4, {0, 0, 0}}, {0.75, {2, 0, 0}}, {1.25, {4, 0, 0}}, {1.75, {4, 2, 0}}, {2.1, {4, 4, 0}}};
+    const Sample samples[] = {{0.4, {0, 0, 0}},
+                              {0.75, {2, 0, 0}},
+                              {1.25, {4, 0, 0}},
+                              {1.75, {4, 2, 0}},
+                              {2.1, {4, 4, 0}}};
     for (const auto& s : samples) {
         RunUntil(s.at);
         EXPECT_NEAR(t.localPosition().x, s.position.x, 1e-3f) << "at " << s.at;

@@ -45,8 +45,9 @@ TEST_F(TweenTest, MoveFollowsItsEaseThroughTheFrameLoop) {
         float x;
     };
     const Case cases[] = {
-        {true, Ease::Linear, 0.25, 2.5f},   {true, Ease::Linear, 0.5, 5.0f},    {true, Ease::Linear, 1.0, 10.0f},
-        {false, Ease::Linear, 0.5, 7.5f},   {false, Ease::Linear, 1.0, 10.0f},  // OutQuad when none is set
+        {true, Ease::Linear, 0.25, 2.5f},       {true, Ease::Linear, 0.5, 5.0f},
+        {true, Ease::Linear, 1.0, 10.0f},       {false, Ease::Linear, 0.5, 7.5f},
+        {false, Ease::Linear, 1.0, 10.0f},  // OutQuad when none is set
         {true, Ease::OutBack, 0.5, 10.876975f}, {true, Ease::InBack, 0.5, -0.876975f},
     };
     for (const auto& c : cases) {
@@ -55,7 +56,8 @@ TEST_F(TweenTest, MoveFollowsItsEaseThroughTheFrameLoop) {
         if (c.setEase) tween.SetEase(c.ease);
         double begin = engine.time().unscaledTime;
         RunUntil(begin + c.at);
-        EXPECT_NEAR(obj->transform().position().x, c.x, 1e-4f) << "ease " << static_cast<int>(c.ease) << " at " << c.at;
+        EXPECT_NEAR(obj->transform().position().x, c.x, 1e-4f)
+            << "ease " << static_cast<int>(c.ease) << " at " << c.at;
         Destroy(obj);
         engine.StepFrames(1);
     }
@@ -102,9 +104,14 @@ TEST_F(TweenTest, LoopsRestartOrPlayOddCyclesBackwards) {
         float value;
     };
     const Case cases[] = {
-        {LoopType::Restart, 0.25, 0.25f}, {LoopType::Restart, 1.25, 0.25f}, {LoopType::Restart, 2.75, 0.75f},
-        {LoopType::Yoyo, 0.25, 0.25f},    {LoopType::Yoyo, 1.25, 0.75f},    {LoopType::Yoyo, 2.25, 0.25f},
-        {LoopType::Yoyo, 3.75, 0.25f},    {LoopType::Yoyo, 4.5, 0.0f},  // even loop count ends at the start
+        {LoopType::Restart, 0.25, 0.25f},
+        {LoopType::Restart, 1.25, 0.25f},
+        {LoopType::Restart, 2.75, 0.75f},
+        {LoopType::Yoyo, 0.25, 0.25f},
+        {LoopType::Yoyo, 1.25, 0.75f},
+        {LoopType::Yoyo, 2.25, 0.25f},
+        {LoopType::Yoyo, 3.75, 0.25f},
+        {LoopType::Yoyo, 4.5, 0.0f},  // even loop count ends at the start
     };
     for (const auto& c : cases) {
         float value = -1.0f;
@@ -113,7 +120,8 @@ TEST_F(TweenTest, LoopsRestartOrPlayOddCyclesBackwards) {
             .SetLoops(4, c.type);
         double begin = engine.time().unscaledTime;
         RunUntil(begin + c.at);
-        EXPECT_NEAR(value, c.value, 1e-4f) << (c.type == LoopType::Yoyo ? "yoyo" : "restart") << " at " << c.at;
+        EXPECT_NEAR(value, c.value, 1e-4f)
+            << (c.type == LoopType::Yoyo ? "yoyo" : "restart") << " at " << c.at;
         tweens().KillAll();
     }
 }
@@ -123,7 +131,8 @@ TEST_F(TweenTest, StepCompleteFiresPerCycleAndCompleteOnce) {
     Calls infinite;
     finite.Watch(DOScale(t, 2.0f, 0.5f).SetLoops(3, LoopType::Yoyo));
     GameObject* other = GameObject::Create("other");
-    TweenHandle forever = infinite.Watch(DOScale(other->transform(), 2.0f, 0.5f).SetLoops(-1, LoopType::Yoyo));
+    TweenHandle forever =
+        infinite.Watch(DOScale(other->transform(), 2.0f, 0.5f).SetLoops(-1, LoopType::Yoyo));
     RunUntil(1.2);
     EXPECT_EQ(finite.step, 2);
     EXPECT_EQ(finite.complete, 0);
@@ -246,11 +255,13 @@ TEST_F(TweenTest, CallbacksMayKillMakeAndChainTweensMidLoop) {
     int selfKilledUpdates = 0;
     bool selfKilledCompleted = false;
     // Made first, so it runs first in the loop and kills one later in it.
-    TweenHandle killer = DOVirtualFloat(nullptr, 0.0f, 1.0f, 1.0f, [](float) {}).OnUpdate([&] {
-        victim.Kill();
-        ++selfKilledUpdates;
-        killer.Kill();  // and itself
-    }).OnComplete([&] { selfKilledCompleted = true; });
+    TweenHandle killer = DOVirtualFloat(nullptr, 0.0f, 1.0f, 1.0f, [](float) {})
+                             .OnUpdate([&] {
+                                 victim.Kill();
+                                 ++selfKilledUpdates;
+                                 killer.Kill();  // and itself
+                             })
+                             .OnComplete([&] { selfKilledCompleted = true; });
     victim = DOLocalMove(other->transform(), {9.0f, 0.0f, 0.0f}, 1.0f);
 
     int chained = 0;
@@ -319,7 +330,8 @@ TEST_F(TweenTest, RelativeEndsAndShortRotations) {
     EXPECT_EQ(t.localScale(), (Vec3{3.0f, 2.5f, 2.0f}));
 
     GameObject* spinner = GameObject::Create("spinner");
-    DOLocalRotate(spinner->transform(), {0.0f, 0.0f, 360.0f}, 0.5f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
+    DOLocalRotate(spinner->transform(), {0.0f, 0.0f, 360.0f}, 0.5f, RotateMode::FastBeyond360)
+        .SetEase(Ease::Linear);
     RunUntil(0.85);
     EXPECT_NEAR(spinner->transform().localEulerAngles().z, 180.0f, 0.5f);
 }
@@ -328,9 +340,14 @@ TEST_F(TweenTest, GenericToCoversEveryValueType) {
     float f = 0.0f;
     Vec2 v2;
     Color c{1.0f, 1.0f, 1.0f, 1.0f};
-    To<float>(go, [&] { return f; }, [&](float v) { f = v; }, 4.0f, 0.5f).SetEase(Ease::Linear);
-    To<Vec2>(go, [&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2{2.0f, -2.0f}, 0.5f).SetEase(Ease::Linear);
-    To<Color>(go, [&] { return c; }, [&](Color v) { c = v; }, Color{1.0f, 0.0f, 0.0f, 0.0f}, 0.5f)
+    To<float>(
+        go, [&] { return f; }, [&](float v) { f = v; }, 4.0f, 0.5f)
+        .SetEase(Ease::Linear);
+    To<Vec2>(
+        go, [&] { return v2; }, [&](Vec2 v) { v2 = v; }, Vec2{2.0f, -2.0f}, 0.5f)
+        .SetEase(Ease::Linear);
+    To<Color>(
+        go, [&] { return c; }, [&](Color v) { c = v; }, Color{1.0f, 0.0f, 0.0f, 0.0f}, 0.5f)
         .SetEase(Ease::Linear);
     RunUntil(0.25);
     EXPECT_NEAR(f, 2.0f, 1e-4f);

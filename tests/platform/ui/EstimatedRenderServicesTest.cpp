@@ -20,7 +20,8 @@ TEST(EstimatedRenderServicesTest, SvgSizeFromItsAttributes) {
         {R"(<svg viewBox="0 0 256 128" width="100%">)", {256, 128}},
         {R"(<svg viewBox="0,0,30,20">)", {30, 20}},
         {R"(<svg stroke-width="3" viewBox="0 0 10 10">)", {10, 10}},  // stroke-width is not width
-        {R"(<svg width="2in" height="1in">)", {192, 96}},  // 96 pixels an inch, as the rasteriser counts
+        {R"(<svg width="2in" height="1in">)",
+         {192, 96}},  // 96 pixels an inch, as the rasteriser counts
         {R"(<svg>)", {0, 0}},
         {"not svg at all", {0, 0}},
         {R"(<svg width="12" height=)", {0, 0}},
@@ -43,9 +44,12 @@ TEST(EstimatedRenderServicesTest, PngSizeFromItsHeader) {
 TEST(EstimatedRenderServicesTest, SpriteSizeGoesThroughTheContentFolder) {
     namespace fs = std::filesystem;
     fs::path saved = Resources::ContentRoot();
-    fs::path root = fs::temp_directory_path() / ("ds_ui_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path root =
+        fs::temp_directory_path() /
+        ("ds_ui_sprites_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(root / "UI");
-    std::ofstream(root / "UI" / "badge.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="36"></svg>)";
+    std::ofstream(root / "UI" / "badge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="36"></svg>)";
     Resources::SetContentRoot(root);
     EstimatedRenderServices services;
     EXPECT_EQ(services.SpriteSize("UI/badge"), (Vec2{48, 36}));
@@ -65,11 +69,11 @@ TEST(EstimatedRenderServicesTest, TextWrapsGreedilyAtWordBoundaries) {
         {"", 100, {0, 0}},
         {"hello", 0, {27.5f, 12}},
         {"hello world", 0, {60.5f, 12}},
-        {"hello world", 33, {27.5f, 24}},         // six characters a line
-        {"a bb ccc dddd", 33, {22.0f, 36}},       // "a bb" / "ccc" / "dddd"
-        {"abcdefghijklm", 33, {33.0f, 36}},       // a long word is cut: 6 + 6 + 1
+        {"hello world", 33, {27.5f, 24}},    // six characters a line
+        {"a bb ccc dddd", 33, {22.0f, 36}},  // "a bb" / "ccc" / "dddd"
+        {"abcdefghijklm", 33, {33.0f, 36}},  // a long word is cut: 6 + 6 + 1
         {"one\ntwo", 0, {16.5f, 24}},
-        {"\xC3\xA9t\xC3\xA9", 0, {16.5f, 12}},    // characters, not bytes
+        {"\xC3\xA9t\xC3\xA9", 0, {16.5f, 12}},  // characters, not bytes
     };
     EstimatedRenderServices services;
     for (const auto& c : cases) {

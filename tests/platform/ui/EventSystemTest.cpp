@@ -16,7 +16,10 @@ using uitest::UiTest;
 namespace {
 
 // Logs the drag events it receives.
-class DragLog : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragLog : public Component,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler {
 public:
     std::vector<std::string> log;
     void OnBeginDrag(PointerEventData&) override { log.push_back("begin"); }
@@ -108,8 +111,10 @@ TEST_F(EventSystemTest, BlockedOrSkippedTargets) {
         Expect expect;
     };
     const Case cases[] = {
-        {"not interactable: the tap is taken and dropped", [](Button& b) { b.SetInteractable(false); }, Expect::Nobody},
-        {"group not interactable", [](Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->interactable = false; },
+        {"not interactable: the tap is taken and dropped",
+         [](Button& b) { b.SetInteractable(false); }, Expect::Nobody},
+        {"group not interactable",
+         [](Button& b) { b.gameObject()->AddComponent<CanvasGroup>()->interactable = false; },
          Expect::Nobody},
         {"invisible group letting taps through",
          [](Button& b) {
@@ -119,10 +124,16 @@ TEST_F(EventSystemTest, BlockedOrSkippedTargets) {
          },
          Expect::Back},
         {"inactive", [](Button& b) { b.gameObject()->SetActive(false); }, Expect::Back},
-        {"not a raycast target", [](Button& b) { b.gameObject()->GetComponent<Image>()->raycastTarget = false; },
+        {"not a raycast target",
+         [](Button& b) { b.gameObject()->GetComponent<Image>()->raycastTarget = false; },
          Expect::Back},
-        {"image switched off", [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(false); }, Expect::Back},
-        {"scaled to nothing", [](Button& b) { b.transform().SetLocalScale({0, 0, 1}); }, Expect::Back},
+        {"image switched off",
+         [](Button& b) { b.gameObject()->GetComponent<Image>()->SetEnabled(false); }, Expect::Back},
+        {"scaled to nothing",
+         [](Button& b) {
+             b.transform().SetLocalScale({0, 0, 1});
+         },
+         Expect::Back},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

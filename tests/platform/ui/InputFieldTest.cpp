@@ -19,7 +19,8 @@ protected:
         RectTransform* canvas = MakeCanvas();
         Image* box = MakeImage("Name", canvas, {0, 0}, {600, 100});
         field = box->gameObject()->AddComponent<InputField>();
-        label = RectTransform::Create("Label", box->gameObject())->gameObject()->AddComponent<Text>();
+        label =
+            RectTransform::Create("Label", box->gameObject())->gameObject()->AddComponent<Text>();
         field->textComponent = label;
         field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
         field->onEndEdit.AddListener([this](const std::string& s) { ended.push_back(s); });
@@ -44,9 +45,16 @@ TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {
     } cases[] = {
         {"no limit", 0, {"Lily", " Rose"}, "Lily Rose"},
         {"cut inside a typed chunk", 5, {"abc", "defg"}, "abcde"},
-        {"accented letters are one character each", 2, {"\xC3\xA9\xC3\xA9\xC3\xA9"}, "\xC3\xA9\xC3\xA9"},
+        {"accented letters are one character each",
+         2,
+         {"\xC3\xA9\xC3\xA9\xC3\xA9"},
+         "\xC3\xA9\xC3\xA9"},
         {"a full field takes nothing more", 3, {"abc", "d", "e"}, "abc"},
-        {"broken UTF-8 never lands half a character", 4, {"a\xC3", "b"}, "a\xEF\xBF\xBD" "b"},
+        {"broken UTF-8 never lands half a character",
+         4,
+         {"a\xC3", "b"},
+         "a\xEF\xBF\xBD"
+         "b"},
         {"control characters and newlines are dropped", 0, {"a\tb\nc\r"}, "abc"},
     };
     for (const auto& c : cases) {
@@ -76,7 +84,9 @@ TEST_F(InputFieldTest, BackspaceRemovesAWholeCharacter) {
     events().KeyBackspace();
     events().KeyBackspace();  // on an empty field: nothing happens
     EXPECT_EQ(field->text(), "");
-    EXPECT_EQ(changes, (std::vector<std::string>{"a" "b\xC3\xA9", "ab", "a", ""}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"a"
+                                                 "b\xC3\xA9",
+                                                 "ab", "a", ""}));
 }
 
 TEST_F(InputFieldTest, EditingEndsOnSubmitAndWhenTheFocusMovesAway) {
@@ -114,7 +124,8 @@ TEST_F(InputFieldTest, ReadOnlyOrLockedFieldsTakeNoTyping) {
 
 TEST_F(InputFieldTest, EndEditListenerMayDestroyTheField) {
     Ref<GameObject> box(field->gameObject());
-    field->onEndEdit.AddListener([this, box](const std::string&) { engine.DestroyImmediate(box.get()); });
+    field->onEndEdit.AddListener(
+        [this, box](const std::string&) { engine.DestroyImmediate(box.get()); });
     TapCanvas({540, 960});
     events().TypeText("Zoe");
     events().Submit();

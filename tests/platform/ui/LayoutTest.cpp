@@ -34,7 +34,8 @@ protected:
         grid->padding = {5, 0, 7, 0};
         grid->constraint = GridConstraint::FixedColumnCount;
         grid->constraintCount = 3;
-        for (int i = 0; i < children; ++i) cells.push_back(RectTransform::Create("Cell" + std::to_string(i), rt->gameObject()));
+        for (int i = 0; i < children; ++i)
+            cells.push_back(RectTransform::Create("Cell" + std::to_string(i), rt->gameObject()));
         return grid;
     }
     void Layout() { LayoutRebuilder::RebuildAll(engine); }
@@ -60,7 +61,7 @@ TEST_F(LayoutTest, GridPlacesThreeColumnsWithSpacingAndPadding) {
 TEST_F(LayoutTest, GridAlignmentAndSkippedChildren) {
     GridLayoutGroup* grid = MakeGrid(4);
     grid->childAlignment = TextAnchor::UpperCenter;
-    cells[1]->gameObject()->SetActive(false);                              // inactive: no cell
+    cells[1]->gameObject()->SetActive(false);  // inactive: no cell
     cells[2]->gameObject()->AddComponent<LayoutElement>()->ignoreLayout = true;  // placed by hand
     cells[2]->SetAnchoredPosition({1, 2});
     Layout();

@@ -15,7 +15,9 @@ class ParticleBurstTest : public UiTest {
 protected:
     ParticleBurstTest() {
         canvas = MakeCanvas();
-        burst = MakeRect("Sparkles", canvas, {0, 0}, {10, 10})->gameObject()->AddComponent<ParticleBurst>();
+        burst = MakeRect("Sparkles", canvas, {0, 0}, {10, 10})
+                    ->gameObject()
+                    ->AddComponent<ParticleBurst>();
         burst->sprite = "FX/star";
         engine.StepFrames(1);
     }
@@ -73,7 +75,8 @@ TEST_F(ParticleBurstTest, SameSeedSameBurst) {
 TEST_F(ParticleBurstTest, FlyReachesTheTargetAndReportsEachArrival) {
     RectTransform* counter = MakeRect("CoinCounter", canvas, {400, 800}, {100, 100});
     int arrived = 0, done = 0;
-    burst->FlyTo(6, counter, 0.5f, 0.2f, [&] { ++arrived; }, [&] { ++done; });
+    burst->FlyTo(
+        6, counter, 0.5f, 0.2f, [&] { ++arrived; }, [&] { ++done; });
     engine.StepFrames(20);
     EXPECT_EQ(done, 0);
     engine.StepFrames(40);  // spread (<= 0.2 s) plus flight (0.5 s) have passed

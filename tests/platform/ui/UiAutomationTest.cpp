@@ -30,7 +30,8 @@ TEST_F(UiAutomationTest, ListingReportsWhatThePlayerWouldSee) {
     int clicks = 0;
     Button* play = MakeButton("Play", canvas, {0, 0}, {300, 100}, &clicks);
     play->gameObject()->GetComponent<Image>()->sprite = "UI/button";
-    auto* label = RectTransform::Create("Label", play->gameObject())->gameObject()->AddComponent<Text>();
+    auto* label =
+        RectTransform::Create("Label", play->gameObject())->gameObject()->AddComponent<Text>();
     label->text = "Play";
     Image* bar = MakeImage("Bar", canvas, {0, 300}, {400, 40});
     bar->type = ImageType::Filled;
@@ -97,7 +98,8 @@ TEST_F(UiAutomationTest, FindTapDragAndType) {
     scroll->horizontal = false;
     scroll->inertia = false;
     Vec2 centre = view->rectTransform().CanvasCenter();
-    UiAutomation::Drag(*view->gameObject(), {centre.x, centre.y - 200}, 4, [&] { engine.StepFrames(1); });
+    UiAutomation::Drag(*view->gameObject(), {centre.x, centre.y - 200}, 4,
+                       [&] { engine.StepFrames(1); });
     EXPECT_NEAR(content->anchoredPosition().y, 200, 0.01f);
 
     Image* box = MakeImage("Name", canvas, {0, -400}, {400, 80});

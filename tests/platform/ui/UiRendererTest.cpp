@@ -25,7 +25,8 @@ protected:
     }
     std::vector<std::string> Drawn() {
         std::vector<std::string> names;
-        for (const DrawCommand& c : UiRenderer::Get().Build().commands) names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.sprite);
+        for (const DrawCommand& c : UiRenderer::Get().Build().commands)
+            names.push_back(c.kind == DrawCommand::Kind::Text ? c.text : c.sprite);
         return names;
     }
     const DrawCommand* Find(const std::string& sprite) {
@@ -61,10 +62,12 @@ TEST_F(UiRendererTest, DrawsCanvasesBySortOrderAndTreesInChildOrder) {
     popup->overrideSorting = true;
     popup->sortingOrder = 10;
     Named("popupWindow", popupCanvas);
-    Text* label = RectTransform::Create("Label", hud->gameObject())->gameObject()->AddComponent<Text>();
+    Text* label =
+        RectTransform::Create("Label", hud->gameObject())->gameObject()->AddComponent<Text>();
     label->text = "Play";
 
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"room", "backdrop", "panel", "panelChild", "last", "Play", "popupWindow"}));
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"room", "backdrop", "panel", "panelChild", "last",
+                                                 "Play", "popupWindow"}));
     EXPECT_EQ(UiRenderer::Get().last().clearColor, (Color{0, 0, 1, 1}));
 
     // Reordering siblings reorders drawing; a disabled canvas hides its tree.
@@ -140,7 +143,8 @@ TEST_F(UiRendererTest, CommandsCarryPlacementFillTilesSlicesAndClip) {
     EXPECT_NEAR(t->rect.y, 910, 0.01f);
     EXPECT_NEAR(t->rect.w, 200, 0.01f);
     EXPECT_EQ(t->pivot, (Vec2{540, 960}));
-    EXPECT_NEAR(t->rotation, -30.0f, 1e-4f);  // counter-clockwise in the world is negative on screen
+    EXPECT_NEAR(t->rotation, -30.0f,
+                1e-4f);  // counter-clockwise in the world is negative on screen
     EXPECT_TRUE(t->flipX);
     EXPECT_FALSE(t->flipY);
 
@@ -179,7 +183,8 @@ TEST_F(UiRendererTest, AFrameLikeTheLastReusesItsCommandsAndDropsWhatIsGone) {
     RectTransform* hud = MakeCanvas("Hud", 0);
     Image* first = Named("UI/a_long_sprite_path_for_the_panel", hud);
     Image* second = Named("UI/another_long_sprite_path", hud);
-    auto* label = RectTransform::Create("Label", hud->gameObject())->gameObject()->AddComponent<Text>();
+    auto* label =
+        RectTransform::Create("Label", hud->gameObject())->gameObject()->AddComponent<Text>();
     label->rectTransform().SetSizeDelta({600, 100});
     label->text = "A label long enough to live on the heap";
 
@@ -188,7 +193,8 @@ TEST_F(UiRendererTest, AFrameLikeTheLastReusesItsCommandsAndDropsWhatIsGone) {
     const char* spriteStorage = list.commands[0].sprite.data();
     const char* textStorage = list.commands[2].text.data();
     UiRenderer::Get().Build();
-    EXPECT_EQ(list.commands[0].sprite.data(), spriteStorage) << "the sprite path was allocated again";
+    EXPECT_EQ(list.commands[0].sprite.data(), spriteStorage)
+        << "the sprite path was allocated again";
     EXPECT_EQ(list.commands[2].text.data(), textStorage) << "the text was allocated again";
     EXPECT_EQ(Drawn(), (std::vector<std::string>{first->sprite, second->sprite, label->text}));
 

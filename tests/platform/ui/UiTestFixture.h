@@ -41,7 +41,8 @@ public:
         return it == sprites.end() || !it->second.alpha ? 1.0f : it->second.alpha(u, v);
     }
     Vec2 MeasureText(std::string_view text, std::string_view, int fontSize, float, bool) override {
-        return {0.5f * static_cast<float>(fontSize * static_cast<int>(text.size())), static_cast<float>(fontSize)};
+        return {0.5f * static_cast<float>(fontSize * static_cast<int>(text.size())),
+                static_cast<float>(fontSize)};
     }
 };
 
@@ -84,7 +85,8 @@ protected:
     }
 
     // A button that counts its clicks in *clicks.
-    Button* MakeButton(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size, int* clicks) {
+    Button* MakeButton(const std::string& name, RectTransform* parent, Vec2 pos, Vec2 size,
+                       int* clicks) {
         Image* img = MakeImage(name, parent, pos, size);
         auto* b = img->gameObject()->AddComponent<Button>();
         b->onClick.AddListener([clicks] { ++*clicks; });
