@@ -9,6 +9,7 @@
 #include "core/ui/UiBuild.h"
 #include "decor/view/DecoreSceneController.h"
 #include "dolls/makeup/ColorPickerPanel.h"
+#include "dolls/makeup/ColorSliderRow.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -20,30 +21,6 @@ namespace {
 
 constexpr engine::Vec2 BOTTOM{0.5f, 0.0f};
 constexpr engine::Vec2 TOP{0.5f, 1.0f};
-
-engine::Slider* SliderRow(engine::GameObject* parent, const std::string& channel, float y,
-                          engine::Color tint, engine::Ref<engine::Text>& valueText) {
-    engine::RectTransform* row =
-        UiBuild::Rect("Row" + channel, parent, {700.0f, 90.0f}, {0.0f, y}, TOP);
-    UiBuild::Label(UiBuild::Rect("Label", row->gameObject(), {60.0f, 80.0f}, {-320.0f, 0.0f}),
-                   channel, 44, UiBuild::TEXT_COLOR, true);
-    engine::RectTransform* track =
-        UiBuild::Rect("slider" + channel, row->gameObject(), {480.0f, 44.0f}, {-10.0f, 0.0f});
-    UiBuild::Picture(track, "UI/bar_track");
-    engine::RectTransform* fill = UiBuild::Fill("Fill", track->gameObject());
-    UiBuild::Picture(fill, "UI/bar_fill", tint)->raycastTarget = false;
-    engine::RectTransform* handle =
-        UiBuild::Rect("Handle", track->gameObject(), {70.0f, 70.0f}, {});
-    UiBuild::Picture(handle, "UI/slider_handle");
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = engine::Ref<engine::RectTransform>(fill);
-    slider->handleRect = engine::Ref<engine::RectTransform>(handle);
-    engine::RectTransform* value =
-        UiBuild::Rect("textValue" + channel, row->gameObject(), {110.0f, 80.0f}, {300.0f, 0.0f});
-    valueText =
-        engine::Ref<engine::Text>(UiBuild::Label(value, "0", 40, UiBuild::TEXT_COLOR, true));
-    return slider;
-}
 
 }  // namespace
 
@@ -63,11 +40,11 @@ ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreScen
     auto* panel = parts.root->AddComponent<ColorPickerPanel>();
     panel->imgBackgroundPreview = engine::Ref<engine::Image>(bgPreview);
     panel->sliderR = engine::Ref<engine::Slider>(
-        SliderRow(body, "R", -420.0f, {0.95f, 0.45f, 0.5f, 1}, panel->textValueR));
+        ColorSliderRow::Build(body, "R", -420.0f, {0.95f, 0.45f, 0.5f, 1}, panel->textValueR));
     panel->sliderG = engine::Ref<engine::Slider>(
-        SliderRow(body, "G", -530.0f, {0.45f, 0.8f, 0.55f, 1}, panel->textValueG));
+        ColorSliderRow::Build(body, "G", -530.0f, {0.45f, 0.8f, 0.55f, 1}, panel->textValueG));
     panel->sliderB = engine::Ref<engine::Slider>(
-        SliderRow(body, "B", -640.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
+        ColorSliderRow::Build(body, "B", -640.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
     engine::Ref<ColorPickerPanel> ref(panel);
     engine::Ref<AnimationPopup> animator(parts.animator);
     UiBuild::Button(

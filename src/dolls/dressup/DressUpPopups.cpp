@@ -11,6 +11,7 @@
 #include "dolls/dressup/PopupUnlockItem.h"
 #include "dolls/makeup/ColorPickerHair.h"
 #include "dolls/makeup/ColorPickerPanel.h"
+#include "dolls/makeup/ColorSliderRow.h"
 #include "dolls/makeup/MakeupTool.h"
 #include "dolls/makeup/TutorialMakeup.h"
 #include "runtime/GameObject.h"
@@ -67,31 +68,6 @@ engine::GameObject* SavePrompt(
     }
     if (onClose) parts.closeButton->onClick.AddListener(std::move(onClose));
     return parts.root;
-}
-
-// One labelled RGB slider: a track with a fill and a handle, and its value.
-engine::Slider* SliderRow(engine::GameObject* parent, const std::string& channel, float y,
-                          engine::Color tint, engine::Ref<engine::Text>& valueText) {
-    engine::RectTransform* row =
-        UiBuild::Rect("Row" + channel, parent, {700.0f, 90.0f}, {0.0f, y}, {0.5f, 1.0f});
-    UiBuild::Label(UiBuild::Rect("Label", row->gameObject(), {60.0f, 80.0f}, {-320.0f, 0.0f}),
-                   channel, 44, UiBuild::TEXT_COLOR, true);
-    engine::RectTransform* track =
-        UiBuild::Rect("slider" + channel, row->gameObject(), {480.0f, 44.0f}, {-10.0f, 0.0f});
-    UiBuild::Picture(track, "UI/bar_track");
-    engine::RectTransform* fill = UiBuild::Fill("Fill", track->gameObject());
-    UiBuild::Picture(fill, "UI/bar_fill", tint)->raycastTarget = false;
-    engine::RectTransform* handle =
-        UiBuild::Rect("Handle", track->gameObject(), {70.0f, 70.0f}, {});
-    UiBuild::Picture(handle, "UI/slider_handle");
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->fillRect = engine::Ref<engine::RectTransform>(fill);
-    slider->handleRect = engine::Ref<engine::RectTransform>(handle);
-    engine::RectTransform* value =
-        UiBuild::Rect("textValue" + channel, row->gameObject(), {110.0f, 80.0f}, {300.0f, 0.0f});
-    valueText =
-        engine::Ref<engine::Text>(UiBuild::Label(value, "0", 40, UiBuild::TEXT_COLOR, true));
-    return slider;
 }
 
 }  // namespace
@@ -227,11 +203,11 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
         panel->backHair = engine::Ref<engine::Image>(back);
         panel->imgBackgroundPreview = engine::Ref<engine::Image>(bgPreview);
         panel->sliderR = engine::Ref<engine::Slider>(
-            SliderRow(body, "R", -500.0f, {0.95f, 0.45f, 0.5f, 1}, panel->textValueR));
+            ColorSliderRow::Build(body, "R", -500.0f, {0.95f, 0.45f, 0.5f, 1}, panel->textValueR));
         panel->sliderG = engine::Ref<engine::Slider>(
-            SliderRow(body, "G", -610.0f, {0.45f, 0.8f, 0.55f, 1}, panel->textValueG));
+            ColorSliderRow::Build(body, "G", -610.0f, {0.45f, 0.8f, 0.55f, 1}, panel->textValueG));
         panel->sliderB = engine::Ref<engine::Slider>(
-            SliderRow(body, "B", -720.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
+            ColorSliderRow::Build(body, "B", -720.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
         engine::Ref<ColorPickerPanel> ref(panel);
         engine::Ref<AnimationPopup> animator(parts.animator);
         UiBuild::Button(
