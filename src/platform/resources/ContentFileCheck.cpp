@@ -227,10 +227,10 @@ std::optional<ContentProblem> ContentFileCheck::Sound(std::string_view file) {
         SDL_GetHint(SDL_HINT_WAVE_TRUNCATION) ? SDL_GetHint(SDL_HINT_WAVE_TRUNCATION) : "";
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    bool decoded = rw && SDL_LoadWAV_RW(rw, 1, &spec, &samples, &length) != nullptr;
+    bool decoded = rw && SDL_LoadWAV_RW(rw, 1, &format, &samples, &length) != nullptr;
     std::string why = decoded ? "" : SDL_GetError();
     if (previous.empty()) {
         SDL_ResetHint(SDL_HINT_WAVE_TRUNCATION);

@@ -17,7 +17,7 @@
 #include "storage/StoreFileMover.h"
 #include "storage/StoreProblem.h"
 #include "storage/WalCheckpointer.h"
-#include "storage/WalInspector.h"
+#include "storage/WalValidator.h"
 
 namespace engine {
 
@@ -275,7 +275,7 @@ SqliteStore::Opening SqliteStore::TryOpen(const fs::path& file, std::int64_t now
         return fail(OpenStatus::Failed, StoreProblem::Describe(db, SQLITE_READONLY, file));
     }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    // Nothing may fold the log into the file before it has been inspected;
+    // Nothing may fold the log into the file before it has been checked;
     // afterwards the checkpoint thread does it.
     sqlite3_wal_autocheckpoint(db, 0);
     if (options.maxPageCount > 0) {
@@ -343,7 +343,7 @@ SqliteStore::Opening SqliteStore::TryOpen(const fs::path& file, std::int64_t now
         } else {
             const fs::path wal = Suffixed(file, "-wal");
             std::string error;
-            const WalInspector::Verdict verdict = WalInspector::Inspect(wal, error);
+            const WalValidator::Verdict verdict = WalValidator::Validate(wal, error);
             std::optional<fs::path> kept;
             if (verdict.damaged) kept = StoreFileMover::CopyAside(wal, nowUnixSeconds, error);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -30,16 +30,16 @@ engine::Vec3 CoinFlight::ScatterPoint(engine::Vec3 from, float scatter) {
     return from + d * (scatter / length);
 }
 
-void CoinFlight::Start(engine::Component& owner, CoinFlightSpec spec) {
-    if (!spec.layer) {
+void CoinFlight::Start(engine::Component& owner, CoinFlightPlan plan) {
+    if (!plan.layer) {
         // Nothing to draw on: the arrivals still happen, so what waits on them goes on.
-        if (spec.onFirstArrived) spec.onFirstArrived();
-        if (spec.onLastArrived) spec.onLastArrived();
+        if (plan.onFirstArrived) plan.onFirstArrived();
+        if (plan.onLastArrived) plan.onLastArrived();
         return;
     }
-    auto shared = std::make_shared<CoinFlightSpec>(std::move(spec));
+    auto shared = std::make_shared<CoinFlightPlan>(std::move(plan));
     engine::Ref<engine::GameObject> layer(shared->layer);
-    for (int i = 0; i < CoinFlightSpec::COUNT; ++i) {
+    for (int i = 0; i < CoinFlightPlan::COUNT; ++i) {
         owner.Invoke(
             [shared, layer, i] {
                 if (!layer) return;
@@ -59,11 +59,11 @@ void CoinFlight::Start(engine::Component& owner, CoinFlightSpec spec) {
                             .OnComplete([shared, coin, i] {
                                 engine::Engine::Get().Destroy(coin);
                                 if (i == 0 && shared->onFirstArrived) shared->onFirstArrived();
-                                if (i == CoinFlightSpec::COUNT - 1 && shared->onLastArrived)
+                                if (i == CoinFlightPlan::COUNT - 1 && shared->onLastArrived)
                                     shared->onLastArrived();
                             });
                     });
             },
-            CoinFlightSpec::INTERVAL * static_cast<float>(i));
+            CoinFlightPlan::INTERVAL * static_cast<float>(i));
     }
 }

@@ -14,7 +14,7 @@ class Component;
 class GameObject;
 }  // namespace engine
 
-struct CoinFlightSpec {
+struct CoinFlightPlan {
     static constexpr int COUNT = 5;
     static constexpr float INTERVAL = 0.1f;
 
@@ -30,7 +30,7 @@ struct CoinFlightSpec {
 class CoinFlight {
 public:
     // Runs on `owner`'s schedule: nothing more happens once it is destroyed.
-    static void Start(engine::Component& owner, CoinFlightSpec spec);
+    static void Start(engine::Component& owner, CoinFlightPlan plan);
     // The scatter point: from + scatter times the unit vector from a point
     // drawn in the square of 5 units around `from` back to `from`.
     static engine::Vec3 ScatterPoint(engine::Vec3 from, float scatter);

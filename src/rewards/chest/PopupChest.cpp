@@ -254,19 +254,19 @@ void PopupChest::ShowX2Later() {
 void PopupChest::StartCoinFlight() {
     engine::RectTransform* view = rectDiamondView.get();
     SlideX(view, -diamond_view_x);
-    CoinFlightSpec spec;
-    spec.layer = gameObject();
-    spec.sprite = diamondSprite;
-    spec.from = flyInitDiamond ? flyInitDiamond->transform().position() : transform().position();
-    spec.to = flyTargetDiamond ? flyTargetDiamond->transform().position() : spec.from;
-    spec.scatter = 1.0f;
+    CoinFlightPlan plan;
+    plan.layer = gameObject();
+    plan.sprite = diamondSprite;
+    plan.from = flyInitDiamond ? flyInitDiamond->transform().position() : transform().position();
+    plan.to = flyTargetDiamond ? flyTargetDiamond->transform().position() : plan.from;
+    plan.scatter = 1.0f;
     engine::Ref<PopupChest> self(this);
-    spec.onFirstArrived = [self] {
+    plan.onFirstArrived = [self] {
         if (!self) return;
         int end = UserData::coin();
         self->CountCoins(++self->counter_, end - COUNTER_STEPS, end);
     };
-    spec.onLastArrived = [self] {
+    plan.onLastArrived = [self] {
         if (!self) return;
         self->Invoke(
             [self] {
@@ -280,7 +280,7 @@ void PopupChest::StartCoinFlight() {
                 VIEW_HIDE_DELAY);
         }
     };
-    CoinFlight::Start(*this, std::move(spec));
+    CoinFlight::Start(*this, std::move(plan));
 }
 
 void PopupChest::CountCoins(int counter, int shown, int end) {

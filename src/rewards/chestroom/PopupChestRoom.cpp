@@ -132,20 +132,20 @@ void PopupChestRoom::OnKeyArrived(int index, int keyIndex) {
             engine::DOScale(badge->transform(), 1.0f, BADGE_GROW_SECONDS);
         }
     }
-    CoinFlightSpec spec;
-    spec.layer = gameObject();
-    spec.sprite = diamondSprite;
-    spec.from = chest ? chest->transform().position() : transform().position();
-    spec.to = flyTargetDiamond ? flyTargetDiamond->transform().position() : spec.from;
-    spec.scatter = COIN_SCATTER;
+    CoinFlightPlan plan;
+    plan.layer = gameObject();
+    plan.sprite = diamondSprite;
+    plan.from = chest ? chest->transform().position() : transform().position();
+    plan.to = flyTargetDiamond ? flyTargetDiamond->transform().position() : plan.from;
+    plan.scatter = COIN_SCATTER;
     engine::Ref<PopupChestRoom> self(this);
     int visit = visit_;
-    spec.onFirstArrived = [self] {
+    plan.onFirstArrived = [self] {
         if (!self) return;
         int end = UserData::coin();
         self->CountCoins(++self->counter_, end - COUNTER_STEPS, end);
     };
-    spec.onLastArrived = [self, keyIndex, visit] {
+    plan.onLastArrived = [self, keyIndex, visit] {
         if (!self || self->visit_ != visit) return;
         self->OnCoinsLanded(keyIndex);
         self->Invoke(
@@ -154,7 +154,7 @@ void PopupChestRoom::OnKeyArrived(int index, int keyIndex) {
             },
             REFRESH_AFTER_LAST);
     };
-    CoinFlight::Start(*this, std::move(spec));
+    CoinFlight::Start(*this, std::move(plan));
 }
 
 void PopupChestRoom::OnCoinsLanded(int keyIndex) {

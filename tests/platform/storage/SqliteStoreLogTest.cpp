@@ -8,7 +8,7 @@
 #include "ScopedTempDir.h"
 #include "log/Debug.h"
 #include "storage/SqliteStore.h"
-#include "storage/WalInspector.h"
+#include "storage/WalValidator.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ TEST(SqliteStoreLogTest, ALogDamagedInTheMiddleIsKeptAsideAndTheRestReplayed) {
     store->SetString("after", "yes");
     ASSERT_TRUE(store->Flush());
     std::string error;
-    EXPECT_FALSE(engine::WalInspector::Inspect(wal, error).damaged);
+    EXPECT_FALSE(engine::WalValidator::Validate(wal, error).damaged);
     store.reset();
     capture.Clear();
     auto reopened = SqliteStore::Open(file, kNow);

@@ -1,4 +1,4 @@
-// WalInspector: reads a store's write-ahead log ("<file>-wal") on its own and
+// WalValidator: reads a store's write-ahead log ("<file>-wal") on its own and
 // says whether SQLite would silently throw any of it away.
 //
 // SQLite replays the log from its first frame and stops at the first frame
@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class WalInspector {
+class WalValidator {
 public:
     struct Verdict {
         bool damaged = false;
@@ -32,7 +32,7 @@ public:
 
     // A missing or empty log is not damaged. `error` is set (and the verdict
     // says nothing) when the file cannot be read.
-    static Verdict Inspect(const std::filesystem::path& wal, std::string& error);
+    static Verdict Validate(const std::filesystem::path& wal, std::string& error);
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "storage/WalInspector.h"
+#include "storage/WalValidator.h"
 
 #include <array>
 #include <fstream>
@@ -60,7 +60,7 @@ Frame DecodeFrameHeader(const unsigned char* p) {
 
 }  // namespace
 
-WalInspector::Verdict WalInspector::Inspect(const std::filesystem::path& wal, std::string& error) {
+WalValidator::Verdict WalValidator::Validate(const std::filesystem::path& wal, std::string& error) {
     Verdict verdict;
     std::error_code ec;
     if (!std::filesystem::exists(wal, ec)) return verdict;
