@@ -1,35 +1,25 @@
 #include "home/settings/PopupAdVideo.h"
 
 #include "core/popups/AnimationPopup.h"
-#include "core/ui/kit/UiChoice.h"
-#include "core/ui/kit/UiImage.h"
-#include "core/ui/kit/UiLabel.h"
-#include "core/ui/kit/UiPlace.h"
 #include "core/ui/kit/UiPopupFrame.h"
+#include "home/settings/VideoQuestion.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/RectTransform.h"
+#include "ui/Text.h"
 
 engine::GameObject* PopupAdVideo::Build(engine::GameObject* parent) {
     UiPopupFrame::Parts parts =
         UiPopupFrame::Build(parent, "PopupAdVideo", "Watch a video", {860.0f, 820.0f});
     auto* popup = parts.root->AddComponent<PopupAdVideo>();
     popup->animator = parts.animator;
-    UiImage::Add(
-        UiRect::Create("VideoPicture", parts.body, UiPlace::At({0.0f, 180.0f}, {200.0f, 200.0f})),
-        "UI/video", false);
-    engine::RectTransform* area = UiRect::Create(
-        "VideoMessageArea", parts.body, UiPlace::Fill().Anchors({0.0f, 0.3f}, {1.0f, 0.6f}));
-    popup->message =
-        UiLabel::Fill(area, "VideoMessage", "Watch a short video to get it?", {.fontSize = 44});
     engine::Ref<PopupAdVideo> self(popup);
-    auto [yes, no] = UiChoice::Add(parts.body, UiChoice::BOTTOM_EDGE,
-                                   {"ButtonYes", "Watch", "UI/button_video",
-                                    [self] {
-                                        if (self) self->OnYesTapped();
-                                    }},
-                                   {"ButtonNo", "No, thanks", "UI/button_secondary"});
-    (void)yes;
+    VideoQuestion::Parts question =
+        VideoQuestion::Build(parts.body, "Watch a short video to get it?", "No, thanks", [self] {
+            if (self) self->OnYesTapped();
+        });
+    popup->message = question.message;
+    engine::Button* no = question.no;
     no->onClick.Connect(popup, [self] {
         if (self) self->OnHide();
     });

@@ -1,12 +1,9 @@
 #include "home/settings/WatchVideoPopup.h"
 
 #include "core/popups/AnimationPopup.h"
-#include "core/ui/kit/UiChoice.h"
-#include "core/ui/kit/UiImage.h"
-#include "core/ui/kit/UiLabel.h"
-#include "core/ui/kit/UiPlace.h"
 #include "core/ui/kit/UiPopupFrame.h"
 #include "home/settings/SettingsAnalytics.h"
+#include "home/settings/VideoQuestion.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "ui/Button.h"
@@ -17,21 +14,12 @@ engine::GameObject* WatchVideoPopup::Build(engine::GameObject* parent) {
         UiPopupFrame::Build(parent, "WatchVideoPopup", "Free reward", {860.0f, 820.0f});
     auto* popup = parts.root->AddComponent<WatchVideoPopup>();
     popup->animator = parts.animator;
-    UiImage::Add(
-        UiRect::Create("VideoPicture", parts.body, UiPlace::At({0.0f, 180.0f}, {200.0f, 200.0f})),
-        "UI/video", false);
-    engine::RectTransform* area = UiRect::Create(
-        "VideoMessageArea", parts.body, UiPlace::Fill().Anchors({0.0f, 0.3f}, {1.0f, 0.6f}));
-    UiLabel::Fill(area, "VideoMessage", "Watch a video for a free reward?", {.fontSize = 44});
     engine::Ref<WatchVideoPopup> self(popup);
     AnimationPopup* animator = parts.animator;
-    auto [yes, no] = UiChoice::Add(parts.body, UiChoice::BOTTOM_EDGE,
-                                   {"ButtonYes", "Watch", "UI/button_video",
-                                    [self] {
-                                        if (self) self->OnYesTapped();
-                                    }},
-                                   {"ButtonNo", "Later", "UI/button_secondary"});
-    (void)yes;
+    engine::Button* no =
+        VideoQuestion::Build(parts.body, "Watch a video for a free reward?", "Later", [self] {
+            if (self) self->OnYesTapped();
+        }).no;
     no->onClick.Connect(animator, [animator] { animator->OnHide(); });
     return parts.root;
 }
