@@ -1,5 +1,5 @@
 # What `cmake --install` puts where, and the Debian package CPack makes of it:
-#   bin/dollstudio, share/dollstudio/content/, the desktop entry and its icon.
+#   bin/dollstudio, share/dollstudio/content/, the desktop entry and its icons.
 include(GNUInstallDirs)
 
 install(TARGETS dollstudio RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -12,6 +12,11 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/dollstudio.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/content/UI/app_icon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME dollstudio.svg)
+# The same icon as PNGs in the theme's usual sizes (tools/icon_png makes them).
+foreach(size IN LISTS DS_ICON_SIZES)
+  install(FILES ${DS_ICON_DIR}/${size}x${size}/apps/dollstudio.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 
 set(CPACK_PACKAGE_NAME "dollstudio")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

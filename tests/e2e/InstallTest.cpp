@@ -2,13 +2,15 @@
 // installed binary: it must find its content under the prefix by itself
 // (no --content-dir) and reach the home screen.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "render/PngFile.h"
 
 namespace {
 
@@ -54,6 +56,18 @@ TEST_F(InstallTest, TheInstalledGameFindsItsContentAndReachesHome) {
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/dollstudio/content/Audio/SoundTable.json"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications/dollstudio.desktop"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor/scalable/apps/dollstudio.svg"));
+    // The theme's PNG sizes: square pictures of the icon, not empty canvases.
+    for (int size : {48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::string dir = std::to_string(size) + "x" + std::to_string(size);
+        auto png = engine::PngFile::Read(prefix / "share/icons/hicolor" / dir / "apps/dollstudio.png");
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->width, size);
+        EXPECT_EQ(png->height, size);
+        const auto centre = png->At(size / 2, size / 2);
+        EXPECT_GT(centre.a, 200) << "the icon fills its middle";
+        EXPECT_LT(png->At(0, 0).a, 60) << "its rounded corners stay clear";
+    }
     {
         std::ifstream entry(prefix / "share/applications/dollstudio.desktop");
         std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());

@@ -21,6 +21,20 @@ void GameSound::Play(int index) {
     engine::Engine::Get().Module<engine::SoundPlayer>().PlaySound(index);
 }
 
+engine::Query<void(int)>& GameSound::musicPlayer() {
+    static engine::Query<void(int)> query;
+    return query;
+}
+
+void GameSound::PlayMusic(int index) {
+    if (auto& player = musicPlayer()) {
+        player(index);
+        return;
+    }
+    if (!engine::Engine::Exists()) return;
+    engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(index);
+}
+
 void GameSound::SetListener(std::function<void(int index)> listener) {
     Listener() = std::move(listener);
 }

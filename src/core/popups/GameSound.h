@@ -1,9 +1,13 @@
-// GameSound: the one place game screens play a sound effect by its number in
-// the authored sound table. It goes to the engine's sound player; tests (and
-// tools that must stay silent) put a listener in its place.
+// GameSound: the one place game screens play a sound effect or start a
+// music track by its number in the authored sound table. Effects go to the
+// engine's sound player; tests (and tools that must stay silent) put a
+// listener in their place. Music goes to the game's sound controller once
+// it answers musicPlayer(), so every scene's track obeys the music switch.
 #pragma once
 
 #include <functional>
+
+#include "runtime/Query.h"
 
 class GameSound {
 public:
@@ -12,6 +16,10 @@ public:
     static constexpr int POPUP_OPEN = 2;
 
     static void Play(int index);
+    // Starts music track `index` through musicPlayer(); the engine's player
+    // while nothing answers it.
+    static void PlayMusic(int index);
+    static engine::Query<void(int index)>& musicPlayer();
 
     // Receives every Play instead of the sound player; empty restores it.
     static void SetListener(std::function<void(int index)> listener);

@@ -75,6 +75,11 @@ void MainPopupBridge::Awake() {
     if (GameManagerData* manager = GameManagerData::Instance()) manager->mainPopupController = this;
 }
 
+void MainPopupBridge::ShowStore() {
+    if (CachePopup* store = popupCacheStore.get()) store->gameObject()->SetAsLastSibling();
+    Open(popupCacheStore.get());
+}
+
 bool MainPopupBridge::Open(CachePopup* holder, const std::function<void(CachePopup&)>& prepare) {
     if (!holder || holder->IsDestroying() || !holder->Prepare()) return false;
     // Before the opening: a popup without an animation completes while it opens.

@@ -53,7 +53,9 @@ public:
     void DisplayWardrobe(bool isHalloween);
     void OnShowWardrobe() { DisplayWardrobe(false); }
     void OnShowHalloween() { DisplayWardrobe(true); }
-    void ShowStore() { Open(popupCacheStore.get()); }
+    // The store also opens from other popups' shortcuts (spin, events), so
+    // it comes above whichever of them is open.
+    void ShowStore();
     void ShowDaily() { Open(popupCacheDaily.get()); }
     void ShowSpin() { Open(popupCacheSpin.get()); }
     void ShowQuest() { Open(popupCacheQuest.get()); }

@@ -1,8 +1,6 @@
 #include "dolls/dressup/DressUpLog.h"
 
-#include "audio/SoundPlayer.h"
 #include "core/popups/GameSound.h"
-#include "runtime/Engine.h"
 #include "services/GameServiceController.h"
 
 namespace {
@@ -36,6 +34,5 @@ void DressUpLog::Sound(int index) {
 }
 
 void DressUpLog::Music(int index) {
-    if (engine::Engine::Exists())
-        engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(index);
+    GameSound::PlayMusic(index);
 }

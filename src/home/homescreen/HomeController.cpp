@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/SoundPlayer.h"
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
 #include "core/UserData.h"
@@ -12,6 +11,9 @@
 #include "core/ui/kit/UiProgressBar.h"
 #include "device/Device.h"
 #include "home/homescreen/CityAnimation.h"
+#include "home/settings/RatePopup.h"
+#include "home/settings/SettingPopup.h"
+#include "home/settings/SoundController.h"
 #include "log/Debug.h"
 #include "match/events/EventController.h"
 #include "match/events/EventManager.h"
@@ -73,8 +75,8 @@ void HomeController::Start() {
         events->refreshed.Connect(this, [this] { UpdateEventButtons(); });
     UpdateEventButtons();
     CheckPopupTrophy();
-    if (engine::Engine::Exists())
-        engine::Engine::Get().Module<engine::SoundPlayer>().PlayMusic(MUSIC_HOME);
+    SettingPopup::showRatePopupHome().Set(this, [this] { ShowRatePopupHome(); });
+    if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(SoundController::MUSIC_HOME);
     if (engine::PlayerPrefs::GetInt(COLLAPSIBLE_BANNER_KEY, 0) == 1) {
         AdManager::Get().ShowBannerCollap();
     } else {
@@ -261,10 +263,17 @@ void HomeController::ShowPopupShop() {
     if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowStore();
 }
 
+void HomeController::OnSettingsTapped() {
+    GameSound::Play(SOUND_CLICK);
+    OpenPopup(SettingPopup::FILE_NAME);
+}
+
 void HomeController::ShowRatePopupHome() {
     Invoke(
-        [] {
-            if (GameManagerData* manager = GameManagerData::Instance()) manager->ShowRatingPopUp();
+        [this] {
+            OpenPopup(RatePopup::FILE_NAME, [](CachePopup& holder) {
+                if (auto* rate = holder.GetOriginComponent<RatePopup>()) rate->isHomePopup = true;
+            });
         },
         GameManagerData::RATING_POPUP_DELAY);
 }
@@ -285,10 +294,14 @@ CachePopup* HomeController::Holder(const std::string& fileName) {
     return cache;
 }
 
-bool HomeController::OpenPopup(const std::string& fileName) {
+bool HomeController::OpenPopup(const std::string& fileName,
+                               const std::function<void(CachePopup&)>& prepare) {
     CachePopup* holder = Holder(fileName);
     if (!holder) return false;
-    return MainPopupBridge::Open(holder);
+    // Other features add buttons to this screen after it is built; the
+    // popups must still come above every one of them.
+    if (engine::GameObject* root = popupRoot.get()) root->SetAsLastSibling();
+    return MainPopupBridge::Open(holder, prepare);
 }
 
 void HomeController::ShowLockedTip(int trophies) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,6 @@ public:
     static constexpr float LOADING_SECONDS = 1.0f;
     static constexpr float TROPHY_POPUP_DELAY = 1.0f;
     static constexpr int SOUND_CLICK = 0;
-    static constexpr int MUSIC_HOME = 0;
     static constexpr const char* COLLAPSIBLE_BANNER_KEY = "show_collapsible_banner_home_scene";
     static constexpr const char* TUTORIAL_HOME_PATH = "Popups/TutorialHome";
     // Popups of this screen, under "Popups/".
@@ -119,11 +119,14 @@ public:
     void OnTrophyRoadTapped();
     void OnTaskTapped();
     void ShowPopupShop();
+    void OnSettingsTapped();
+    // This screen's own rate popup, a moment later (the settings' rate button).
     void ShowRatePopupHome();
 
     // Opens one of this screen's popups (made once, kept); false when the
-    // popup cannot be made.
-    bool OpenPopup(const std::string& fileName);
+    // popup cannot be made. `prepare` sets the made popup up before it opens.
+    bool OpenPopup(const std::string& fileName,
+                   const std::function<void(CachePopup&)>& prepare = nullptr);
     // "Reach N trophies to unlock" for a moment over the screen.
     void ShowLockedTip(int trophies);
 

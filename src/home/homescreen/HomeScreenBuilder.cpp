@@ -103,6 +103,8 @@ void HomeScreenBuilder::BuildScene() {
                             UiPlace::At({405.0f, 30.0f}, {230.0f, 84.0f}));
     UiButton::Add(top, "ButtonShop", "", UiPlace::At({405.0f, -60.0f}, {86.0f, 86.0f}),
                   {.sprite = "UI/shop"}, [home] { home->ShowPopupShop(); });
+    UiButton::Add(top, "ButtonSettings", "", UiPlace::At({-430.0f, -150.0f}, {86.0f, 86.0f}),
+                  {.sprite = "UI/button_settings"}, [home] { home->OnSettingsTapped(); });
 
     // The trophy bar toward the next city, with the next reward's hint.
     engine::Button* road =

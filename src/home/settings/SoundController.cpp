@@ -31,6 +31,8 @@ void SoundController::Awake() {
     // Storing a switch goes through here first, from any screen.
     UserData::hooks().applySound.Connect(this, [this](bool on) { SettingSound(on); });
     UserData::hooks().applyMusic.Connect(this, [this](bool on) { SettingMusic(on); });
+    // Screens below this folder start their scene's track through here.
+    GameSound::musicPlayer().Set(this, [this](int index) { PlayMusic(index); });
 }
 
 void SoundController::Start() {

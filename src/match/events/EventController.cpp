@@ -2,6 +2,7 @@
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "core/popups/MainPopupBridge.h"
 #include "device/Device.h"
 #include "match/events/EventLeaderboard.h"
 #include "match/events/EventManager.h"
@@ -178,6 +179,10 @@ void EventController::OnPlayTapped() {
     UserData::coin(UserData::coin() - eventConfig.playDiamondPrice);
     Log(Event("popup_{0}_play", typeName()));
     MatchEntry::StartEventMatch(eventConfig.eventType);
+}
+
+void EventController::ShowPopupShop() {
+    if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowStore();
 }
 
 void EventController::OnRewardTapped() {

@@ -70,6 +70,8 @@ public:
     void OnJoinTapped();
     void OnPlayTapped();
     void OnRewardTapped();
+    // The shop, above this screen, for the tickets and coins the event asks.
+    void ShowPopupShop();
     bool isEnded() const;
     const char* typeName() const { return FashionEventTypeName(eventConfig.eventType); }
 

@@ -80,6 +80,9 @@ engine::GameObject* EventScreens::BuildEventScreen(engine::GameObject* parent,
              ->gameObject());
     UiBalanceCounter::Build(body, "TicketCounter", UiBalanceCounter::Kind::Ticket,
                             UiPlace::At({200.0f, -410.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
+    UiButton::Add(body, "ButtonEventShop", "",
+                  UiPlace::At({410.0f, -410.0f}, {90.0f, 90.0f}).Anchor({0.5f, 1.0f}),
+                  {.sprite = "UI/shop"}, [controller] { controller->ShowPopupShop(); });
 
     // Before joining: what the event is and the join button.
     engine::RectTransform* main =

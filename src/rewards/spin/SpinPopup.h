@@ -38,6 +38,8 @@ public:
     // Starts a spin; false (doing nothing) while one runs.
     bool StartSpin();
     void UpdateButtons();
+    // The coin and ticket shortcuts: the shop, above the wheel.
+    void ShowPopupShop();
 
 private:
     void Finish();
