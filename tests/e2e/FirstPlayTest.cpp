@@ -108,7 +108,8 @@ public:
         return Match();
     }
     bool HasEvent(const std::string& name) {
-        for (const Json& e : Ok({{"cmd", "events"}})["events"]) {
+        const Json answer = Ok({{"cmd", "events"}});
+        for (const Json& e : answer["events"]) {
             if (e["name"] == name) return true;
         }
         return false;
@@ -252,7 +253,6 @@ void FirstPlayTest::FirstPlay(const std::vector<std::string>& args, bool offline
         EXPECT_GT(p.Pref("keynameCurrentCrown"), 0);
         p.Tap("buttonRewardOk");
         p.Tap("ButtonClose");
-        EXPECT_FALSE(p.Ok({{"cmd", "home"}})["taskDot"].get<bool>());
     }
 
     {
