@@ -1,8 +1,9 @@
 // The home screen, a fashion event and the daily spin played through the
 // driver on the real binary with a set clock: gates and bar at 0 and at 20
-// trophies across a relaunch, joining the wedding event and starting its
-// matches, the leaderboard, the end of the run with its reward claimed once,
-// the restart, and spins paid by the free ticket and by a video.
+// trophies across a relaunch, joining the wedding event and playing two of
+// its matches, the score they add and the rank it gives on the leaderboard,
+// the end of the run with its reward claimed once, the restart, and spins
+// paid by the free ticket and by a video.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +48,65 @@ protected:
     static Json Event(GameProcess& game) {
         return Ok(game, {{"cmd", "event"}, {"type", "wedding"}});
     }
+    // Taps as a player would who waits for the drifting gift to pass first.
+    static void TapWhenFree(GameProcess& game, const std::string& name) {
+        Json answer;
+        for (int tries = 0; tries < 40; ++tries) {
+            answer = game.Send({{"cmd", "tap"}, {"name", name}});
+            if (answer.value("ok", false)) return;
+            if (answer.value("error", std::string()).find("is covered by") == std::string::npos)
+                break;
+            Ok(game, {{"cmd", "advance"}, {"seconds", 0.5}});
+        }
+        ADD_FAILURE() << name << " -> " << answer.dump();
+    }
+    // Steps until the match has reached its chest, or fails.
+    static Json MatchAtChest(GameProcess& game, const char* key) {
+        for (double t = 0; t < 40; t += 0.5) {
+            Json m = Ok(game, {{"cmd", "match"}});
+            if (m.contains("chest") && (!key || m["chest"].value(key, false))) return m;
+            Ok(game, {{"cmd", "advance"}, {"seconds", 0.5}});
+        }
+        ADD_FAILURE() << "the match never reached its chest";
+        return Ok(game, {{"cmd", "match"}});
+    }
+    // One wedding match from the event screen's Play to the home screen;
+    // the player's score.
+    static int PlayEventMatch(GameProcess& game) {
+        const int coins = Pref(game, "keyCoin");
+        TapWhenFree(game, "ButtonStart");
+        EXPECT_EQ(Pref(game, "keyCoin"), coins - 50) << "the play price";
+        Ok(game, {{"cmd", "until"}, {"name", "buttonSubmit"}, {"timeout", 20}});
+        Ok(game, {{"cmd", "advance"}, {"seconds", 1}});
+        EXPECT_EQ(Ok(game, {{"cmd", "match"}})["eventIndex"], 0) << "a wedding match";
+        TapWhenFree(game, "buttonSubmit");
+        Json m = MatchAtChest(game, nullptr);
+        const int score = m["screen"].value("playerScore", -1);
+        TapWhenFree(game, "ButtonGetDiamond");
+        if (m["screen"].value("isWin", false)) TapWhenFree(game, "ButtonGetTicket");
+        MatchAtChest(game, "closeShown");
+        TapWhenFree(game, "ButtonClose");
+        Ok(game, {{"cmd", "until"}, {"name", "homeButton"}, {"timeout", 10}});
+        Ok(game, {{"cmd", "advance"}, {"seconds", 0.5}});
+        TapWhenFree(game, "homeButton");
+        Ok(game, {{"cmd", "until"}, {"name", "ButtonPlay"}, {"timeout", 15}});
+        Ok(game, {{"cmd", "advance"}, {"seconds", 1}});
+        return score;
+    }
+    // The competitors' scores on the stored wedding leaderboard.
+    static std::vector<int> CompetitorScores(GameProcess& game) {
+        Json text = game.Send({{"cmd", "pref"},
+                               {"key",
+                                "keynameFashionEventDataLeaderboard"
+                                "wedding"}})["value"];
+        std::vector<int> scores;
+        if (!text.is_string()) return scores;
+        Json board = Json::parse(text.get<std::string>(), nullptr, false);
+        for (const Json& entry : board.value("listUserInfo", Json::array())) {
+            if (!entry.value("isOwned", false)) scores.push_back(entry.value("score", 0));
+        }
+        return scores;
+    }
 
     fs::path dataDir;
 };
@@ -88,29 +148,48 @@ TEST_F(HomeScenarioTest, GatesEventAndSpin) {
         EXPECT_TRUE(event["joined"].get<bool>());
         EXPECT_EQ(event["entries"], 30);
         EXPECT_EQ(Pref(game, "keyTicket"), 2);
-        // Play: the coins are taken and the match starts for the event.
-        Tap(game, "ButtonStart", 0.5);
-        EXPECT_EQ(Pref(game, "keyCoin"), 950);
-        Ok(game, {{"cmd", "until"}, {"name", "DressUpScreen"}, {"timeout", 20}});
+        // Two event matches, 50 coins each; each adds the player's score to
+        // the event, won or lost.
+        const int first = PlayEventMatch(game);
+        Tap(game, "ButtonEventWedding");
+        EXPECT_EQ(Event(game)["score"], first);
+        const int second = PlayEventMatch(game);
+        EXPECT_GT(first, 0);
+        EXPECT_GT(second, 0);
         EXPECT_EQ(game.Quit(), 0);
+
+        // The board ranks the player among the competitors by those scores.
+        GameProcess again(dataDir, clock);
+        ToHome(again);
+        Tap(again, "ButtonEventWedding");
+        event = Event(again);
+        EXPECT_EQ(event["score"], first + second);
+        EXPECT_EQ(event["boardScore"], first + second);
+        int above = 0, equal = 0;
+        for (int score : CompetitorScores(again)) {
+            above += score > first + second ? 1 : 0;
+            equal += score == first + second ? 1 : 0;
+        }
+        const int rank = event["rank"];
+        EXPECT_GE(rank, above + 1);
+        EXPECT_LE(rank, above + equal + 1);
+        EXPECT_TRUE(Ok(again, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["object"]["active"]
+                        .get<bool>());
+        EXPECT_EQ(again.Quit(), 0);
     }
     {
         GameProcess game(dataDir, clock);
         ToHome(game);
-        // Two event matches' scores, as the match's result writes them.
+        // A run's worth of event matches, more than a test plays, so the
+        // player ends among the rewarded places.
         Ok(game, {{"cmd", "setpref"},
                   {"key",
                    "keynameFashionEventDataScore"
                    "wedding"},
-                  {"int", 760 + 845}});
+                  {"int", 1605}});
         Tap(game, "ButtonEventWedding");
         Json event = Event(game);
         EXPECT_EQ(event["boardScore"], 1605);
-        const int rank = event["rank"];
-        EXPECT_GE(rank, 1);
-        EXPECT_LE(rank, 30);
-        EXPECT_TRUE(Ok(game, {{"cmd", "get"}, {"name", "LeaderboardPanel"}})["object"]["active"]
-                        .get<bool>());
 
         // Past the run's end (it began yesterday at 10:00 and lasts two days).
         Ok(game, {{"cmd", "clock"}, {"local", "2026-03-06T10:30:00"}});
