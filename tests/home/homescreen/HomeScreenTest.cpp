@@ -1,12 +1,19 @@
 // The home screen on the whole game: gates and the trophy bar by trophies,
-// and the avatar picker's locks.
+// the avatar picker's locks, each scene's music, and the shop above the
+// popups that lead to it.
 #include <gtest/gtest.h>
 
+#include "audio/SoundPlayer.h"
+#include "core/GameScenes.h"
 #include "core/UserData.h"
+#include "core/popups/CachePopup.h"
+#include "core/popups/GameSound.h"
+#include "core/popups/MainPopupBridge.h"
 #include "home/StartUpFixture.h"
 #include "home/homescreen/HomeController.h"
 #include "home/homescreen/PopupAvatar.h"
 #include "home/homescreen/PopupProfile.h"
+#include "home/settings/SoundController.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -15,7 +22,14 @@
 
 namespace {
 
-class HomeScreenTest : public StartUpFixture {};
+class HomeScreenTest : public StartUpFixture {
+protected:
+    bool Tap(const std::string& name) {
+        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
+        return go && engine::UiAutomation::WhyNotTappable(engine(), *go).empty() &&
+               engine::UiAutomation::Tap(*go);
+    }
+};
 
 TEST_F(HomeScreenTest, GatesAndBarFollowTheTrophies) {
     struct Case {
@@ -83,6 +97,70 @@ TEST_F(HomeScreenTest, ProfileNameIsEditedAndAnEmptyNameKeepsTheOldOne) {
     profile->inputName->SetText("");
     profile->inputName->DeactivateInputField();
     EXPECT_EQ(UserData::username(), "Mia");
+}
+
+TEST_F(HomeScreenTest, EachSceneStartsItsTrackThroughTheSoundController) {
+    ASSERT_TRUE(LaunchToHome());
+    Advance(0.5f);
+    EXPECT_TRUE(static_cast<bool>(GameSound::musicPlayer()))
+        << "the sound controller takes the music";
+    auto& player = engine().Module<engine::SoundPlayer>();
+    EXPECT_EQ(player.currentMusic(), SoundController::MUSIC_HOME);
+    manager().LoadToScene(GameScenes::CHARACTER_SCENE, 1.0f);
+    Advance(3.0f);
+    ASSERT_EQ(activeScene(), GameScenes::CHARACTER_SCENE);
+    EXPECT_EQ(player.currentMusic(), SoundController::MUSIC_CHARACTER);
+    // With the music off, coming home starts no track.
+    UserData::musicOn(false);
+    manager().LoadToScene(GameScenes::HOME_SCENE, 1.0f);
+    Advance(3.0f);
+    ASSERT_EQ(activeScene(), GameScenes::HOME_SCENE);
+    EXPECT_EQ(player.currentMusic(), SoundController::MUSIC_CHARACTER);
+    UserData::musicOn(true);
+    EXPECT_EQ(player.currentMusic(), SoundController::MUSIC_HOME);
+}
+
+TEST_F(HomeScreenTest, TheShopOpensAboveTheSpinAndTheEventScreen) {
+    Launch();
+    engine().store().SetInt("keynameCurrentTropyCount", 20);
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    MainPopupBridge* bridge = MainPopupBridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    // The store's close button: tappable means nothing covers the store.
+    auto storeClose = [&]() -> engine::GameObject* {
+        engine::GameObject* store = bridge->popupCacheStore->objCache.get();
+        if (!store || !store->activeInHierarchy()) return nullptr;
+        for (engine::Button* b : store->GetComponentsInChildren<engine::Button>(false)) {
+            if (b->gameObject()->name() == "ButtonClose") return b->gameObject();
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* open;
+        const char* shortcut;
+    };
+    for (Case c :
+         {Case{"ButtonSpin", "ButtonSpinCoinShop"}, Case{"ButtonSpin", "ButtonSpinTicketShop"},
+          Case{"ButtonEventWedding", "ButtonEventShop"}}) {
+        SCOPED_TRACE(c.shortcut);
+        ASSERT_TRUE(Tap(c.open));
+        Advance(1.0f);
+        ASSERT_TRUE(Tap(c.shortcut));
+        Advance(1.0f);
+        engine::GameObject* close = storeClose();
+        ASSERT_NE(close, nullptr) << "the store opened";
+        EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *close), "");
+        ASSERT_TRUE(engine::UiAutomation::Tap(*close));
+        Advance(1.0f);
+        EXPECT_EQ(storeClose(), nullptr);
+        // Back to the home screen for the next case.
+        Launch();
+        engine().store().SetInt("keynameCurrentTropyCount", 20);
+        ASSERT_TRUE(RunToHome());
+        Advance(1.0f);
+        bridge = MainPopupBridge::Instance();
+    }
 }
 
 }  // namespace

@@ -240,8 +240,33 @@ TEST_F(SettingsScreensTest, TheSwitchesStoreTheChoiceAndSwitchThePlayer) {
     EXPECT_TRUE(engine().Module<engine::SoundPlayer>().musicOn());
 }
 
-TEST_F(SettingsScreensTest, TheRateButtonShowsTheStartUpRatePopupAfterAMoment) {
+TEST_F(SettingsScreensTest, TheRateButtonShowsTheScenesRatePopupAfterAMoment) {
+    // At home: the home screen's settings button, then its own rate popup.
     ASSERT_TRUE(LaunchToHome());
+    Advance(1.0f);
+    ASSERT_TRUE(Tap("ButtonSettings"));
+    Advance(0.5f);
+    ASSERT_TRUE(Active("SettingPopup"));
+    ASSERT_TRUE(Tap("ButtonRate"));
+    Advance(0.5f);
+    EXPECT_FALSE(Active("RatePopup"));
+    Advance(0.3f);
+    engine::GameObject* homeRate = Find("HolderRatePopup");
+    ASSERT_NE(homeRate, nullptr);
+    EXPECT_TRUE(homeRate->activeInHierarchy());
+    EXPECT_FALSE(Showing(manager().popupRate)) << "not the start-up canvas's";
+    EXPECT_EQ(EventParam("rate_show", "position"), "2");
+    Advance(0.5f);
+    engine::Button* later = nullptr;
+    for (engine::Button* b : homeRate->GetComponentsInChildren<engine::Button>(true)) {
+        if (b->gameObject()->name() == "ButtonRateNo") later = b;
+    }
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *later->gameObject()), "")
+        << "it comes above the settings";
+
+    // Elsewhere the start-up canvas's popup shows.
+    GoToScene(GameScenes::MODEL_SCENE);
     ASSERT_TRUE(SettingsPopups::Open(SettingPopup::FILE_NAME));
     Advance(0.5f);
     ASSERT_TRUE(Tap("ButtonRate"));
