@@ -17,12 +17,15 @@
 #include "match/events/EventManager.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
+#include "services/ads/BannerSpace.h"
+#include "services/native/NativeAdFacade.h"
 #include "services/native/NativeAdPrefabs.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/UiScreen.h"
 
 namespace {
 
@@ -135,18 +138,18 @@ void HomeScreenBuilder::BuildScene() {
 
     // The current city, gently animated.
     engine::RectTransform* city =
-        UiRect::Create("City", screen, UiPlace::At({0.0f, 250.0f}, {640.0f, 640.0f}));
+        UiRect::Create("City", screen, UiPlace::At({0.0f, 370.0f}, {580.0f, 580.0f}));
     home->imageCity = UiImage::Add(city, "", false);
     home->cityAnimation = city->gameObject()->AddComponent<CityAnimation>();
     engine::RectTransform* plate =
-        UiRect::Create("CityPlate", screen, UiPlace::At({0.0f, -90.0f}, {460.0f, 90.0f}));
+        UiRect::Create("CityPlate", screen, UiPlace::At({0.0f, 60.0f}, {460.0f, 90.0f}));
     UiImage::Add(plate, "Home/city_plate", false);
     home->textCityName = UiLabel::Fill(plate, "TextCityName", "",
                                        {.fontSize = 40, .bold = true, .color = UiPalette::WHITE});
 
     // Left column: the popup framework's buttons.
     auto* bridgeButtons = screen->gameObject()->AddComponent<MainButtonBridge>();
-    const float lx = -450.0f, rx = 450.0f, y0 = 560.0f, step = 215.0f;
+    const float lx = -450.0f, rx = 450.0f, y0 = 570.0f, step = 190.0f;
     Round daily = RoundButton(screen, "ButtonDaily", "UI/calendar", "Sign-in", {lx, y0}, {});
     bridgeButtons->buttonDaily = daily.button;
     NotificationRedDot::Add(daily.rect, NotificationRedDot::Kind::Login);
@@ -183,9 +186,19 @@ void HomeScreenBuilder::BuildScene() {
         RoundButton(screen, "ButtonPaint", "UI/palette", "Paint", {rx, y0 - 4 * step}, {});
     bridgeButtons->buttonPaint = paint.button;
 
+    // The bottom group stands on the banner's strip, native card first, so
+    // the banner never covers its INSTALL button; from the bottom edge up.
+    using namespace Extensions::NativeAdAdmob;
+    const float banner = BannerSpace::HeightOnCanvas(engine::UiScreen::Get().canvasSize().x);
+    const float cardY = banner + 10.0f + NativeAdPrefabs::CARD_SIZE.y / 2.0f;
+    const float rowY = cardY + NativeAdPrefabs::CARD_SIZE.y / 2.0f + 14.0f + 60.0f;
+    const float playY = rowY + 60.0f + 12.0f + 85.0f;
+    const float eventsY = playY + 85.0f + 8.0f + 65.0f;
+    const engine::Vec2 bottom{0.5f, 0.0f};
+
     // The three events, shown once events are open.
-    engine::RectTransform* eventRow =
-        UiRect::Create("EventButtons", screen, UiPlace::At({0.0f, -210.0f}, {640.0f, 130.0f}));
+    engine::RectTransform* eventRow = UiRect::Create(
+        "EventButtons", screen, UiPlace::At({0.0f, eventsY}, {640.0f, 130.0f}).Anchor(bottom));
     home->goEventButtons = engine::Ref<engine::GameObject>(eventRow->gameObject());
     const char* eventNames[] = {"ButtonEventWedding", "ButtonEventHalloween",
                                 "ButtonEventChristmas"};
@@ -204,29 +217,32 @@ void HomeScreenBuilder::BuildScene() {
     }
 
     // Bottom: play, and the other scenes.
-    UiButton::Add(screen, "ButtonPlay", "Play", UiPlace::At({0.0f, -370.0f}, {560.0f, 170.0f}),
-                  {.sprite = "UI/button_play", .fontSize = 64},
-                  [home] { home->OnHomeStartTapped(); });
+    UiButton::Add(
+        screen, "ButtonPlay", "Play", UiPlace::At({0.0f, playY}, {560.0f, 170.0f}).Anchor(bottom),
+        {.sprite = "UI/button_play", .fontSize = 64}, [home] { home->OnHomeStartTapped(); });
     UiButton::Add(screen, "OpenCharacterSceneButton", "Dress up",
-                  UiPlace::At({-340.0f, -545.0f}, {320.0f, 120.0f}),
+                  UiPlace::At({-340.0f, rowY}, {320.0f, 120.0f}).Anchor(bottom),
                   {.sprite = "UI/button_secondary", .fontSize = 40},
                   [home] { home->OnStartTapped(); });
-    UiButton::Add(
-        screen, "OpenModelSceneButton", "Models", UiPlace::At({0.0f, -545.0f}, {320.0f, 120.0f}),
-        {.sprite = "UI/button_secondary", .fontSize = 40}, [home] { home->OnModelTapped(); });
-    engine::Button* decor = UiButton::Add(screen, "OpenRoomDecorSceneButton", "Decor",
-                                          UiPlace::At({340.0f, -545.0f}, {320.0f, 120.0f}),
-                                          {.sprite = "UI/button_secondary", .fontSize = 40},
-                                          [home] { home->OnDecorTapped(); });
+    UiButton::Add(screen, "OpenModelSceneButton", "Models",
+                  UiPlace::At({0.0f, rowY}, {320.0f, 120.0f}).Anchor(bottom),
+                  {.sprite = "UI/button_secondary", .fontSize = 40},
+                  [home] { home->OnModelTapped(); });
+    engine::Button* decor = UiButton::Add(
+        screen, "OpenRoomDecorSceneButton", "Decor",
+        UiPlace::At({340.0f, rowY}, {320.0f, 120.0f}).Anchor(bottom),
+        {.sprite = "UI/button_secondary", .fontSize = 40}, [home] { home->OnDecorTapped(); });
     engine::RectTransform* decorLock =
         UiRect::Create("Lock", &engine::RectTransform::Of(*decor->gameObject()),
                        UiPlace::At({-120.0f, 0.0f}, {64.0f, 64.0f}));
     UiImage::Add(decorLock, "UI/lock", false);
     home->goLockDecor = engine::Ref<engine::GameObject>(decorLock->gameObject());
 
-    // Above the bottom banner's strip.
-    using namespace Extensions::NativeAdAdmob;
-    NativeAdPrefabs::BuildSlot(screen, TypeNativeAd::Home, {0.0f, -760.0f});
+    // Just above the bottom banner's strip.
+    NativeAdFacade* card = NativeAdPrefabs::BuildSlot(screen, TypeNativeAd::Home, {0.0f, 0.0f});
+    engine::RectTransform& cardRt = engine::RectTransform::Of(*card->gameObject());
+    cardRt.SetAnchors(bottom, bottom);
+    cardRt.SetAnchoredPosition({0.0f, cardY});
 
     engine::RectTransform* tipRt =
         UiRect::Create("LockedTip", screen, UiPlace::At({0.0f, 60.0f}, {760.0f, 110.0f}));

@@ -15,10 +15,12 @@
 #include "home/homescreen/PopupProfile.h"
 #include "home/settings/SoundController.h"
 #include "runtime/GameObject.h"
+#include "services/ads/BannerSpace.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
 #include "ui/Text.h"
 #include "ui/UiAutomation.h"
+#include "ui/UiScreen.h"
 
 namespace {
 
@@ -161,6 +163,42 @@ TEST_F(HomeScreenTest, TheShopOpensAboveTheSpinAndTheEventScreen) {
         Advance(1.0f);
         bridge = MainPopupBridge::Instance();
     }
+}
+
+TEST_F(HomeScreenTest, TheBottomGroupStandsClearOfTheBannerAndTheColumns) {
+    Launch();
+    engine().store().SetInt("keynameCurrentTropyCount", 20);  // the event row shows too
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    auto rect = [&](const std::string& name) {
+        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
+        EXPECT_NE(go, nullptr) << name;
+        auto r = go ? engine::UiAutomation::Describe(engine(), *go).rect : std::nullopt;
+        EXPECT_TRUE(r.has_value()) << name;
+        return r.value_or(engine::CanvasRect{});
+    };
+    const engine::Vec2 canvas = engine::UiScreen::Get().canvasSize();
+    const float banner = BannerSpace::HeightOnCanvas(canvas.x);
+    EXPECT_GT(banner, 100.0f) << "an adaptive banner is about a twelfth of the width";
+    const engine::CanvasRect card = rect("NativeAdHome");
+    EXPECT_LE(card.y + card.h, canvas.y - banner) << "the banner covers the native card";
+    const engine::CanvasRect install = rect("CallToActionButton");
+    EXPECT_LE(install.y + install.h, canvas.y - banner);
+
+    auto overlap = [](const engine::CanvasRect& a, const engine::CanvasRect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    const std::pair<const char*, const char*> apart[] = {
+        {"NativeAdHome", "OpenModelSceneButton"},
+        {"OpenCharacterSceneButton", "buttonTask"},
+        {"OpenRoomDecorSceneButton", "ButtonPaint"},
+        {"ButtonPlay", "EventButtons"},
+        {"OpenModelSceneButton", "ButtonPlay"},
+        {"ButtonPlay", "buttonTask"},
+        {"EventButtons", "CityPlate"},
+        {"ButtonDaily", "ButtonSettings"},
+    };
+    for (const auto& [a, b] : apart) EXPECT_FALSE(overlap(rect(a), rect(b))) << a << " and " << b;
 }
 
 }  // namespace
