@@ -60,7 +60,8 @@ TEST_F(InstallTest, TheInstalledGameFindsItsContentAndReachesHome) {
     for (int size : {48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-        auto png = engine::PngFile::Read(prefix / "share/icons/hicolor" / dir / "apps/dollstudio.png");
+        auto png =
+            engine::PngFile::Read(prefix / "share/icons/hicolor" / dir / "apps/dollstudio.png");
         ASSERT_TRUE(png);
         EXPECT_EQ(png->width, size);
         EXPECT_EQ(png->height, size);

@@ -76,7 +76,8 @@ void HomeController::Start() {
     UpdateEventButtons();
     CheckPopupTrophy();
     SettingPopup::showRatePopupHome().Set(this, [this] { ShowRatePopupHome(); });
-    if (SoundController* sound = SoundController::Instance()) sound->PlayMusic(SoundController::MUSIC_HOME);
+    if (SoundController* sound = SoundController::Instance())
+        sound->PlayMusic(SoundController::MUSIC_HOME);
     if (engine::PlayerPrefs::GetInt(COLLAPSIBLE_BANNER_KEY, 0) == 1) {
         AdManager::Get().ShowBannerCollap();
     } else {

@@ -38,8 +38,10 @@ engine::GameObject* SpinPopup::Build(engine::GameObject* parent) {
     UiBalanceCounter::Build(body, "TicketCounter", UiBalanceCounter::Kind::Ticket,
                             UiPlace::At({200.0f, -150.0f}, {300.0f, 84.0f}).Anchor({0.5f, 1.0f}));
     // Each balance's shortcut to the shop.
-    for (auto [name, x] : {std::pair{"ButtonSpinCoinShop", -40.0f}, std::pair{"ButtonSpinTicketShop", 360.0f}})
-        UiButton::Add(body, name, "", UiPlace::At({x, -150.0f}, {76.0f, 76.0f}).Anchor({0.5f, 1.0f}),
+    for (auto [name, x] :
+         {std::pair{"ButtonSpinCoinShop", -40.0f}, std::pair{"ButtonSpinTicketShop", 360.0f}})
+        UiButton::Add(body, name, "",
+                      UiPlace::At({x, -150.0f}, {76.0f, 76.0f}).Anchor({0.5f, 1.0f}),
                       {.sprite = "UI/button_plus"}, [popup] { popup->ShowPopupShop(); });
     engine::RectTransform* base =
         UiRect::Create("WheelBase", body, UiPlace::At({0.0f, 80.0f}, {700.0f, 700.0f}));
