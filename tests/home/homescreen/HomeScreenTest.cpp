@@ -9,6 +9,8 @@
 #include "core/popups/CachePopup.h"
 #include "core/popups/GameSound.h"
 #include "core/popups/MainPopupBridge.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "home/StartUpFixture.h"
 #include "home/homescreen/HomeController.h"
 #include "home/homescreen/PopupAvatar.h"
@@ -18,6 +20,7 @@
 #include "services/ads/BannerSpace.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "ui/UiAutomation.h"
 #include "ui/UiScreen.h"
@@ -199,6 +202,28 @@ TEST_F(HomeScreenTest, TheBottomGroupStandsClearOfTheBannerAndTheColumns) {
         {"ButtonDaily", "ButtonSettings"},
     };
     for (const auto& [a, b] : apart) EXPECT_FALSE(overlap(rect(a), rect(b))) << a << " and " << b;
+}
+
+TEST_F(HomeScreenTest, ItsPopupsComeAboveButtonsAddedToTheScreenLater) {
+    ASSERT_TRUE(LaunchToHome());
+    Advance(1.0f);
+    HomeController* home = HomeController::Instance();
+    ASSERT_NE(home, nullptr);
+    // Another feature's button, added over the whole screen after the build.
+    engine::RectTransform* late = UiRect::Create(
+        "LateButton", &engine::RectTransform::Of(*home->gameObject()), UiPlace::Fill());
+    UiImage::Add(late, "UI/panel", true);
+    late->gameObject()->AddComponent<engine::Button>();
+    ASSERT_TRUE(home->OpenPopup(HomeController::TASK_POPUP));
+    Advance(1.0f);
+    engine::GameObject* holder = home->popupRoot->Find("HolderPopupTask");
+    ASSERT_NE(holder, nullptr);
+    engine::GameObject* close = nullptr;
+    for (engine::Button* b : holder->GetComponentsInChildren<engine::Button>(false)) {
+        if (b->gameObject()->name() == "ButtonClose") close = b->gameObject();
+    }
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *close), "");
 }
 
 }  // namespace
