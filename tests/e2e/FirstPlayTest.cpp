@@ -97,10 +97,13 @@ public:
         return v.is_string() ? v.get<std::string>() : "";
     }
     Json Match() { return Ok({{"cmd", "match"}}); }
-    // Steps half a second at a time until the match answer satisfies `done`.
-    Json MatchUntil(const std::function<bool(const Json&)>& done, double timeout = 40) {
+    // Steps half a second at a time until the match answer satisfies `done`;
+    // `waited` is the game time that took.
+    Json MatchUntil(const std::function<bool(const Json&)>& done, double* waited = nullptr,
+                    double timeout = 40) {
         for (double t = 0; t < timeout; t += 0.5) {
             Json m = Match();
+            if (waited) *waited = t;
             if (done(m)) return m;
             Advance(0.5);
         }
@@ -207,7 +210,11 @@ void FirstPlayTest::FirstPlay(const std::vector<std::string>& args, bool offline
             }
         }
         p.Tap("buttonSubmit");
-        Json m = p.MatchUntil([](const Json& s) { return s.contains("chest"); });
+        double judging = 0;
+        Json m = p.MatchUntil([](const Json& s) { return s.contains("chest"); }, &judging);
+        // The countdown, the reveal and the result take about 25 s; an ad
+        // the result waited for would take its watchdog's 90.
+        EXPECT_LT(judging, 35.0) << "the chest came late";
         ASSERT_TRUE(m.contains("screen")) << m.dump();
         EXPECT_TRUE(m["screen"]["isWin"].get<bool>()) << "the first match is won";
         EXPECT_EQ(m["chest"]["diamondReward"], 110);
