@@ -29,6 +29,12 @@ namespace {
 
 class HomeScreenTest : public StartUpFixture {
 protected:
+    // A player past the first match (no first-play guide over the buttons)
+    // with these trophies.
+    void PastTheFirstMatch(int trophies) {
+        engine().store().SetInt("keynameCurrentTutorialIndex", 16);
+        engine().store().SetInt("keynameCurrentTropyCount", trophies);
+    }
     bool Tap(const std::string& name) {
         engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
         return go && engine::UiAutomation::WhyNotTappable(engine(), *go).empty() &&
@@ -127,7 +133,7 @@ TEST_F(HomeScreenTest, EachSceneStartsItsTrackThroughTheSoundController) {
 
 TEST_F(HomeScreenTest, TheShopOpensAboveTheSpinAndTheEventScreen) {
     Launch();
-    engine().store().SetInt("keynameCurrentTropyCount", 20);
+    PastTheFirstMatch(20);
     ASSERT_TRUE(RunToHome());
     Advance(1.0f);
     MainPopupBridge* bridge = MainPopupBridge::Instance();
@@ -161,7 +167,7 @@ TEST_F(HomeScreenTest, TheShopOpensAboveTheSpinAndTheEventScreen) {
         EXPECT_EQ(storeClose(), nullptr);
         // Back to the home screen for the next case.
         Launch();
-        engine().store().SetInt("keynameCurrentTropyCount", 20);
+        PastTheFirstMatch(20);
         ASSERT_TRUE(RunToHome());
         Advance(1.0f);
         bridge = MainPopupBridge::Instance();

@@ -241,8 +241,11 @@ TEST_F(SettingsScreensTest, TheSwitchesStoreTheChoiceAndSwitchThePlayer) {
 }
 
 TEST_F(SettingsScreensTest, TheRateButtonShowsTheScenesRatePopupAfterAMoment) {
-    // At home: the home screen's settings button, then its own rate popup.
-    ASSERT_TRUE(LaunchToHome());
+    // At home: the home screen's settings button, then its own rate popup
+    // (a player past the first match: no first-play guide over the button).
+    Launch();
+    engine().store().SetInt("keynameCurrentTutorialIndex", 16);
+    ASSERT_TRUE(RunToHome());
     Advance(1.0f);
     ASSERT_TRUE(Tap("ButtonSettings"));
     Advance(0.5f);
