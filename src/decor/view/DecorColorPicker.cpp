@@ -50,7 +50,7 @@ ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreScen
         ColorSliderRow::Build(body, "B", -640.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
     engine::Ref<ColorPickerPanel> ref(panel);
     engine::Ref<AnimationPopup> animator(parts.animator);
-    UiButton::Add(&engine::RectTransform::Of(*body), "buttonYes", "Apply",
+    UiButton::Add(parts.body, "buttonYes", "Apply",
                   UiPlace::At({0.0f, 70.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
                   UiButton::Compact("UI/button_primary"), [ref, animator] {
                       if (ref) ref->OnYesTapped();

@@ -81,6 +81,7 @@ void DollCell::OnClick() {
             manager->SetSelectedCharacter(DollDecoreData());
             manager->LoadSceneCharacterDecore();
         }
+        if (TabScrollDoll* owner = list.get()) owner->onOpenDressUp.Invoke();
         ServiceCalls::Log("create_character");
         return;
     }
@@ -104,6 +105,7 @@ void DollCell::OnEditSkin() {
         manager->SetSelectedCharacter(data);
     }
     manager->LoadSceneCharacterDecore();
+    if (TabScrollDoll* owner = list.get()) owner->onOpenDressUp.Invoke();
 }
 
 void DollCell::OnEdit() {

@@ -106,9 +106,12 @@ void UiItemGrid::UpdateGrid() {
     engine::RectTransform* view = viewport_.get();
     if (!layout || !view) return;
     laidOutWidth_ = view->rect().width;
-    const engine::Vec2 fixed = layoutOptions_.cellSize;
-    if (fixed.x > 0.0f && fixed.y > 0.0f) {
-        layout->cellSize = fixed;
+    const Layout& o = layoutOptions_;
+    if (o.cellSize.x > 0.0f && o.cellSize.y > 0.0f) {
+        const int columns = std::max(o.columns, 1);
+        const float fit = (laidOutWidth_ - o.paddingSides - o.spacing.x * (columns - 1)) / columns;
+        // A grid not laid out yet (no width) keeps the full size until it is.
+        layout->cellSize = {fit > 0.0f ? std::min(o.cellSize.x, fit) : o.cellSize.x, o.cellSize.y};
         return;
     }
     float side = CellSide(laidOutWidth_);

@@ -33,6 +33,8 @@ class ScrollRect;
 struct UiItemGridLayout {
     int columns = 3;
     // Zero: square cells whose side follows the grid's width (CellSide).
+    // Otherwise fixed cells, narrowed when their columns would not fit the
+    // grid's width (their height stays).
     engine::Vec2 cellSize{};
     engine::Vec2 spacing{15.0f, 12.0f};
     // Left and right together: the width that is neither cell nor spacing.
