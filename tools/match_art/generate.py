@@ -110,6 +110,22 @@ def key_slot(w, h):
     return rect(8, 8, w - 16, h - 16, 28, GREY.light) + rect(22, 22, w - 44, h - 44, 20, GREY.base, False)
 
 
+@sprite("UI/Chest/unlock_notice", 760, 200)
+def unlock_notice(w, h):
+    # A ribbon card with a round seat on the left for the unlocked reward's picture.
+    return (rect(6, 20, w - 12, h - 40, 50, CREAM) + rect(30, 34, w - 60, 20, 10, BUTTER.light, False)
+            + circle(110, h / 2, 82, LAVENDER.light) + circle(110, h / 2, 64, WHITE, False)
+            + star(w - 50, 40, 30, 13, BUTTER.base, 5))
+
+
+@sprite("UI/Chest/preview_stage", 420, 360)
+def preview_stage(w, h):
+    # What the chest's own camera sees behind the chest: a soft lit stage.
+    return (rect(0, 0, w, h, 60, LAVENDER.light, False)
+            + circle(w / 2, h * 0.42, 150, WHITE, False, 0.45)
+            + '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" %s/>' % (w / 2, h - 62, 170, 34, st(LAVENDER.base, False)))
+
+
 CHEST_TONES = [(ROSE, BUTTER), (LAVENDER, BUTTER), (MINT, PEACH), (SKY, BUTTER), (PEACH, ROSE), (BUTTER, RED),
                (RED, BUTTER), (GO, LAVENDER), (ROSE, SKY), (LAVENDER, MINT), (SKY, PEACH), (MINT, ROSE)]
 for _i, (_tone, _band) in enumerate(CHEST_TONES):

@@ -10,8 +10,10 @@
 #include "core/ui/kit/UiPlace.h"
 #include "core/ui/kit/UiPopupFrame.h"
 #include "core/ui/kit/UiProgressBar.h"
+#include "rewards/chest/ChestCamera.h"
 #include "rewards/chest/ChestRewardAnimation.h"
 #include "rewards/chest/PopupChest.h"
+#include "rewards/trophyroad/PopupChestTrophyReward.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -62,6 +64,10 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
     anim->textProcessValue =
         UiLabel::Fill(bar, "TextProcessValue", "", {.fontSize = 40, .bold = true});
     chest->rewardAnimation = anim;
+    // Over the chest, where the trophy bar's step is seen.
+    engine::RectTransform* noticeRow =
+        UiRect::Create("TrophyRewardNotice", body, UiPlace::At({0.0f, 300.0f}, {760.0f, 200.0f}));
+    chest->trophyReward = PopupChestTrophyReward::Build(noticeRow);
 
     // The rewards and their collect buttons.
     engine::RectTransform* coinRow = nullptr;
@@ -145,11 +151,5 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
 }
 
 engine::GameObject* PopupChestPrefab::BuildPreview(engine::GameObject* parent) {
-    engine::RectTransform* root = UiRect::Create("ChestHolder", parent, UiPlace::Fill());
-    engine::RectTransform* glow =
-        UiRect::Create("glow", root, UiPlace::Fill().Inset(-80, -80, -80, -80));
-    UiImage::Add(glow, "UI/Chest/glow", false);
-    glow->gameObject()->SetActive(false);
-    UiImage::Add(UiRect::Create("Chest", root, UiPlace::Fill()), "UI/Chest/chest", false);
-    return root->gameObject();
+    return ChestCamera::Build(parent);
 }
