@@ -110,12 +110,12 @@ def key_slot(w, h):
     return rect(8, 8, w - 16, h - 16, 28, GREY.light) + rect(22, 22, w - 44, h - 44, 20, GREY.base, False)
 
 
-@sprite("UI/Chest/unlock_notice", 760, 200)
+@sprite("UI/Chest/unlock_notice", 720, 150)
 def unlock_notice(w, h):
     # A ribbon card with a round seat on the left for the unlocked reward's picture.
-    return (rect(6, 20, w - 12, h - 40, 50, CREAM) + rect(30, 34, w - 60, 20, 10, BUTTER.light, False)
-            + circle(110, h / 2, 82, LAVENDER.light) + circle(110, h / 2, 64, WHITE, False)
-            + star(w - 50, 40, 30, 13, BUTTER.base, 5))
+    return (rect(6, 12, w - 12, h - 24, 44, CREAM) + rect(150, 24, w - 200, 16, 8, BUTTER.light, False)
+            + circle(82, h / 2, 62, LAVENDER.light) + circle(82, h / 2, 48, WHITE, False)
+            + star(w - 40, 30, 26, 11, BUTTER.base, 5))
 
 
 @sprite("UI/Chest/preview_stage", 420, 360)

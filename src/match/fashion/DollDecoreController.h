@@ -74,8 +74,8 @@ public:
     engine::Ref<engine::Button> buttonCancelPreview;
     engine::Vec2 targetCheckPointLeft{-250.0f, -760.0f}, targetCheckPointRight{250.0f, -760.0f};
     engine::Vec2 targetLosePointLeft{-330.0f, -900.0f}, targetLosePointRight{330.0f, -900.0f};
-    float loseScale = 0.45f, previewScale = 0.6f, zoomScale = 0.95f, normalScale = 1.05f;
-    float zoomPositionY = -700.0f, normalPositionY = -645.0f;
+    float loseScale = 0.45f, previewScale = 0.6f, zoomScale = 1.2f, normalScale = 1.05f;
+    float zoomPositionY = -800.0f, normalPositionY = -645.0f;
     bool isTutorialFinished = false;
     int enemyCountdown = 4;
     MatchJudge judge;

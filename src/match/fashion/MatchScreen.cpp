@@ -105,25 +105,28 @@ void BuildCommentFeed(DollDecoreController& match, engine::RectTransform* layer)
     match.commentPanel = panel;
 }
 
-// CheckZoom moves and scales the doll inside a frame of its own: the doll's
-// pivot sits 31 units above its feet and the frame's origin 648 below the
-// holder's middle, so at the dress-up placement (179, scale 1) the doll
-// stands exactly where the dress-up screen put it, and at the makeup one
-// (-1918, scale 4) its face, 699 above the pivot, keeps its place and fills
-// the screen. The paint cards zoom with the face they paint.
+// CheckZoom moves and scales the doll inside a frame of its own. Between
+// its two placements (179 at scale 1, -1918 at scale 4) one point of the doll
+// stays put, 699 above the doll's pivot; the pivot is set so that point is
+// just above the face's middle, so the zoomed face sits in the middle of the
+// doll's area, and the frame so that the dress-up placement leaves the doll
+// exactly where the dress-up screen put it. The paint cards zoom with the
+// face they paint.
 void BuildCharacterZoom(DollDecoreController& match, DollSkinController& skin) {
-    constexpr float FACE_ABOVE_PIVOT = 699.0f;
-    constexpr float FACE_ABOVE_MIDDLE = 230.0f;
+    using C = DollDecoreController;
+    constexpr float STILL_ABOVE_PIVOT =
+        (C::DRESS_UP_ZOOM_Y - C::MAKE_UP_ZOOM_Y) / (C::MAKE_UP_ZOOM_SCALE - 1.0f);
+    constexpr float STILL_ABOVE_MIDDLE = 292.0f;  // the face's middle is 230 above
     constexpr float DOLL_HEIGHT = 1000.0f;
-    const float pivotBelowMiddle = FACE_ABOVE_PIVOT - FACE_ABOVE_MIDDLE;
+    const float pivotBelowMiddle = STILL_ABOVE_PIVOT - STILL_ABOVE_MIDDLE;
     engine::RectTransform* holder = match.characterTransform.get();
-    engine::RectTransform* frame = UiRect::Create(
-        "characterFrame", holder,
-        UiPlace::At({0.0f, -(pivotBelowMiddle + DollDecoreController::DRESS_UP_ZOOM_Y)}, {0, 0}));
-    engine::RectTransform* zoom = UiRect::Create(
-        "characterZoom", frame,
-        UiPlace::At({0.0f, DollDecoreController::DRESS_UP_ZOOM_Y}, {600.0f, DOLL_HEIGHT})
-            .Pivot({0.5f, 0.5f - pivotBelowMiddle / DOLL_HEIGHT}));
+    engine::RectTransform* frame =
+        UiRect::Create("characterFrame", holder,
+                       UiPlace::At({0.0f, -(pivotBelowMiddle + C::DRESS_UP_ZOOM_Y)}, {0, 0}));
+    engine::RectTransform* zoom =
+        UiRect::Create("characterZoom", frame,
+                       UiPlace::At({0.0f, C::DRESS_UP_ZOOM_Y}, {600.0f, DOLL_HEIGHT})
+                           .Pivot({0.5f, 0.5f - pivotBelowMiddle / DOLL_HEIGHT}));
     if (DollImage* doll = skin.characterImage.get())
         doll->gameObject()->SetParent(zoom->gameObject());
     if (engine::GameObject* cards = skin.scratchCardContainer.get()) {

@@ -51,11 +51,11 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
     engine::RectTransform* body = parts.body;
 
     chest->chestHolder =
-        UiRect::Create("ChestHolder", body, UiPlace::At({0.0f, 420.0f}, {420.0f, 360.0f}));
+        UiRect::Create("ChestHolder", body, UiPlace::At({0.0f, 470.0f}, {380.0f, 320.0f}));
 
     // Trophy bar.
     engine::RectTransform* bar =
-        UiRect::Create("TrophyBar", body, UiPlace::At({40.0f, 170.0f}, {600.0f, 60.0f}));
+        UiRect::Create("TrophyBar", body, UiPlace::At({40.0f, 140.0f}, {600.0f, 60.0f}));
     UiImage::Add(UiRect::Create("Icon", bar, UiPlace::At({-360.0f, 0.0f}, {110.0f, 110.0f})),
                  "UI/trophy", false);
     UiProgressBar* progress = UiProgressBar::Build(bar, "Progress", UiPlace::Fill());
@@ -64,9 +64,9 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
     anim->textProcessValue =
         UiLabel::Fill(bar, "TextProcessValue", "", {.fontSize = 40, .bold = true});
     chest->rewardAnimation = anim;
-    // Over the chest, where the trophy bar's step is seen.
+    // Between the chest and the trophy bar whose step it follows.
     engine::RectTransform* noticeRow =
-        UiRect::Create("TrophyRewardNotice", body, UiPlace::At({0.0f, 300.0f}, {760.0f, 200.0f}));
+        UiRect::Create("TrophyRewardNotice", body, UiPlace::At({0.0f, 240.0f}, {720.0f, 150.0f}));
     chest->trophyReward = PopupChestTrophyReward::Build(noticeRow);
 
     // The rewards and their collect buttons.

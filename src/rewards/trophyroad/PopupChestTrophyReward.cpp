@@ -17,16 +17,16 @@ PopupChestTrophyReward* PopupChestTrophyReward::Build(engine::RectTransform* par
         UiRect::Create("PopupChestTrophyReward", parent, UiPlace::Fill());
     auto* notice = holder->gameObject()->AddComponent<PopupChestTrophyReward>();
     engine::RectTransform* card =
-        UiRect::Create("goPopupTrophyReward", holder, UiPlace::At({0.0f, 0.0f}, {760.0f, 200.0f}));
+        UiRect::Create("goPopupTrophyReward", holder, UiPlace::At({0.0f, 0.0f}, {720.0f, 150.0f}));
     UiImage::Add(card, "UI/Chest/unlock_notice", false);
     notice->imageTrophyReward = UiImage::Add(
         UiRect::Create("imageTrophyReward", card,
-                       UiPlace::At({110.0f, 0.0f}, {110.0f, 110.0f}).Anchor({0.0f, 0.5f})),
+                       UiPlace::At({82.0f, 0.0f}, {84.0f, 84.0f}).Anchor({0.0f, 0.5f})),
         "", false);
     notice->imageTrophyReward->preserveAspect = true;
     notice->textTrophyRewardDescription = UiLabel::Add(
-        card, "textTrophyRewardDescription", "", UiPlace::At({100.0f, 0.0f}, {500.0f, 120.0f}),
-        {.fontSize = 40, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
+        card, "textTrophyRewardDescription", "", UiPlace::At({80.0f, 0.0f}, {520.0f, 110.0f}),
+        {.fontSize = 32, .bold = true, .alignment = engine::TextAnchor::MiddleLeft});
     card->gameObject()->SetActive(false);
     notice->goPopupTrophyReward = card->gameObject();
     return notice;
