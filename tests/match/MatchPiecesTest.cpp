@@ -102,6 +102,11 @@ TEST_F(MatchPiecesTest, TheSearchSoundStopsWhenTheOpponentIsFoundAndWhenTheWheel
     const std::vector<std::string> expected = {"play 19", "stop 19", "play 20", "play 19",
                                                "stop 19", "play 4",  "play 4"};
     EXPECT_EQ(heard, expected);
+    // The opponent found stands level with the player.
+    engine::GameObject* me = root->FindInChildren("FindMe");
+    ASSERT_NE(me, nullptr);
+    EXPECT_NEAR(popup->findUser->CanvasCenter().y, engine::RectTransform::Of(*me).CanvasCenter().y,
+                0.5f);
 }
 
 TEST_F(MatchPiecesTest, WithoutAvatarsOrTopicsTheSearchEndsAndStartStaysHidden) {

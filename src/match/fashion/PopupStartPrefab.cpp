@@ -57,7 +57,7 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
     engine::RectTransform* slot =
         UiRect::Create("EnemySlot", body, UiPlace::At({220.0f, 490.0f}, {340.0f, 340.0f}));
     engine::RectTransform* enemy =
-        UiRect::Create("FindUser", slot, UiPlace::At({0.0f, 40.0f}, {340.0f, 340.0f}));
+        UiRect::Create("FindUser", slot, UiPlace::At({0.0f, 0.0f}, {340.0f, 340.0f}));
     popup->imageEnemyAvatar = AvatarBlock(enemy, "Enemy", &bg, &name);
     popup->imageEnemyAvatarBG = bg;
     popup->textEnemyName = name;
