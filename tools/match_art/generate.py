@@ -174,7 +174,14 @@ def ribbon(w, h):
 
 @sprite("Match/Start/vs_badge", 260, 260)
 def vs_badge(w, h):
-    return star(w / 2, h / 2, 125, 90, BUTTER.base, 12) + circle(w / 2, h / 2, 78, RED.base)
+    # "VS" drawn as two thick strokes, so the badge reads without a font.
+    def letter(points):
+        p = " ".join("%.1f,%.1f" % (w / 2 + x, h / 2 + y) for x, y in points)
+        return ('<polyline points="%s" fill="none" stroke="%s" stroke-width="16" '
+                'stroke-linejoin="round" stroke-linecap="round"/>' % (p, WHITE))
+    v = letter([(-50, -30), (-28, 32), (-6, -30)])
+    s = letter([(48, -26), (16, -30), (8, -12), (20, 0), (40, 6), (46, 22), (34, 32), (6, 28)])
+    return star(w / 2, h / 2, 125, 90, BUTTER.base, 12) + circle(w / 2, h / 2, 78, RED.base) + v + s
 
 
 # --- judging
