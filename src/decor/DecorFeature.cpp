@@ -13,28 +13,16 @@
 #include "decor/photo/ScreenshotFX.h"
 #include "decor/room/RoomDecorBuilder.h"
 #include "decor/view/DecoreSceneController.h"
-#include "decor/view/DecoreUi.h"
 #include "decor/view/DecoreViewBuilder.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
-#include "ui/Button.h"
 
 // The home scene gets the decor view, closed unless the last change asked
-// for it, and the home screen a button that opens it.
+// for it; the home screen's gallery leads into it (a photo card, New photo).
 void DecorFeature::OnSceneLoaded(engine::Scene& scene) {
     if (scene.buildIndex() != GameScenes::HOME_SCENE) return;
     DecoreSceneController* view = DecoreViewBuilder::Build();
-    engine::Ref<DecoreSceneController> ref(view);
-    engine::GameObject* home = nullptr;
-    if (engine::GameObject* canvas = scene.FindRoot("HomeScene")) home = canvas->Find("HomeScreen");
-    if (home) {
-        // A corner button: the home screen's own buttons keep their places.
-        DecoreUi::IconButton(home, OPEN_BUTTON, "UI/camera", "Photo decor", {1.0f, 1.0f},
-                             {-110.0f, -120.0f}, [ref] {
-                                 if (ref) ref->Open();
-                             });
-    }
     if (DecoreSceneController::openOnLoad()) view->Open();
 }
 

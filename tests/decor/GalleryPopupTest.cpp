@@ -67,6 +67,24 @@ TEST_F(GalleryPopupTest, ALockedSlotOpensOnlyAfterTheVideoIsWatched) {
         << "the home scene reloads into the decor view";
 }
 
+TEST_F(GalleryPopupTest, TheSelectedPhotosCardOpensTheViewFromHomeAndIsIgnoredInIt) {
+    // The home screen: the view is built but closed.
+    engine.scenes().LoadScene(GameScenes::HOME_SCENE);
+    engine.StepFrames(2);
+    ASSERT_NE(DecoreSceneController::Instance(), nullptr);
+    ASSERT_FALSE(DecoreSceneController::Instance()->IsOpen());
+    DecorePopup& popup = Gallery();
+    popup.OnCardTapped(UserData::selectedPhoto());
+    EXPECT_TRUE(DecoreSceneController::openOnLoad()) << "the card leads into the decor view";
+
+    DecoreSceneController::openOnLoad() = false;
+    OpenView();
+    ASSERT_TRUE(view->IsOpen());
+    DecoreSceneController::openOnLoad() = false;
+    popup.OnCardTapped(UserData::selectedPhoto());
+    EXPECT_FALSE(DecoreSceneController::openOnLoad()) << "the photo on show is not reloaded";
+}
+
 TEST_F(GalleryPopupTest, PhotosBeyondTheTenSlotsAreListedOpenWithTheirThumbnails) {
     UserData::selectedPhoto(-1);
     OpenView();

@@ -170,7 +170,10 @@ void DecorePopup::OnCardTapped(int imageId) {
     auto found = std::find_if(list.begin(), list.end(),
                               [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
     if (found == list.end()) return;
-    if (imageId == UserData::selectedPhoto() && DecoreSceneController::Instance()) return;
+    // The photo already being edited; from the home screen (the view built
+    // but closed) the same card opens it.
+    DecoreSceneController* view = DecoreSceneController::Instance();
+    if (imageId == UserData::selectedPhoto() && view && view->IsOpen()) return;
     engine::Ref<DecorePopup> self(this);
     auto select = [self, imageId] {
         GameManagerData* manager = GameManagerData::Instance();

@@ -128,6 +128,10 @@ void DecoreSceneController::Open() {
     if (itemList) itemList->SelectFirstTab();
 }
 
+bool DecoreSceneController::IsOpen() const {
+    return opened_ && gameObject()->activeInHierarchy();
+}
+
 void DecoreSceneController::BackgroundEditSetupUI() {
     GameManagerData* m = Manager();
     bool edit = m && m->isBackgroundEdit;

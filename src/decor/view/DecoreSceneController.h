@@ -90,6 +90,8 @@ public:
 
     // Opening (when the home scene starts with the view, or from its button).
     void Open();
+    // Shown on the screen (the home scene builds the view closed).
+    bool IsOpen() const;
     void BackgroundEditSetupUI();
     void LoadDecoreFromData(const ImageDecoreData& data);
 
