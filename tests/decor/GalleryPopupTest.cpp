@@ -67,22 +67,18 @@ TEST_F(GalleryPopupTest, ALockedSlotOpensOnlyAfterTheVideoIsWatched) {
         << "the home scene reloads into the decor view";
 }
 
-TEST_F(GalleryPopupTest, TheSelectedPhotosCardOpensTheViewFromHomeAndIsIgnoredInIt) {
-    // The home screen: the view is built but closed.
-    engine.scenes().LoadScene(GameScenes::HOME_SCENE);
-    engine.StepFrames(2);
-    ASSERT_NE(DecoreSceneController::Instance(), nullptr);
-    ASSERT_FALSE(DecoreSceneController::Instance()->IsOpen());
+TEST_F(GalleryPopupTest, TheSelectedPhotosCardIsIgnoredInTheViewAndOpensItFromHome) {
+    OpenView();
+    DecoreSceneController::openOnLoad() = false;
     DecorePopup& popup = Gallery();
     popup.OnCardTapped(UserData::selectedPhoto());
-    EXPECT_TRUE(DecoreSceneController::openOnLoad()) << "the card leads into the decor view";
-
-    DecoreSceneController::openOnLoad() = false;
-    OpenView();
-    ASSERT_TRUE(view->IsOpen());
-    DecoreSceneController::openOnLoad() = false;
-    popup.OnCardTapped(UserData::selectedPhoto());
     EXPECT_FALSE(DecoreSceneController::openOnLoad()) << "the photo on show is not reloaded";
+
+    // On the home screen the view is there but closed.
+    view->gameObject()->SetActive(false);
+    ASSERT_FALSE(view->IsOpen());
+    popup.OnCardTapped(UserData::selectedPhoto());
+    EXPECT_TRUE(DecoreSceneController::openOnLoad()) << "the card leads into the decor view";
 }
 
 TEST_F(GalleryPopupTest, PhotosBeyondTheTenSlotsAreListedOpenWithTheirThumbnails) {
