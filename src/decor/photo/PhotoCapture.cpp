@@ -130,7 +130,7 @@ void PhotoCapture::RequestAccess(std::function<void(bool granted)> onCompleted) 
     canvas->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = ACCESS_SORTING_ORDER;
     std::string product = engine::Device::State().productName;
     DecoreUi::Prompt prompt = DecoreUi::BuildPrompt(
-        canvas->gameObject(), "PhotoAccessPrompt",
+        canvas->gameObject(), "PhotoAccessPrompt", "Photos",
         "Allow " + product + " to save photos in your Pictures folder?", "Allow", "Don't allow");
     engine::Ref<engine::GameObject> root(canvas->gameObject());
     auto close = [root] {
@@ -140,9 +140,12 @@ void PhotoCapture::RequestAccess(std::function<void(bool granted)> onCompleted) 
         close();
         answer(true);
     });
-    prompt.no->onClick.AddListener([answer, close] {
+    auto refuse = [answer, close] {
         close();
         answer(false);
-    });
+    };
+    prompt.no->onClick.AddListener(refuse);
+    // Closed without an answer: not allowed, and asked again next time.
+    prompt.close->onClick.AddListener(refuse);
     prompt.root->SetActive(true);
 }
