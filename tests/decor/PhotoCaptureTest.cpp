@@ -224,11 +224,9 @@ TEST_F(ScreenshotControllerTest, DownloadAsksOnceWaitsThenSavesTheScreenWithoutI
     ASSERT_TRUE(engine.clock().SetLocalIso("2024-03-05T07:08:09"));
     controller->OnDownloadTapped();
     ASSERT_TRUE(Answer(true));
-    // A second tap before the capture replaces the first: one picture.
-    controller->OnDownloadTapped();
-    engine.Advance(0.02f);
-    EXPECT_EQ(captures, 0) << "the first capture waits a second, even when asked again";
-    engine.Advance(1.1f);
+    engine.Advance(0.9f);
+    EXPECT_EQ(captures, 0) << "the first capture waits a second";
+    engine.Advance(0.2f);
     ASSERT_EQ(captures, 1);
     EXPECT_EQ(AlbumFiles(), 1);
     EXPECT_FALSE(shownAtCapture) << "the buttons and the title were hidden for it";
@@ -237,9 +235,12 @@ TEST_F(ScreenshotControllerTest, DownloadAsksOnceWaitsThenSavesTheScreenWithoutI
     ExpectScreenBack();
     EXPECT_EQ(controller->noticeText->text, "Photo saved to your Pictures");
 
+    // Later ones: no question, a moment's wait; a tap before the capture
+    // replaces the one waiting, so two quick taps make one picture.
     controller->OnDownloadTapped();
     EXPECT_FALSE(Answer(true)) << "asked once only";
-    engine.Advance(0.1f);
+    controller->OnDownloadTapped();
+    engine.Advance(0.5f);
     EXPECT_EQ(captures, 2);
 }
 

@@ -7,7 +7,7 @@
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/MainPopupBridge.h"
-#include "core/popups/PopupLayout.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "decor/DecorAds.h"
 #include "decor/DecorAnalytics.h"
 #include "decor/DecorKeys.h"
@@ -45,7 +45,7 @@ std::shared_ptr<DecoreItemConfigScriptable> DecorePopup::Config() {
 engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const char* name,
                                                const char* title, DecorePopup*& popup,
                                                bool isBackground) {
-    PopupLayout::Parts parts = PopupLayout::Build(parent, name, title, POPUP_SIZE);
+    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, name, title, POPUP_SIZE);
     if (isBackground) {
         popup = parts.root->AddComponent<BackgroundDecorePopup>();
     } else {
