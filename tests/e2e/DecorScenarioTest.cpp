@@ -147,4 +147,30 @@ TEST_F(DecorScenarioTest, AFurnishedRoomComesBackAfterARelaunch) {
     EXPECT_FALSE(second[1].value("ok", true)) << "every part is open already";
 }
 
+TEST_F(DecorScenarioTest, TheHomeGalleryLeadsIntoTheViewAndTheModelScreenSavesAPhoto) {
+    auto tap = [](const char* name) { return Json{{"cmd", "tap"}, {"name", name}}; };
+    auto until = [](const char* name) {
+        return Json{{"cmd", "until"}, {"name", name}, {"timeout", 30}};
+    };
+    auto advance = [](double s) { return Json{{"cmd", "advance"}, {"seconds", s}}; };
+    auto answers = Run({until("HomeScreen"), advance(8), tap("ButtonGallery"), advance(1.5),
+                        tap("card_0"), until("itemPanel"), tap("buttonBack"), until("HomeScreen"),
+                        advance(1.5), tap("OpenModelSceneButton"), until("goBottomButtons"),
+                        advance(1.5), tap("buttonDownload"), advance(0.5), tap("ButtonYes"),
+                        advance(1.5)});
+    ASSERT_EQ(answers.size(), 16u);
+    ExpectAllOk(answers);
+    fs::path album = root / "Pictures" / "Doll Studio";
+    ASSERT_TRUE(fs::is_directory(album));
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(album)) {
+        EXPECT_EQ(entry.path().filename().string().rfind("decore_", 0), 0u);
+        auto png = engine::PngFile::Read(entry.path());
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->width, 1080);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
 }  // namespace
