@@ -31,8 +31,8 @@ ScreenshotController* ScreenshotController::Add(engine::RectTransform* screen, f
                                                 float spread) {
     engine::GameObject* go = screen->gameObject();
     auto* controller = go->AddComponent<ScreenshotController>();
-    engine::RectTransform* row =
-        DecoreUi::Rect(go, BOTTOM_BUTTONS, {0.5f, 0.0f}, {0.0f, bottomY}, {2 * spread + 200.0f, 200.0f});
+    engine::RectTransform* row = DecoreUi::Rect(go, BOTTOM_BUTTONS, {0.5f, 0.0f}, {0.0f, bottomY},
+                                                {2 * spread + 200.0f, 200.0f});
     controller->goBottomButtons = engine::Ref<engine::GameObject>(row->gameObject());
     engine::Ref<ScreenshotController> self(controller);
     DecoreUi::IconButton(row->gameObject(), "buttonDownload", "UI/camera", "Save photo",
@@ -153,6 +153,7 @@ void ScreenshotController::OnShareTapped() {
 void ScreenshotController::ShowNotice(const std::string& text, bool ok) {
     if (!notice) return;
     if (noticeText) noticeText->text = text;
-    if (auto* back = notice->GetComponent<engine::Image>()) back->color = ok ? NOTICE_OK : NOTICE_FAILED;
+    if (auto* back = notice->GetComponent<engine::Image>())
+        back->color = ok ? NOTICE_OK : NOTICE_FAILED;
     DecoreUi::Flash(notice.get(), 2.0f);
 }

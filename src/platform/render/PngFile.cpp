@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,16 @@ namespace {
 // a screen-sized capture quick to save, and pastel art still packs well.
 constexpr int COMPRESSION_LEVEL = 1;
 
+// A screen capture has no transparency: written as RGB, a quarter less to
+// pack and to store.
+bool IsOpaque(const PixelImage& image) {
+    const std::uint8_t* p = image.rgba.data();
+    const std::size_t n = image.rgba.size();
+    std::uint8_t all = 0xFF;
+    for (std::size_t i = 3; i < n; i += 4) all &= p[i];
+    return all == 0xFF;
+}
+
 bool Encode(const PixelImage& image, std::FILE* out, std::string* error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -43,12 +54,18 @@ bool Encode(const PixelImage& image, std::FILE* out, std::string* error) {
         return false;
     }
     png_init_io(png, out);
+    const bool opaque = IsOpaque(image);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 static_cast<png_uint_32>(image.height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png, COMPRESSION_LEVEL);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // The art's long flat runs pack best unfiltered: deflate finds them as
+    // they are, and skipping the filter pass is the faster write as well.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
+    // Rows stay RGBA in memory; the writer drops the alpha byte of each pixel.
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);
     const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
     for (int y = 0; y < image.height; ++y) {
         png_write_row(
