@@ -476,7 +476,8 @@ void ShowOrHide(CachePopup* holder, bool isShow, const std::function<void()>& sh
 void DecoreSceneController::DisplayPopupWardrobe(bool isShow) {
     MainPopupBridge* bridge = Bridge();
     if (!bridge) return;
-    ShowOrHide(bridge->popupCacheWardrobe.get(), isShow, [bridge] { bridge->DisplayWardrobe(false); });
+    ShowOrHide(bridge->popupCacheWardrobe.get(), isShow,
+               [bridge] { bridge->DisplayWardrobe(false); });
 }
 
 void DecoreSceneController::DisplayPopupStore(bool isShow) {

@@ -29,8 +29,9 @@ engine::Button* TopButton(engine::GameObject* bar, DecoreSceneController* view, 
                           int row = -1) {
     engine::Ref<DecoreSceneController> ref(view);
     engine::Vec2 anchor = row < 0 ? engine::Vec2{0.0f, 0.5f} : engine::Vec2{0.5f, 1.0f};
-    engine::Vec2 pos = row < 0 ? engine::Vec2{x, 10.0f}
-                               : engine::Vec2{0.0f, -80.0f - SIDE_BAR_STEP * static_cast<float>(row)};
+    engine::Vec2 pos = row < 0
+                           ? engine::Vec2{x, 10.0f}
+                           : engine::Vec2{0.0f, -80.0f - SIDE_BAR_STEP * static_cast<float>(row)};
     return DecoreUi::IconButton(bar, name, icon, caption, anchor, pos, [ref, action] {
         if (ref) (ref.get()->*action)();
     });

@@ -78,10 +78,10 @@ engine::GameObject* MakeCell(engine::RectTransform* content, int index) {
 PhotoDecoreController* PhotoDecoreController::Build(engine::GameObject* parent,
                                                     DecoreSceneController* view,
                                                     const DecoreItemConfigScriptable& catalogue) {
-    engine::RectTransform* panel = UiRect::Create(
-        "itemPanel", parent,
-        UiPlace::At({0.0f, 0.0f}, {0.0f, PANEL_HEIGHT}).Anchors({0.0f, 0.0f}, {1.0f, 0.0f}).Pivot(
-            {0.5f, 0.0f}));
+    engine::RectTransform* panel = UiRect::Create("itemPanel", parent,
+                                                  UiPlace::At({0.0f, 0.0f}, {0.0f, PANEL_HEIGHT})
+                                                      .Anchors({0.0f, 0.0f}, {1.0f, 0.0f})
+                                                      .Pivot({0.5f, 0.0f}));
     UiImage::Add(panel, "UI/panel")->color = {1.0f, 1.0f, 1.0f, 0.96f};
     auto* controller = panel->gameObject()->AddComponent<PhotoDecoreController>();
     controller->view = engine::Ref<DecoreSceneController>(view);
@@ -106,9 +106,9 @@ PhotoDecoreController* PhotoDecoreController::Build(engine::GameObject* parent,
         controller->decoreBarButtons.emplace_back(tab->gameObject()->GetComponent<engine::Image>());
     }
 
-    engine::RectTransform* page = UiRect::Create(
-        "itemPage", panel,
-        UiPlace::Fill().Inset(PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN, TAB_HEIGHT));
+    engine::RectTransform* page =
+        UiRect::Create("itemPage", panel,
+                       UiPlace::Fill().Inset(PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN, TAB_HEIGHT));
     controller->page = engine::Ref<engine::RectTransform>(page);
     UiItemGrid* grid =
         UiItemGrid::Build(page, "itemGrid", UiPlace::Fill(), LargestCategory(catalogue), MakeCell);
@@ -184,7 +184,8 @@ void PhotoDecoreController::FillPage(int tab) {
 void PhotoDecoreController::ShowDollList() {
     if (!view || !page) return;
     if (!dollList) {
-        TabScrollDoll* list = TabScrollDoll::Build(page.get(), TabScrollDoll::NAME, UiPlace::Fill());
+        TabScrollDoll* list =
+            TabScrollDoll::Build(page.get(), TabScrollDoll::NAME, UiPlace::Fill());
         dollList = engine::Ref<TabScrollDoll>(list);
         engine::Ref<DecoreSceneController> owner = view;
         // A tapped doll is placed in the picture; a delete asks the view's own prompt.

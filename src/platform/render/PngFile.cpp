@@ -6,8 +6,8 @@
 #include <png.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
