@@ -87,6 +87,9 @@ TEST_F(PhotoCaptureTest, TheSavedPictureHasTheScreensSizeWithoutTheInterface) {
             varied = !(png->At(x, y) == png->At(0, 0));
     }
     EXPECT_TRUE(varied) << "not one flat colour";
+    int seeThrough = 0;
+    for (std::size_t i = 3; i < png->rgba.size(); i += 4) seeThrough += png->rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0) << "a photo of the screen is opaque everywhere";
     EXPECT_TRUE(view->mainUI->activeSelf());
     EXPECT_TRUE(Last()->IsControlPanelShown()) << "the panel comes back after the capture";
 }

@@ -61,6 +61,9 @@ std::shared_ptr<engine::PixelImage> PhotoCapture::CameraCapture() {
     }
     auto image = capture->Capture(engine::Device::screenWidth(), engine::Device::screenHeight());
     if (!image) return nullptr;
+    // The screen is opaque; blending leaves a few pixels at 253 or 254,
+    // which would make the photo see-through there (and a larger RGBA file).
+    for (std::size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 0xFF;
     return std::make_shared<engine::PixelImage>(std::move(*image));
 }
 
