@@ -153,12 +153,14 @@ TEST_F(DecorScenarioTest, TheHomeGalleryLeadsIntoTheViewAndTheModelScreenSavesAP
         return Json{{"cmd", "until"}, {"name", name}, {"timeout", 30}};
     };
     auto advance = [](double s) { return Json{{"cmd", "advance"}, {"seconds", s}}; };
-    auto answers =
-        Run({until("HomeScreen"), advance(8), tap("ButtonGallery"), advance(1.5), tap("card_0"),
-             until("itemPanel"), advance(1.5), tap("buttonBack"), until("HomeScreen"), advance(1.5),
-             tap("OpenModelSceneButton"), until("goBottomButtons"), advance(1.5),
-             tap("buttonDownload"), advance(0.5), tap("ButtonYes"), advance(1.5)});
-    ASSERT_EQ(answers.size(), 17u);
+    // Past the first-play guide, which covers the home buttons but Play.
+    Json pastGuide{{"cmd", "setpref"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 16}};
+    auto answers = Run({pastGuide, until("HomeScreen"), advance(8), tap("ButtonGallery"),
+                        advance(1.5), tap("card_0"), until("itemPanel"), advance(1.5),
+                        tap("buttonBack"), until("HomeScreen"), advance(1.5),
+                        tap("OpenModelSceneButton"), until("goBottomButtons"), advance(1.5),
+                        tap("buttonDownload"), advance(0.5), tap("ButtonYes"), advance(1.5)});
+    ASSERT_EQ(answers.size(), 18u);
     ExpectAllOk(answers);
     fs::path album = root / "Pictures" / "Doll Studio";
     ASSERT_TRUE(fs::is_directory(album));
