@@ -162,11 +162,30 @@ void PhotoDecoreController::RefreshNotices() {
     if (tabBar) {
         if (engine::Button* dollTab = tabBar->tab(DOLL_TAB))
             dollTab->gameObject()->SetActive(!edit);
+        LayOutShownTabs();
     }
     for (int t = 0; t < static_cast<int>(tabDots.size()); ++t) {
         if (!tabDots[static_cast<std::size_t>(t)]) continue;
         bool show = t != DOLL_TAB && UserData::IsImageDecoreHasNewItem(CategoryOfTab(t));
         tabDots[static_cast<std::size_t>(t)]->SetActive(show);
+    }
+}
+
+// The tabs on show share the bar's width, so a hidden doll tab leaves no gap.
+void PhotoDecoreController::LayOutShownTabs() {
+    std::vector<engine::Button*> shown;
+    for (int t = 0; t < tabBar->tabCount(); ++t) {
+        engine::Button* tab = tabBar->tab(t);
+        if (tab && tab->gameObject()->activeSelf()) shown.push_back(tab);
+    }
+    const int n = static_cast<int>(shown.size());
+    for (int i = 0; i < n; ++i) {
+        float from = static_cast<float>(i) / n, to = static_cast<float>(i + 1) / n;
+        float inLeft = i == 0 ? 0.0f : UiTabBar::SPACING / 2.0f;
+        float inRight = i == n - 1 ? 0.0f : UiTabBar::SPACING / 2.0f;
+        UiRect::Apply(
+            engine::RectTransform::Of(*shown[static_cast<std::size_t>(i)]->gameObject()),
+            UiPlace::Fill().Anchors({from, 0.0f}, {to, 1.0f}).Inset(inLeft, 0.0f, inRight, 0.0f));
     }
 }
 

@@ -62,6 +62,7 @@ public:
     static int CategoryOfTab(int tab) { return tab - 1; }
 
 private:
+    void LayOutShownTabs();
     void FillPage(int tab);
     void ShowDollList();
     void FillCategory(int decoreId);
