@@ -288,7 +288,9 @@ void FirstPlayTest::FirstPlay(const std::vector<std::string>& args, bool offline
 
     {
         SCOPED_TRACE("a decor photo");
-        p.Tap("OpenDecorViewButton", 2.0);
+        // The gallery's first picture slot, the one open to a new player.
+        p.Tap("ButtonGallery");
+        p.Tap("card_0", 2.0);
         p.Tap("DollCell1");  // the player's doll on the photo
         p.Tap("buttonSave");
         earned.photoObjects = p.Ok({{"cmd", "decor"}, {"action", "objects"}})["objects"];
@@ -391,7 +393,8 @@ void FirstPlayTest::Relaunch(const std::vector<std::string>& args, bool offline,
 
     // The photo, with its doll, and the picture in the pictures folder.
     EXPECT_TRUE(fs::is_regular_file(earned.photoFile));
-    p.Tap("OpenDecorViewButton", 2.0);
+    p.Tap("ButtonGallery");
+    p.Tap("card_0", 2.0);
     EXPECT_EQ(p.Ok({{"cmd", "decor"}, {"action", "objects"}})["objects"], earned.photoObjects);
     p.Tap("buttonBack", 2.0);
     p.WaitFor("ButtonPlay");
