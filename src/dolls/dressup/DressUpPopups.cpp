@@ -241,23 +241,24 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
         skin.imageIconPopupReceiveItem = engine::Ref<engine::Image>(icon);
     }
 
-    // The makeup hint of the first match.
-    MakeupTool::tutorialRunning() = DollSkinController::IsTutorialRunning();
-    if (MakeupTool::tutorialRunning()) {
-        engine::RectTransform* layer = UiBuild::Fill("TutorialLayer", screen);
-        engine::RectTransform* hintRt = UiBuild::Fill("TutorialMakeup", layer->gameObject());
-        auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
-        engine::GameObject* holder = screen->Find("dollHolder");
-        engine::RectTransform* border =
-            UiBuild::Rect("border", holder, {150.0f, 90.0f}, {0.0f, 90.0f});
-        engine::RectTransform* hand =
-            UiBuild::Rect("hand", hintRt->gameObject(), {150.0f, 170.0f}, {});
-        hint->border =
-            engine::Ref<engine::Image>(UiBuild::Picture(border, DressUpArt::HINT_BORDER));
-        hint->hand = engine::Ref<engine::Image>(UiBuild::Picture(hand, DressUpArt::HINT_HAND));
-        hint->border->raycastTarget = hint->hand->raycastTarget = false;
-        hint->toolHolder = skin.makeupToolHolder;
-        border->gameObject()->SetActive(false);
-        hand->gameObject()->SetActive(false);
-    }
+    // A fresh screen: the tutorial, when it runs, says so itself.
+    MakeupTool::tutorialRunning() = false;
+}
+
+void DressUpScreen::BuildTutorialHint(DollSkinController& skin) {
+    engine::GameObject* screen = skin.gameObject();
+    engine::GameObject* holder = screen->Find("dollHolder");
+    if (!holder || screen->Find("TutorialLayer")) return;
+    MakeupTool::tutorialRunning() = true;
+    engine::RectTransform* layer = UiBuild::Fill("TutorialLayer", screen);
+    engine::RectTransform* hintRt = UiBuild::Fill("TutorialMakeup", layer->gameObject());
+    auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
+    engine::RectTransform* border = UiBuild::Rect("border", holder, {150.0f, 90.0f}, {0.0f, 90.0f});
+    engine::RectTransform* hand = UiBuild::Rect("hand", hintRt->gameObject(), {150.0f, 170.0f}, {});
+    hint->border = engine::Ref<engine::Image>(UiBuild::Picture(border, DressUpArt::HINT_BORDER));
+    hint->hand = engine::Ref<engine::Image>(UiBuild::Picture(hand, DressUpArt::HINT_HAND));
+    hint->border->raycastTarget = hint->hand->raycastTarget = false;
+    hint->toolHolder = skin.makeupToolHolder;
+    border->gameObject()->SetActive(false);
+    hand->gameObject()->SetActive(false);
 }

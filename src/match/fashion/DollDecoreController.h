@@ -75,6 +75,7 @@ public:
 
     int GetDefaultIndex() const override { return DRESS_TAB; }
     void RefreshNotices() override {}
+    bool HostsTutorial() const override { return true; }
     void Refresh() override;
     void UpdateDecoreTabClicked(int index) override;
 
@@ -90,6 +91,8 @@ public:
     engine::Sequence ScoreEffect(int point, int pointEnemy);
     void SetupResult(bool isWin, int point);
     void ShowHomeButton();
+    // The tutorial's next panel, when the makeup tool reports a painted card.
+    void OnNextTutorial();
     void OnHomeTapped();
 
 private:

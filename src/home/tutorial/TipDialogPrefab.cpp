@@ -1,0 +1,64 @@
+#include "home/tutorial/TipDialogPrefab.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
+#include "home/tutorial/TutorialController.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+
+namespace {
+
+constexpr const char* DIALOG_SPRITE = "UI/Tutorial/tip_dialog";
+constexpr const char* GLOW_SPRITE = "UI/Tutorial/tip_glow";
+// The bubble's tail ends this far above the point it is placed on (the
+// middle of its button), so the button stays in sight.
+constexpr float ABOVE_TARGET = 80.0f;
+
+}  // namespace
+
+std::string TipDialogPrefab::TipText(int step) {
+    static const std::array<const char*, 6> tips = {
+        "Dress up any doll you like here",       "Your saved photos live in the gallery",
+        "Make a photo with your dolls in Decor", "Pick a new doll model here",
+        "Spin the wheel for a prize every day",  "Claim a gift here every day",
+    };
+    if (step < 1 || step > static_cast<int>(tips.size())) return {};
+    return tips[static_cast<std::size_t>(step - 1)];
+}
+
+engine::GameObject* TipDialogPrefab::Build(engine::GameObject* parent, int step) {
+    // The root is the point on the button; the bubble stands above it.
+    engine::RectTransform* root =
+        UiBuild::Rect("TipDialog" + std::to_string(step), parent, {10.0f, 10.0f}, {});
+    engine::RectTransform* bubble =
+        UiBuild::Rect("dialog", root->gameObject(), {560.0f, 300.0f}, {0.0f, ABOVE_TARGET});
+    bubble->SetPivot({0.5f, 4.0f / 300.0f});
+    // A tip never stands in the way: only its own button takes taps.
+    UiBuild::Picture(bubble, DIALOG_SPRITE)->raycastTarget = false;
+    UiLabel::Add(bubble, "textTip", TipText(step), UiPlace::Fill().Inset(40, 150, 40, 28),
+                 {.fontSize = 40, .bold = true});
+    engine::Ref<engine::GameObject> self(root->gameObject());
+    UiButton::Add(bubble, "buttonGotIt", "Got it",
+                  UiPlace::At({0.0f, 122.0f}, {260.0f, 96.0f}).Anchor({0.5f, 0.0f}),
+                  {.sprite = "UI/button_go", .fontSize = 40}, [self, step] {
+                      engine::GameObject* go = self.get();
+                      auto* controller =
+                          go ? go->GetComponentInParent<TutorialController>() : nullptr;
+                      if (controller) controller->NextStep(step);
+                  });
+    return root->gameObject();
+}
+
+engine::GameObject* TipDialogPrefab::BuildBackground(engine::GameObject* parent) {
+    engine::RectTransform* root = UiBuild::Rect("TutorialBG", parent, {320.0f, 320.0f}, {});
+    UiBuild::Picture(root, GLOW_SPRITE)->raycastTarget = false;
+    root->gameObject()->SetActive(false);
+    return root->gameObject();
+}

@@ -1,0 +1,22 @@
+#include "home/tutorial/TutorialHomePrefab.h"
+
+#include "core/ui/UiBuild.h"
+#include "dolls/tutorial/TutorialBlur.h"
+#include "dolls/tutorial/TutorialPanel.h"
+#include "dolls/tutorial/TutorialPanelBuilder.h"
+#include "runtime/GameObject.h"
+#include "ui/RectTransform.h"
+
+engine::GameObject* TutorialHomePrefab::Build(engine::GameObject* parent) {
+    engine::RectTransform* root = UiBuild::Fill("TutorialHome", parent);
+    TutorialBlur* blur = TutorialBlur::Build(root->gameObject());
+    TutorialPanelBuilder::Step step;
+    step.text = "Welcome! Tap PLAY for your first fashion match";
+    step.targetPaths = {TARGET};
+    TutorialPanel* panel =
+        TutorialPanelBuilder::Add(root->gameObject(), "TutorialPlay", step, blur);
+    // Gone as soon as the first match is under way (or a script skips it).
+    panel->onlyAtCounter = 0;
+    panel->gameObject()->SetActive(true);
+    return root->gameObject();
+}
