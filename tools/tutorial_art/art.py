@@ -6,10 +6,12 @@ are the kit's own.
 Each function registered with @sprite draws one file; generate.py writes
 them under content/UI/Tutorial.
 """
-from palette import OUTLINE, W, WHITE, CREAM, LAVENDER, ROSE, BUTTER, DIM
+from palette import W, WHITE, CREAM, LAVENDER, ROSE, BUTTER
 from svg import sprite, box, circle, path, polygon, num, star_points
 
 M = W / 2 + 1
+# The spotlight's dark sheet (TutorialBlur's colour), so its corners match it.
+SHEET = "#1a0d17"
 
 
 def corner(x, y, r, sx, sy):
@@ -25,7 +27,7 @@ def corner(x, y, r, sx, sy):
 def spot_frame(d):
     r = 34
     for x, y, sx, sy in ((0, 0, 1, 1), (120, 0, -1, 1), (0, 120, 1, -1), (120, 120, -1, -1)):
-        d.add(corner(x, y, r, sx, sy).fill(DIM, 0.72))
+        d.add(corner(x, y, r, sx, sy).fill(SHEET, 0.78))
     d.add(box(4, 4, 116, 116, r - 4).line(BUTTER.base, 7))
     d.add(box(9, 9, 111, 111, r - 9).line(WHITE, 3, 0.9))
 

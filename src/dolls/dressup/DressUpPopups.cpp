@@ -253,7 +253,11 @@ void DressUpScreen::BuildTutorialHint(DollSkinController& skin) {
     engine::RectTransform* layer = UiBuild::Fill("TutorialLayer", screen);
     engine::RectTransform* hintRt = UiBuild::Fill("TutorialMakeup", layer->gameObject());
     auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
-    engine::RectTransform* border = UiBuild::Rect("border", holder, {150.0f, 90.0f}, {0.0f, 90.0f});
+    // The mark rings the lips: the lipstick's paint card, where they are.
+    engine::GameObject* lips = holder->Find("scratchCardContainer/0");
+    engine::RectTransform* border =
+        lips ? UiBuild::Fill("border", lips)
+             : UiBuild::Rect("border", holder, {150.0f, 90.0f}, {0.0f, 90.0f});
     engine::RectTransform* hand = UiBuild::Rect("hand", hintRt->gameObject(), {150.0f, 170.0f}, {});
     hint->border = engine::Ref<engine::Image>(UiBuild::Picture(border, DressUpArt::HINT_BORDER));
     hint->hand = engine::Ref<engine::Image>(UiBuild::Picture(hand, DressUpArt::HINT_HAND));

@@ -1,17 +1,27 @@
 #include "dolls/tutorial/TutorialBlur.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/ui/UiBuild.h"
 #include "runtime/GameObject.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/UiScreen.h"
 
 namespace {
 
 // Far enough past the hole to cover the screen from any hole position.
 constexpr float REACH = 2.0f * 1920.0f + 300.0f;
-constexpr engine::Color DARK{0.16f, 0.08f, 0.14f, TutorialBlur::DARK_ALPHA};
+constexpr engine::Color DARK{0.10f, 0.05f, 0.09f, TutorialBlur::DARK_ALPHA};
+
+// A canvas point on the nearest whole screen pixel, so the sheets around the
+// hole meet edge to edge with no doubled row between them.
+engine::Vec2 Snap(engine::Vec2 canvasPoint) {
+    const engine::UiScreen& screen = engine::UiScreen::Get();
+    engine::Vec2 px = screen.CanvasToScreen(canvasPoint);
+    return screen.ScreenToCanvas({std::round(px.x), std::round(px.y)});
+}
 
 void Piece(engine::GameObject* parent, const char* name, engine::Vec2 anchorMin,
            engine::Vec2 anchorMax, engine::Vec2 offsetMin, engine::Vec2 offsetMax) {
@@ -126,6 +136,8 @@ void TutorialBlur::Follow() {
     }
     hole->gameObject()->SetActive(true);
     x0 -= HOLE_PADDING, y0 -= HOLE_PADDING, x1 += HOLE_PADDING, y1 += HOLE_PADDING;
+    const engine::Vec2 topLeft = Snap({x0, y0}), bottomRight = Snap({x1, y1});
+    x0 = topLeft.x, y0 = topLeft.y, x1 = bottomRight.x, y1 = bottomRight.y;
     hole_ = {x0, y0, x1 - x0, y1 - y0};
     auto* parent = hole->parentRectTransform();
     if (!parent) return;

@@ -20,7 +20,7 @@ class TutorialBlur : public engine::Component {
 public:
     // Room left around the target inside the hole.
     static constexpr float HOLE_PADDING = 18.0f;
-    static constexpr float DARK_ALPHA = 0.72f;
+    static constexpr float DARK_ALPHA = 0.78f;
     static constexpr const char* FRAME_SPRITE = "UI/Tutorial/spot_frame";
 
     engine::Ref<engine::GameObject> background;

@@ -16,7 +16,8 @@ const std::string TABS = "DressUpScreen/TabBar/decoreBarButtons/";
 const std::string SWITCH = "MatchLayer/buttonSwitch";
 const std::string SUBMIT = "MatchLayer/buttonSubmit";
 const std::string TOOL = "DressUpScreen/makeupToolHolder";
-const std::string LIPS = "DressUpScreen/dollHolder/border";
+// The lipstick's paint card: where the lips take the colour.
+const std::string LIPS = "DressUpScreen/dollHolder/scratchCardContainer/0";
 
 std::string Tab(int slot) {
     return TABS + std::to_string(slot);
@@ -36,6 +37,13 @@ TutorialHolderPrefab::Step Point(std::string text, std::vector<std::string> path
     step.text = std::move(text);
     step.targetPaths = std::move(paths);
     step.tab = tab;
+    return step;
+}
+
+// The paint panel: the screen's own makeup hint does the pointing.
+TutorialHolderPrefab::Step Paint(std::string text, std::vector<std::string> paths, int tab) {
+    TutorialHolderPrefab::Step step = Point(std::move(text), std::move(paths), tab);
+    step.showHand = false;
     return step;
 }
 
@@ -66,7 +74,7 @@ const std::vector<TutorialHolderPrefab::Step>& TutorialHolderPrefab::Steps() {
         Pick("Give her a new hairstyle", 2),
         Point("Tap the lipstick tab", {Tab(7)}),
         Pick("Pick a lipstick colour", 7),
-        Point("Drag the lipstick onto her lips", {TOOL, LIPS}, 7),
+        Paint("Drag the lipstick onto her lips", {TOOL, LIPS}, 7),
         Point("Beautiful! Tap SUBMIT to show your look", {SUBMIT}),
     };
     return steps;

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "core/UserData.h"
-#include "core/ui/UiBuild.h"
 #include "core/ui/kit/SortingLayers.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/DressUpScreen.h"
@@ -57,10 +56,11 @@ TutorialManager* TutorialManager::Begin(DollSkinController& screen) {
 
     engine::GameObject* canvas = screen.gameObject()->parent();
     if (!canvas) canvas = screen.gameObject();
-    engine::RectTransform* layer = UiBuild::Fill("TutorialManager", canvas);
-    // Over the whole scene (match controls included), under the popups.
+    // A canvas of its own, drawn over the whole scene whichever way the
+    // screen's canvas renders (the match controls and the gift included)
+    // and under the popups.
+    engine::RectTransform* layer = engine::RectTransform::Create("TutorialManager");
     auto* own = layer->gameObject()->AddComponent<engine::Canvas>();
-    own->overrideSorting = true;
     own->sortingOrder = SortingLayers::TUTORIAL;
     auto* manager = layer->gameObject()->AddComponent<TutorialManager>();
     manager->currentTutorial = counter;
@@ -70,6 +70,9 @@ TutorialManager* TutorialManager::Begin(DollSkinController& screen) {
         engine::Resources::Instantiate(TutorialHolder::PREFAB_PATH, layer->gameObject());
     if (TutorialHolder* set = holder ? holder->GetComponent<TutorialHolder>() : nullptr) {
         manager->tutorialHolder = engine::Ref<TutorialHolder>(set);
+        // The panels' targets are the screen's, not the layer's.
+        for (auto& panel : set->listTutorials)
+            if (panel) panel->searchRoot = engine::Ref<engine::GameObject>(canvas);
         set->HideAll();
     } else {
         engine::Debug::LogWarning("Tutorial: no panels at " +
@@ -84,7 +87,7 @@ void TutorialManager::Open() {
     if (currentTutorial >= MAKEUP_START && screen) {
         // The makeup panels need the makeup set: the switch button's own
         // action, which must not count as a step of its own here.
-        engine::GameObject* canvas = gameObject()->parent();
+        engine::GameObject* canvas = screen->gameObject()->parent();
         engine::GameObject* button = canvas ? canvas->FindInChildren("buttonSwitch") : nullptr;
         auto* sw = button ? button->GetComponent<engine::Button>() : nullptr;
         opening_ = true;

@@ -12,12 +12,11 @@
 #include "tween/Tweens.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
+#include "ui/UiScreen.h"
 #include "ui/UiTween.h"
 
 namespace {
 
-constexpr float CANVAS_W = 1080.0f;
-constexpr float CANVAS_H = 1920.0f;
 constexpr float HAND_SIZE = 170.0f;
 constexpr float ARROW_SIZE = 110.0f;
 constexpr float GAP = 12.0f;
@@ -104,7 +103,8 @@ void TutorialPanel::Aim() {
     }
     if (TalksOnly()) {
         if (!spot->IsShowing() || spot->HoleRect().w > 0) spot->ShowFull();
-        Place({CANVAS_W / 2, CANVAS_H / 2, 0.0f, 0.0f});
+        const engine::Vec2 canvas = engine::UiScreen::Get().canvasSize();
+        Place({canvas.x / 2, canvas.y / 2, 0.0f, 0.0f});
         return;
     }
     std::vector<engine::RectTransform*> targets = FindTargets();
@@ -116,13 +116,15 @@ void TutorialPanel::Aim() {
 }
 
 void TutorialPanel::Place(const engine::CanvasRect& hole) {
+    const engine::Vec2 canvas = engine::UiScreen::Get().canvasSize();
+    const float width = canvas.x, height = canvas.y;
     auto& root = engine::RectTransform::Of(*gameObject());
     root.SyncChain();
     const bool talks = TalksOnly();
     const bool none = (!talks && hole.w <= 0) ||
                       (onlyAtCounter >= 0 && UserData::currentTutorial() != onlyAtCounter);
     // Nothing to point at (not there yet, or gone): no hand, no words.
-    if (hand) hand->gameObject()->SetActive(!talks && !none);
+    if (hand) hand->gameObject()->SetActive(showHand && !talks && !none);
     if (arrow) arrow->gameObject()->SetActive(!talks && !none);
     if (bubble) bubble->gameObject()->SetActive(!none);
     if (none) return;
@@ -130,7 +132,7 @@ void TutorialPanel::Place(const engine::CanvasRect& hole) {
     const float cx = hole.x + hole.w / 2, cy = hole.y + hole.h / 2;
     // A target in the lower half is pointed at from above, else from below;
     // the bubble sits beyond the hand, clear of the target.
-    const bool fromAbove = cy > CANVAS_H * 0.5f;
+    const bool fromAbove = cy > height * 0.5f;
     if (hand && !talks) {
         float tipY = fromAbove ? hole.y + GAP : hole.y + hole.h - GAP;
         hand->SetAnchoredPosition(local(cx, tipY));
@@ -138,20 +140,20 @@ void TutorialPanel::Place(const engine::CanvasRect& hole) {
     }
     if (arrow && !talks) {
         // From the side with more room, pointing across at the target.
-        const bool fromLeft = cx > CANVAS_W * 0.5f;
+        const bool fromLeft = cx > width * 0.5f;
         float ax =
             fromLeft ? hole.x - GAP - ARROW_SIZE / 2 : hole.x + hole.w + GAP + ARROW_SIZE / 2;
-        ax = std::clamp(ax, ARROW_SIZE / 2, CANVAS_W - ARROW_SIZE / 2);
+        ax = std::clamp(ax, ARROW_SIZE / 2, width - ARROW_SIZE / 2);
         arrow->SetAnchoredPosition(local(ax, cy));
         arrow->transform().SetLocalEulerAngles({0.0f, 0.0f, fromLeft ? 90.0f : -90.0f});
     }
     if (bubble) {
         engine::Vec2 size = bubble->sizeDelta();
-        float bx = std::clamp(cx, size.x / 2 + 20, CANVAS_W - size.x / 2 - 20);
+        float bx = std::clamp(cx, size.x / 2 + 20, width - size.x / 2 - 20);
         float by = talks       ? cy
                    : fromAbove ? hole.y - HAND_SIZE - HAND_BOB - size.y / 2
                                : hole.y + hole.h + HAND_SIZE + HAND_BOB + size.y / 2;
-        by = std::clamp(by, size.y / 2 + 20, CANVAS_H - size.y / 2 - 20);
+        by = std::clamp(by, size.y / 2 + 20, height - size.y / 2 - 20);
         bubble->SetAnchoredPosition(local(bx, by));
     }
 }

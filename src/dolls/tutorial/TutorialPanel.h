@@ -40,6 +40,8 @@ public:
     engine::Ref<engine::GameObject> searchRoot;
     // Shown only while the profile's tutorial counter has this value (-1: always).
     int onlyAtCounter = -1;
+    // False where the screen shows its own hand (the makeup hint).
+    bool showHand = true;
 
     engine::Ref<TutorialBlur> blur;
     engine::Ref<engine::RectTransform> hand, handPicture, arrow, bubble;

@@ -20,6 +20,7 @@ TutorialPanel* TutorialPanelBuilder::Add(engine::GameObject* parent, const std::
     panel->targetPaths = step.targetPaths;
     panel->targetGridItem = step.gridItem;
     panel->tab = step.tab;
+    panel->showHand = step.showHand;
     panel->text = step.text;
     panel->blur = engine::Ref<TutorialBlur>(blur);
 

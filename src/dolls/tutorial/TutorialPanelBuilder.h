@@ -23,6 +23,7 @@ public:
         std::vector<std::string> targetPaths;
         bool gridItem = false;
         int tab = -1;
+        bool showHand = true;
         std::string nextLabel;  // the panel's own button, when it has one
         // What the button does; by default the first match's next panel.
         std::function<void(TutorialPanel&)> onNext;
