@@ -6,6 +6,8 @@ are the kit's own.
 Each function registered with @sprite draws one file; generate.py writes
 them under content/UI/Tutorial.
 """
+import math
+
 from palette import W, WHITE, CREAM, LAVENDER, ROSE, BUTTER
 from svg import sprite, box, circle, path, polygon, num, star_points
 
@@ -42,24 +44,42 @@ def bubble(d):
     d.add(polygon(star_points(206, 34, 14, 5, 4, -90)).fill(BUTTER.base))
 
 
-@sprite("Tutorial/tip_dialog", 560, 300, "a step tip: speech bubble with a tail pointing down at the "
-        "button it is about (tail tip at (280, 296))")
-def tip_dialog(d):
+def tip_bubble(d, tail_x):
     x0, y0, x1, y1, r = M, M, 560 - M, 236, 46
     body = ("M %s %s H %s A %s %s 0 0 1 %s %s V %s A %s %s 0 0 1 %s %s H %s L %s %s L %s %s "
             "H %s A %s %s 0 0 1 %s %s V %s A %s %s 0 0 1 %s %s Z") % tuple(num(v) for v in (
                 x0 + r, y0, x1 - r, r, r, x1, y0 + r, y1 - r, r, r, x1 - r, y1,
-                316, 280, 296, 244, y1,
+                tail_x + 30, tail_x, 296, tail_x - 30, y1,
                 x0 + r, r, r, x0, y1 - r, y0 + r, r, r, x0 + r, y0))
     d.add(path(body).draw(WHITE))
     d.add(box(x0 + 22, y1 - 20, x1 - 22, y1 - 8, 6).fill(ROSE.light))
     d.add(box(x0 + 24, y0 + 14, x0 + 120, y0 + 26, 6).fill(LAVENDER.light))
 
 
-@sprite("Tutorial/tip_glow", 300, 300, "the glow behind a step tip's button (TutorialBG)")
+@sprite("Tutorial/tip_dialog", 560, 300, "a step tip: speech bubble with a tail pointing down at the "
+        "button it is about (tail tip at (280, 296))")
+def tip_dialog(d):
+    tip_bubble(d, 280)
+
+
+@sprite("Tutorial/tip_dialog_left", 560, 300, "a step tip for a button at the left edge "
+        "(tail tip at (72, 296))")
+def tip_dialog_left(d):
+    tip_bubble(d, 72)
+
+
+@sprite("Tutorial/tip_dialog_right", 560, 300, "a step tip for a button at the right edge "
+        "(tail tip at (488, 296))")
+def tip_dialog_right(d):
+    tip_bubble(d, 488)
+
+
+@sprite("Tutorial/tip_glow", 300, 300, "the glow ringing a step tip's button (TutorialBG); its "
+        "middle is left clear so the button shows through")
 def tip_glow(d):
-    for rad, alpha in ((146, 0.18), (128, 0.24), (108, 0.32), (90, 0.4)):
-        d.add(circle(150, 150, rad).fill(BUTTER.light, alpha))
+    for rad, width, alpha in ((138, 16, 0.25), (118, 12, 0.45), (100, 8, 0.8)):
+        d.add(circle(150, 150, rad).line(BUTTER.base, width, alpha))
     for i in range(8):
-        a = i * 45
-        d.add(polygon(star_points(150, 150, 146, 60, 8, a - 90)).fill(WHITE, 0.05))
+        a = math.radians(i * 45 - 90)
+        x0, y0 = 150 + 104 * math.cos(a), 150 + 104 * math.sin(a)
+        d.add(polygon(star_points(x0, y0, 12, 4, 4, -90)).fill(WHITE, 0.9))

@@ -67,7 +67,9 @@ void TutorialCommand::Register(engine::Driver& driver) {
                 std::string_view name = go.name();
                 if (name == "TutorialHome") home = true;
                 if (name.starts_with("TipDialog")) {
-                    auto& rt = engine::RectTransform::Of(go);
+                    // The bubble, where it has one; else the tip's own point.
+                    engine::GameObject* bubble = go.Find("dialog");
+                    auto& rt = engine::RectTransform::Of(bubble ? *bubble : go);
                     rt.SyncChain();
                     tips.push_back({{"name", go.name()},
                                     {"path", go.Path()},

@@ -16,6 +16,11 @@
 namespace {
 
 constexpr const char* DIALOG_SPRITE = "UI/Tutorial/tip_dialog";
+constexpr const char* DIALOG_LEFT_SPRITE = "UI/Tutorial/tip_dialog_left";
+constexpr const char* DIALOG_RIGHT_SPRITE = "UI/Tutorial/tip_dialog_right";
+constexpr float DIALOG_W = 560.0f;
+// The tails' tips across the bubble (the art's own points).
+constexpr float TAIL_LEFT = 72.0f, TAIL_RIGHT = 488.0f;
 constexpr const char* GLOW_SPRITE = "UI/Tutorial/tip_glow";
 // The bubble's tail ends this far above the point it is placed on (the
 // middle of its button), so the button stays in sight.
@@ -42,18 +47,34 @@ engine::GameObject* TipDialogPrefab::Build(engine::GameObject* parent, int step)
     bubble->SetPivot({0.5f, 4.0f / 300.0f});
     // A tip never stands in the way: only its own button takes taps.
     UiBuild::Picture(bubble, DIALOG_SPRITE)->raycastTarget = false;
-    UiLabel::Add(bubble, "textTip", TipText(step), UiPlace::Fill().Inset(40, 150, 40, 28),
-                 {.fontSize = 40, .bold = true});
+    UiLabel::Add(bubble, "textTip", TipText(step), UiPlace::Fill().Inset(36, 168, 36, 22),
+                 {.fontSize = 36, .bold = true});
     engine::Ref<engine::GameObject> self(root->gameObject());
     UiButton::Add(bubble, "buttonGotIt", "Got it",
-                  UiPlace::At({0.0f, 122.0f}, {260.0f, 96.0f}).Anchor({0.5f, 0.0f}),
-                  {.sprite = "UI/button_go", .fontSize = 40}, [self, step] {
+                  UiPlace::At({0.0f, 116.0f}, {240.0f, 80.0f}).Anchor({0.5f, 0.0f}),
+                  {.sprite = "UI/button_go", .fontSize = 36}, [self, step] {
                       engine::GameObject* go = self.get();
                       auto* controller =
                           go ? go->GetComponentInParent<TutorialController>() : nullptr;
                       if (controller) controller->NextStep(step);
                   });
     return root->gameObject();
+}
+
+void TipDialogPrefab::Aim(engine::GameObject* tip, float canvasX, float width) {
+    engine::GameObject* dialog = tip ? tip->Find("dialog") : nullptr;
+    if (!dialog) return;
+    auto& rt = engine::RectTransform::Of(*dialog);
+    auto* image = dialog->GetComponent<engine::Image>();
+    float tail = DIALOG_W / 2;
+    const char* sprite = DIALOG_SPRITE;
+    if (canvasX - DIALOG_W / 2 < 0.0f) {
+        tail = TAIL_LEFT, sprite = DIALOG_LEFT_SPRITE;
+    } else if (canvasX + DIALOG_W / 2 > width) {
+        tail = TAIL_RIGHT, sprite = DIALOG_RIGHT_SPRITE;
+    }
+    rt.SetPivot({tail / DIALOG_W, rt.pivot().y});
+    if (image) image->sprite = sprite;
 }
 
 engine::GameObject* TipDialogPrefab::BuildBackground(engine::GameObject* parent) {

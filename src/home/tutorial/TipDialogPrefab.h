@@ -16,4 +16,7 @@ public:
     static std::string TipText(int step);
     static engine::GameObject* Build(engine::GameObject* parent, int step);
     static engine::GameObject* BuildBackground(engine::GameObject* parent);
+    // Turns a placed tip so its bubble stays on a canvas `width` wide: a
+    // button near an edge gets the bubble whose tail sits over that edge.
+    static void Aim(engine::GameObject* tip, float canvasX, float width);
 };

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "core/UserData.h"
+#include "home/tutorial/TipDialogPrefab.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "ui/RectTransform.h"
+#include "ui/UiScreen.h"
 
 void TutorialController::Start() {
     tutorialStep = UserData::tutorialStep();
@@ -67,8 +69,10 @@ void TutorialController::Spawn(int step) {
         }
     }
     if (engine::GameObject* tip =
-            engine::Resources::Instantiate(TIP_PATH + std::to_string(step), holder))
+            engine::Resources::Instantiate(TIP_PATH + std::to_string(step), holder)) {
         Place(tip, at);
+        TipDialogPrefab::Aim(tip, at.x, engine::UiScreen::Get().canvasSize().x);
+    }
 }
 
 void TutorialController::Place(engine::GameObject* go, engine::Vec2 canvasPoint) {
