@@ -36,10 +36,9 @@ inline std::vector<int> WalkTutorial(GameProcess& game, bool stopAtSubmit) {
         const std::string target = p["target"];
         if (target.ends_with("/buttonSubmit") && stopAtSubmit) break;
         if (target.ends_with("/makeupToolHolder")) {
-            nlohmann::json card = game.Send(
-                {{"cmd", "get"},
-                 {"path", "CharacterScene/DressUpScreen/dollHolder/scratchCardContainer/0"}});
-            nlohmann::json r = card["object"]["rect"];
+            // The panel's second target: the lips' paint card.
+            if (p["targets"].size() < 2) break;
+            nlohmann::json r = p["targets"][1]["rect"];
             const double x = r["x"], y = r["y"], w = r["w"], h = r["h"];
             for (int row = 0; row < 5; ++row) {
                 for (int col = 0; col < 5; ++col) {

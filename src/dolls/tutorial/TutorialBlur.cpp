@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -30,26 +31,26 @@ void Piece(engine::GameObject* parent, const char* name, engine::Vec2 anchorMin,
     rt->SetOffsetMin(offsetMin);
     rt->SetOffsetMax(offsetMax);
     // A solid, tap-catching sheet: a tap that misses the hole goes nowhere.
-    UiBuild::Picture(rt, {}, DARK)->raycastTarget = true;
+    UiImage::Tinted(rt, {}, DARK)->raycastTarget = true;
 }
 
 }  // namespace
 
 TutorialBlur* TutorialBlur::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = UiBuild::Fill("TutorialBlur", parent);
+    engine::RectTransform* root = UiRect::Create("TutorialBlur", parent, UiPlace::Fill());
     auto* blur = root->gameObject()->AddComponent<TutorialBlur>();
     engine::RectTransform* hole = engine::RectTransform::Create("center", root->gameObject());
     blur->center = engine::Ref<engine::RectTransform>(hole);
     // The dark layer: four sheets around the hole, then the rounded frame
     // that softens the hole's corners; all drawn behind nothing but the hole.
-    engine::RectTransform* bg = UiBuild::Fill("background", hole->gameObject());
+    engine::RectTransform* bg = UiRect::Create("background", hole->gameObject(), UiPlace::Fill());
     engine::GameObject* go = bg->gameObject();
     Piece(go, "top", {0, 1}, {1, 1}, {-REACH, 0}, {REACH, REACH});
     Piece(go, "bottom", {0, 0}, {1, 0}, {-REACH, -REACH}, {REACH, 0});
     Piece(go, "left", {0, 0}, {0, 1}, {-REACH, 0}, {0, 0});
     Piece(go, "right", {1, 0}, {1, 1}, {0, 0}, {REACH, 0});
-    engine::RectTransform* frame = UiBuild::Fill("frame", go);
-    engine::Image* ring = UiBuild::Picture(frame, FRAME_SPRITE);
+    engine::RectTransform* frame = UiRect::Create("frame", go, UiPlace::Fill());
+    engine::Image* ring = UiImage::Add(frame, FRAME_SPRITE);
     ring->type = engine::ImageType::Sliced;
     ring->border = {40.0f, 40.0f, 40.0f, 40.0f};
     ring->raycastTarget = false;

@@ -25,6 +25,12 @@ Json RectJson(const engine::CanvasRect& r) {
 Json PanelJson(TutorialPanel& panel) {
     Json out = {{"path", panel.gameObject()->Path()}, {"text", panel.text}};
     std::vector<engine::RectTransform*> targets = panel.FindTargets();
+    Json all = Json::array();
+    for (engine::RectTransform* t : targets) {
+        t->SyncChain();
+        all.push_back({{"path", t->gameObject()->Path()}, {"rect", RectJson(t->CanvasBounds())}});
+    }
+    out["targets"] = all;
     if (!targets.empty()) {
         engine::RectTransform* t = targets.front();
         t->SyncChain();

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "core/ui/UiBuild.h"
 #include "core/ui/kit/SortingLayers.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/tutorial/TutorialBlur.h"
 #include "dolls/tutorial/TutorialContainer.h"
 #include "dolls/tutorial/TutorialPanel.h"
@@ -16,7 +17,7 @@ namespace {
 
 engine::GameObject* Content(engine::GameObject* parent, const std::string& name,
                             TutorialPanelBuilder::Step step) {
-    engine::RectTransform* root = UiBuild::Fill(name, parent);
+    engine::RectTransform* root = UiRect::Create(name, parent, UiPlace::Fill());
     auto* canvas = root->gameObject()->AddComponent<engine::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortingOrder = SortingLayers::TUTORIAL;

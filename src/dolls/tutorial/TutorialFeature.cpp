@@ -2,7 +2,8 @@
 
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/tutorial/TutorialCommand.h"
 #include "dolls/tutorial/TutorialContentCheck.h"
 #include "dolls/tutorial/TutorialContentPrefab.h"
@@ -24,7 +25,7 @@ void TutorialFeature::Register(GameRegistry& registry) {
             if (scene.buildIndex() != GameScenes::MODEL_SCENE) return;
             engine::GameObject* canvas = scene.FindRoot("ModelScene");
             if (!canvas) return;
-            engine::RectTransform* rt = UiBuild::Fill("TutorialLoader", canvas);
+            engine::RectTransform* rt = UiRect::Create("TutorialLoader", canvas, UiPlace::Fill());
             rt->gameObject()->AddComponent<TutorialLoader>()->isPaintTutorial = true;
         });
     });

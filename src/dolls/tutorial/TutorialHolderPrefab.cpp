@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/tutorial/TutorialBlur.h"
 #include "dolls/tutorial/TutorialHolder.h"
 #include "dolls/tutorial/TutorialPanel.h"
@@ -17,7 +18,7 @@ const std::string SWITCH = "MatchLayer/buttonSwitch";
 const std::string SUBMIT = "MatchLayer/buttonSubmit";
 const std::string TOOL = "DressUpScreen/makeupToolHolder";
 // The lipstick's paint card: where the lips take the colour.
-const std::string LIPS = "DressUpScreen/dollHolder/scratchCardContainer/0";
+const std::string LIPS = "*/scratchCardContainer/0";
 
 std::string Tab(int slot) {
     return TABS + std::to_string(slot);
@@ -81,7 +82,7 @@ const std::vector<TutorialHolderPrefab::Step>& TutorialHolderPrefab::Steps() {
 }
 
 engine::GameObject* TutorialHolderPrefab::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = UiBuild::Fill("TutorialHolder", parent);
+    engine::RectTransform* root = UiRect::Create("TutorialHolder", parent, UiPlace::Fill());
     auto* holder = root->gameObject()->AddComponent<TutorialHolder>();
     // The spotlight first: every panel draws over it.
     holder->blur = engine::Ref<TutorialBlur>(TutorialBlur::Build(root->gameObject()));

@@ -76,9 +76,16 @@ std::vector<engine::RectTransform*> TutorialPanel::FindTargets() const {
     engine::GameObject* root = searchRoot ? searchRoot.get() : CanvasRoot(gameObject());
     for (const std::string& path : targetPaths) {
         engine::GameObject* go = nullptr;
-        if (root)
+        if (root && path.starts_with("*/")) {
+            // "*/a/b": b under the first a found anywhere (a part a screen may move).
+            std::string rest = path.substr(2);
+            std::size_t slash = rest.find('/');
+            engine::GameObject* first = root->FindInChildren(rest.substr(0, slash));
+            go = first && slash != std::string::npos ? first->Find(rest.substr(slash + 1)) : first;
+        } else if (root) {
             go =
                 path.find('/') == std::string::npos ? root->FindInChildren(path) : root->Find(path);
+        }
         if (go && go->activeInHierarchy()) found.push_back(&engine::RectTransform::Of(*go));
     }
     if (targetGridItem) {

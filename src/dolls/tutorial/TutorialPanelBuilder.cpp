@@ -1,7 +1,7 @@
 #include "dolls/tutorial/TutorialPanelBuilder.h"
 
-#include "core/ui/UiBuild.h"
 #include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
 #include "dolls/tutorial/TutorialBlur.h"
@@ -15,7 +15,7 @@
 
 TutorialPanel* TutorialPanelBuilder::Add(engine::GameObject* parent, const std::string& name,
                                          const Step& step, TutorialBlur* blur) {
-    engine::RectTransform* root = UiBuild::Fill(name, parent);
+    engine::RectTransform* root = UiRect::Create(name, parent, UiPlace::Fill());
     auto* panel = root->gameObject()->AddComponent<TutorialPanel>();
     panel->targetPaths = step.targetPaths;
     panel->targetGridItem = step.gridItem;
@@ -24,25 +24,27 @@ TutorialPanel* TutorialPanelBuilder::Add(engine::GameObject* parent, const std::
     panel->text = step.text;
     panel->blur = engine::Ref<TutorialBlur>(blur);
 
-    engine::RectTransform* arrow = UiBuild::Rect("arrow", root->gameObject(), {110.0f, 110.0f}, {});
-    UiBuild::Picture(arrow, TutorialPanel::ARROW_SPRITE)->raycastTarget = false;
+    engine::RectTransform* arrow =
+        UiRect::Create("arrow", root->gameObject(), UiPlace::At({}, {110.0f, 110.0f}));
+    UiImage::Add(arrow, TutorialPanel::ARROW_SPRITE)->raycastTarget = false;
     panel->arrow = engine::Ref<engine::RectTransform>(arrow);
 
     // The hand's rect sits on the finger tip; the picture hangs from it.
-    engine::RectTransform* hand = UiBuild::Rect("hand", root->gameObject(), {10.0f, 10.0f}, {});
+    engine::RectTransform* hand =
+        UiRect::Create("hand", root->gameObject(), UiPlace::At({}, {10.0f, 10.0f}));
     engine::RectTransform* picture =
-        UiBuild::Rect("picture", hand->gameObject(), {170.0f, 170.0f}, {});
+        UiRect::Create("picture", hand->gameObject(), UiPlace::At({}, {170.0f, 170.0f}));
     // The finger tip of the kit's hand: (78, 10) of 180 x 180.
     picture->SetPivot({78.0f / 180.0f, 1.0f - 10.0f / 180.0f});
-    UiBuild::Picture(picture, TutorialPanel::HAND_SPRITE)->raycastTarget = false;
+    UiImage::Add(picture, TutorialPanel::HAND_SPRITE)->raycastTarget = false;
     panel->hand = engine::Ref<engine::RectTransform>(hand);
     panel->handPicture = engine::Ref<engine::RectTransform>(picture);
 
     const bool talks = !step.nextLabel.empty();
-    engine::RectTransform* bubble =
-        UiBuild::Rect("bubble", root->gameObject(),
-                      talks ? engine::Vec2{860.0f, 560.0f} : engine::Vec2{760.0f, 200.0f}, {});
-    engine::Image* frame = UiBuild::Picture(bubble, TutorialPanel::BUBBLE_SPRITE);
+    engine::RectTransform* bubble = UiRect::Create(
+        "bubble", root->gameObject(),
+        UiPlace::At({}, talks ? engine::Vec2{860.0f, 560.0f} : engine::Vec2{760.0f, 200.0f}));
+    engine::Image* frame = UiImage::Add(bubble, TutorialPanel::BUBBLE_SPRITE);
     frame->type = engine::ImageType::Sliced;
     frame->border = {60.0f, 60.0f, 60.0f, 60.0f};
     frame->raycastTarget = talks;

@@ -19,7 +19,8 @@ class TutorialPanelBuilder {
 public:
     struct Step {
         std::string text;
-        // From the scene's canvas; a bare name is looked for anywhere in it.
+        // From the scene's canvas; a bare name is looked for anywhere in it,
+        // and "*/a/b" is b under the first a anywhere.
         std::vector<std::string> targetPaths;
         bool gridItem = false;
         int tab = -1;

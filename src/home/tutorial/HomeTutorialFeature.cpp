@@ -4,7 +4,8 @@
 
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "home/tutorial/TipDialogPrefab.h"
 #include "home/tutorial/TutorialController.h"
 #include "home/tutorial/TutorialHomePrefab.h"
@@ -42,7 +43,7 @@ void HomeTutorialFeature::AddStepTutorial(engine::Scene& scene) {
     engine::GameObject* canvas = scene.FindRoot("HomeScene");
     engine::GameObject* screen = canvas ? canvas->Find("HomeScreen") : nullptr;
     if (!screen || screen->GetComponent<TutorialController>()) return;
-    engine::RectTransform* holder = UiBuild::Fill("TutorialTips", screen);
+    engine::RectTransform* holder = UiRect::Create("TutorialTips", screen, UiPlace::Fill());
     // Over the home screen's buttons, under its popups.
     if (engine::GameObject* popups = screen->Find("HomePopups"))
         holder->gameObject()->SetSiblingIndex(popups->GetSiblingIndex());

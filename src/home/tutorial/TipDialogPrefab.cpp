@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/ui/UiBuild.h"
 #include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
 #include "home/tutorial/TutorialController.h"
@@ -41,12 +41,12 @@ std::string TipDialogPrefab::TipText(int step) {
 engine::GameObject* TipDialogPrefab::Build(engine::GameObject* parent, int step) {
     // The root is the point on the button; the bubble stands above it.
     engine::RectTransform* root =
-        UiBuild::Rect("TipDialog" + std::to_string(step), parent, {10.0f, 10.0f}, {});
-    engine::RectTransform* bubble =
-        UiBuild::Rect("dialog", root->gameObject(), {560.0f, 300.0f}, {0.0f, ABOVE_TARGET});
+        UiRect::Create("TipDialog" + std::to_string(step), parent, UiPlace::At({}, {10.0f, 10.0f}));
+    engine::RectTransform* bubble = UiRect::Create(
+        "dialog", root->gameObject(), UiPlace::At({0.0f, ABOVE_TARGET}, {560.0f, 300.0f}));
     bubble->SetPivot({0.5f, 4.0f / 300.0f});
     // A tip never stands in the way: only its own button takes taps.
-    UiBuild::Picture(bubble, DIALOG_SPRITE)->raycastTarget = false;
+    UiImage::Add(bubble, DIALOG_SPRITE)->raycastTarget = false;
     UiLabel::Add(bubble, "textTip", TipText(step), UiPlace::Fill().Inset(36, 168, 36, 22),
                  {.fontSize = 36, .bold = true});
     engine::Ref<engine::GameObject> self(root->gameObject());
@@ -78,8 +78,9 @@ void TipDialogPrefab::Aim(engine::GameObject* tip, float canvasX, float width) {
 }
 
 engine::GameObject* TipDialogPrefab::BuildBackground(engine::GameObject* parent) {
-    engine::RectTransform* root = UiBuild::Rect("TutorialBG", parent, {320.0f, 320.0f}, {});
-    UiBuild::Picture(root, GLOW_SPRITE)->raycastTarget = false;
+    engine::RectTransform* root =
+        UiRect::Create("TutorialBG", parent, UiPlace::At({}, {320.0f, 320.0f}));
+    UiImage::Add(root, GLOW_SPRITE)->raycastTarget = false;
     root->gameObject()->SetActive(false);
     return root->gameObject();
 }

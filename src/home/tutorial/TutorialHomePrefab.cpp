@@ -1,6 +1,7 @@
 #include "home/tutorial/TutorialHomePrefab.h"
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/tutorial/TutorialBlur.h"
 #include "dolls/tutorial/TutorialPanel.h"
 #include "dolls/tutorial/TutorialPanelBuilder.h"
@@ -8,7 +9,7 @@
 #include "ui/RectTransform.h"
 
 engine::GameObject* TutorialHomePrefab::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = UiBuild::Fill("TutorialHome", parent);
+    engine::RectTransform* root = UiRect::Create("TutorialHome", parent, UiPlace::Fill());
     TutorialBlur* blur = TutorialBlur::Build(root->gameObject());
     TutorialPanelBuilder::Step step;
     step.text = "Welcome! Tap PLAY for your first fashion match";

@@ -16,7 +16,8 @@ void FindClearingCamera(GameObject& go, const Camera*& best) {
     if (!go.activeSelf()) return;
     for (int i = 0; i < go.componentCount(); ++i) {
         auto* cam = dynamic_cast<Camera*>(go.GetComponentAt(i));
-        if (cam && cam->enabled() && !cam->IsDestroying() && (!best || cam->depth < best->depth))
+        if (cam && cam->enabled() && !cam->IsDestroying() && !cam->rendersToTarget &&
+            (!best || cam->depth < best->depth))
             best = cam;
     }
     for (int i = 0; i < go.childCount(); ++i) {
