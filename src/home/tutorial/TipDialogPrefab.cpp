@@ -30,9 +30,9 @@ constexpr float ABOVE_TARGET = 80.0f;
 
 std::string TipDialogPrefab::TipText(int step) {
     static const std::array<const char*, 6> tips = {
-        "Dress up any doll you like here",       "Your saved photos live in the gallery",
-        "Make a photo with your dolls in Decor", "Pick a new doll model here",
-        "Spin the wheel for a prize every day",  "Claim a gift here every day",
+        "Dress up any doll you like here",      "Your saved photos live in the gallery",
+        "Decorate a room of your own here",     "Pick a new doll model here",
+        "Spin the wheel for a prize every day", "Claim a gift here every day",
     };
     if (step < 1 || step > static_cast<int>(tips.size())) return {};
     return tips[static_cast<std::size_t>(step - 1)];
