@@ -1,7 +1,8 @@
 // A new player's whole first play on the real binary, driven as a player
 // drives it: taps on the buttons that show, waits for what comes, the state
-// read from the screen and the profile. Consent and loading, the first match
-// to its win, the chest's coins and key, the trophy bar and its hint, a daily
+// read from the screen and the profile. Consent and loading, the home
+// tutorial's guide to Play, the first match through every tutorial panel to
+// its win, the chest's coins and key, the trophy bar and its hint, a daily
 // task claimed, the sign-in claimed, a free spin, a decor photo saved to the
 // pictures folder, a room part unlocked, the sound switched off, the back key
 // to the quit popup and quit; then a relaunch that finds all of it again.
@@ -19,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "TutorialWalk.h"
 
 namespace {
 
@@ -97,6 +99,18 @@ public:
         return v.is_string() ? v.get<std::string>() : "";
     }
     Json Match() { return Ok({{"cmd", "match"}}); }
+    Json Tutorial() { return Ok({{"cmd", "tutorial"}}); }
+    // The step tips showing, each closed by its "Got it"; how many there were.
+    int CloseTips() {
+        int closed = 0;
+        for (int guard = 0; guard < 10; ++guard) {
+            const std::string gotIt = FirstShown("buttonGotIt");
+            if (gotIt.empty()) break;
+            TapPath(gotIt);
+            ++closed;
+        }
+        return closed;
+    }
     // Steps half a second at a time until the match answer satisfies `done`;
     // `waited` is the game time that took.
     Json MatchUntil(const std::function<bool(const Json&)>& done, double* waited = nullptr,
@@ -194,22 +208,28 @@ void FirstPlayTest::FirstPlay(const std::vector<std::string>& args, bool offline
     p.Ok({{"cmd", "setpref"}, {"key", "keynameTaskDataCountplayMatch"}, {"int", 7}});
 
     {
-        SCOPED_TRACE("the first match");
+        SCOPED_TRACE("the home tutorial");
+        Json t = p.Tutorial();
+        EXPECT_EQ(t["counter"], 0);
+        EXPECT_TRUE(t["home"].get<bool>()) << "a new player is guided to Play";
+        Json spin = game.Send({{"cmd", "tap"}, {"name", "ButtonSpin"}});
+        EXPECT_NE(spin.value("error", std::string()).find("covered"), std::string::npos)
+            << "the guide leaves only Play to tap: " << spin.dump();
+    }
+
+    {
+        SCOPED_TRACE("the first match, through its tutorial");
         p.Tap("ButtonPlay");
         p.WaitFor("ButtonStart");
         p.Tap("ButtonStart");
         p.WaitFor("buttonSubmit");
-        p.Advance(1.0);
-        // Put one free item on, as the dress-up invites.
-        Json dressup = p.Ok({{"cmd", "dressup"}});
-        for (const Json& cell : dressup["cells"]) {
-            if (cell["item"].get<int>() > 0 && !cell["locked"].get<bool>() &&
-                !cell["worn"].get<bool>() && cell["onScreen"].get<bool>()) {
-                p.TapPath(cell["path"]);
-                break;
-            }
-        }
-        p.Tap("buttonSubmit");
+        EXPECT_FALSE(p.Tutorial()["home"].get<bool>()) << "the home guide is gone";
+        // Each panel in turn: its own button, or what it asks for done on
+        // its target (a tap, the lipstick painted on), Submit last.
+        const std::vector<int> panels = e2e::WalkTutorial(game, false);
+        std::vector<int> all(14);
+        for (int i = 0; i < 14; ++i) all[static_cast<std::size_t>(i)] = i;
+        EXPECT_EQ(panels, all) << "every panel, in order";
         double judging = 0;
         Json m = p.MatchUntil([](const Json& s) { return s.contains("chest"); }, &judging);
         // The countdown, the reveal and the result take about 25 s; an ad
@@ -226,12 +246,16 @@ void FirstPlayTest::FirstPlay(const std::vector<std::string>& args, bool offline
         EXPECT_EQ(p.Pref("keyCoin"), 110);
         EXPECT_EQ(p.Pref("keyCurrentKey"), 1);
         EXPECT_EQ(p.Pref("keynameCurrentTropyCount"), 17);
+        EXPECT_GT(p.Tutorial()["counter"].get<int>(), 14) << "the first-play tutorial is over";
         p.Tap("ButtonClose");
         p.WaitFor("homeButton");
         p.Advance(0.5);
         p.Tap("homeButton");
         p.WaitFor("ButtonPlay");
         p.Advance(2.0);
+        // Home again, the step tips point out what is new; each is read
+        // and closed.
+        EXPECT_GT(p.CloseTips(), 0);
     }
 
     {
@@ -370,6 +394,8 @@ void FirstPlayTest::Relaunch(const std::vector<std::string>& args, bool offline,
     EXPECT_EQ(p.Pref("keyDaySignIn"), 1);
     EXPECT_EQ(p.Pref("keySpinTicket"), 0) << "the same day: no new ticket";
     EXPECT_EQ(p.Pref("keySound"), 0);
+    EXPECT_GT(p.Tutorial()["counter"].get<int>(), 14);
+    EXPECT_FALSE(p.Tutorial()["home"].get<bool>()) << "no guide on the second launch";
     if (!offline) {
         EXPECT_EQ(p.Pref("admob_sandbox_consent_answer"), 1);
     }
