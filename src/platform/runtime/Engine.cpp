@@ -243,6 +243,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
         });
     }
     object->destroying_ = true;
+    GameObject::TreeChanged();
     pendingDestroys_.emplace_back(object);
 }
 
@@ -260,6 +261,7 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyImmediate(Object* object) {
     if (!object) return;
     object->destroying_ = true;
+    GameObject::TreeChanged();
     DestroyNow(object);
 }
 
@@ -274,6 +276,7 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponentNow(Component* component) {
     Ref<Component> ref(component);
     component->destroying_ = true;
+    GameObject::TreeChanged();
     component->DeactivateHooks();
     if (ref && component->awoken_) component->OnDestroy();
     if (!ref) return;
@@ -285,7 +288,11 @@ void Engine::DestroyComponentNow(Component* component) {
                            [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
         component->Release();
+        // Out of the list before it dies, so no lookup can find it.
+        std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        go->ForgetLookups();
+        GameObject::TreeChanged();
     }
 }
 
@@ -297,6 +304,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
         g.destroying_ = true;
         subtree.emplace_back(&g);
     });
+    GameObject::TreeChanged();
     std::vector<Ref<Component>> components;
     for (const auto& r : subtree) {
         if (GameObject* g = r.get()) {
