@@ -92,6 +92,7 @@ void Engine::StepFrames(int count) {
 
 void Engine::RegisterComponent(Component* component) {
     components_.emplace_back(component);
+    unstarted_.emplace_back(component);
 }
 
 template <class F>
@@ -105,12 +106,17 @@ void Engine::ForEachComponent(F&& f) {
 }
 
 void Engine::RunStarts() {
-    ForEachComponent([](Component& c) {
-        if (c.awoken_ && !c.started_ && c.isActiveAndEnabled()) {
-            c.started_ = true;
-            c.Start();
+    // Only the ones still waiting, in the order they came, snapshot by size
+    // as in ForEachComponent: most frames start nothing.
+    std::size_t n = unstarted_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i].get();
+        if (c && !c->IsDestroying() && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
         }
-    });
+    }
+    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
 }
 
 void Engine::RunUpdates(bool late) {

@@ -149,6 +149,7 @@ private:
     SceneManager scenes_;
 
     std::vector<Ref<Component>> components_;
+    std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Object>> pendingDestroys_;
     struct Hook {
         int id;
