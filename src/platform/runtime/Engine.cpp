@@ -107,16 +107,24 @@ void Engine::ForEachComponent(F&& f) {
 
 void Engine::RunStarts() {
     // Only the ones still waiting, in the order they came, snapshot by size
-    // as in ForEachComponent: most frames start nothing.
-    std::size_t n = unstarted_.size();
+    // as in ForEachComponent: most frames start nothing. The started and
+    // the gone leave the list in the same pass; a Start may add more at
+    // the end, which wait for the next frame.
+    const std::size_t n = unstarted_.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = unstarted_[i].get();
-        if (c && !c->IsDestroying() && c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+        if (!c || c->started_) continue;
+        if (!c->IsDestroying() && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
+            continue;
         }
+        if (kept != i) unstarted_[kept] = std::move(unstarted_[i]);
+        ++kept;
     }
-    std::erase_if(unstarted_, [](const Ref<Component>& r) { return !r || r->started_; });
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Engine::RunUpdates(bool late) {
