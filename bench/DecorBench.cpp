@@ -1,7 +1,8 @@
 // The decor view's costs: a headless frame with 50 placed objects, a frame
 // in which one of them is dragged, a capture of the screen at 1080 x 1920
 // written as PNG, and the memory left after 50 captures compared with after
-// the first (reported as the counter rss_growth_MB).
+// the first (reported as the counter rss_growth_MB), and the PNG writing of
+// such a capture alone (its file size as the counter file_KB).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "device/Device.h"
 #include "dolls/DollPrefab.h"
 #include "render/BackendFrameCapture.h"
+#include "render/PngFile.h"
 #include "render/SdlRenderBackend.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -147,5 +149,28 @@ void BM_CaptureToPng(benchmark::State& state) {
     state.counters["rss_growth_MB"] = ResidentMegabytes() - afterFirst;
 }
 BENCHMARK(BM_CaptureToPng)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The encoding part of a capture: one screen drawn once, written again and again.
+void BM_PngWrite(benchmark::State& state) {
+    DecorScene scene;
+    scene.InstallCapture();
+    engine::Device::State().screenWidth = 1080;
+    engine::Device::State().screenHeight = 1920;
+    std::shared_ptr<engine::PixelImage> picture = PhotoCapture::CameraCapture();
+    if (!picture) {
+        state.SkipWithError("nothing could draw the capture");
+        return;
+    }
+    std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                 ("ds-png-bench-" + std::to_string(::getpid()) + ".png");
+    std::string error;
+    for (auto _ : state) {
+        if (!engine::PngFile::Write(*picture, file, &error)) state.SkipWithError(error.c_str());
+    }
+    std::error_code ec;
+    state.counters["file_KB"] = static_cast<double>(std::filesystem::file_size(file, ec)) / 1024.0;
+    std::filesystem::remove(file, ec);
+}
+BENCHMARK(BM_PngWrite)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -10,31 +10,46 @@
 #include "decor/objects/DecoreObject.h"
 #include "decor/objects/DecoreObjectPrefab.h"
 #include "decor/photo/PreviewPhotoPopup.h"
+#include "decor/photo/ScreenshotController.h"
 #include "decor/photo/ScreenshotFX.h"
 #include "decor/room/RoomDecorBuilder.h"
 #include "decor/view/DecoreSceneController.h"
-#include "decor/view/DecoreUi.h"
 #include "decor/view/DecoreViewBuilder.h"
+#include "dolls/models/ModelSelector.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
-#include "ui/Button.h"
+#include "ui/RectTransform.h"
+
+namespace {
+
+// The model screen is a picture screen: its doll on the stage can be saved
+// and shared. The row sits either side of its Save button.
+constexpr float MODEL_ROW_Y = 200.0f;
+constexpr float MODEL_ROW_SPREAD = 330.0f;
+
+void AddScreenshotButtons(engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        for (ModelSelector* selector : root->GetComponentsInChildren<ModelSelector>(true)) {
+            engine::GameObject* screen = selector->gameObject();
+            auto* controller = ScreenshotController::Add(&engine::RectTransform::Of(*screen),
+                                                         MODEL_ROW_Y, MODEL_ROW_SPREAD);
+            for (const char* part : {"TextTitle", "listButtonItems", "ButtonSave"}) {
+                if (engine::GameObject* go = screen->Find(part))
+                    controller->interfaceParts.emplace_back(go);
+            }
+        }
+    }
+}
+
+}  // namespace
 
 // The home scene gets the decor view, closed unless the last change asked
-// for it, and the home screen a button that opens it.
+// for it; the home screen's gallery leads into it (a photo card, New photo).
 void DecorFeature::OnSceneLoaded(engine::Scene& scene) {
+    if (scene.buildIndex() == GameScenes::MODEL_SCENE) AddScreenshotButtons(scene);
     if (scene.buildIndex() != GameScenes::HOME_SCENE) return;
     DecoreSceneController* view = DecoreViewBuilder::Build();
-    engine::Ref<DecoreSceneController> ref(view);
-    engine::GameObject* home = nullptr;
-    if (engine::GameObject* canvas = scene.FindRoot("HomeScene")) home = canvas->Find("HomeScreen");
-    if (home) {
-        // A corner button: the home screen's own buttons keep their places.
-        DecoreUi::IconButton(home, OPEN_BUTTON, "UI/camera", "Photo decor", {1.0f, 1.0f},
-                             {-110.0f, -120.0f}, [ref] {
-                                 if (ref) ref->Open();
-                             });
-    }
     if (DecoreSceneController::openOnLoad()) view->Open();
 }
 

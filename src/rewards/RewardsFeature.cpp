@@ -6,7 +6,9 @@
 #include "core/GameRegistry.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/ItemButton.h"
 #include "rewards/chest/ChestContentCheck.h"
@@ -65,10 +67,13 @@ void AddHomeButtons(engine::Scene& scene) {
                                      if (MainPopupBridge* bridge = MainPopupBridge::Instance())
                                          bridge->ShowQuest();
                                  }}}) {
-        engine::Button* b = UiBuild::Button(e.name, screen, e.sprite, {140.0f, 140.0f},
-                                            {e.x, -200.0f}, e.open, {}, {0.0f, 1.0f});
-        UiBuild::Label(UiBuild::Rect("Caption", b->gameObject(), {200.0f, 44.0f}, {0.0f, -95.0f}),
-                       e.caption, 32, UiBuild::TEXT_COLOR, true);
+        engine::Button* b =
+            UiButton::Add(&engine::RectTransform::Of(*screen), e.name, "",
+                          UiPlace::At({e.x, -200.0f}, {140.0f, 140.0f}).Anchor({0.0f, 1.0f}),
+                          UiButton::Compact(e.sprite), e.open);
+        UiLabel::On(UiRect::Create("Caption", b->gameObject(),
+                                   UiPlace::At({0.0f, -95.0f}, {200.0f, 44.0f})),
+                    e.caption, {.fontSize = 32, .bold = true});
     }
 }
 

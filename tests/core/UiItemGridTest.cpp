@@ -95,6 +95,38 @@ TEST_F(UiItemGridTest, CellSideFollowsTheWidthWithinItsBounds) {
     EXPECT_FLOAT_EQ(ShownBounds(*grid)[0].w, (550.0f - 52.0f) / 3.0f);
 }
 
+TEST_F(UiItemGridTest, FixedCellsKeepTheirSizeAndNarrowOnlyToFitTheWidth) {
+    UiItemGrid::Layout layout;
+    layout.columns = 3;
+    layout.cellSize = {280.0f, 400.0f};
+    layout.spacing = {20.0f, 20.0f};
+    layout.paddingSides = 20.0f;
+    struct Case {
+        float width;
+        float cellWidth;
+    };
+    // Wide enough: 3 * 280 + 2 * 20 + 20 = 900. Narrower: (820 - 60) / 3.
+    for (Case c : {Case{1000, 280}, Case{900, 280}, Case{820, 760.0f / 3.0f}}) {
+        SCOPED_TRACE(c.width);
+        UiItemGrid* grid = UiItemGrid::Build(canvas, "DollGrid",
+                                             UiPlace::At({0, 0}, {c.width, 900}), 4, {}, layout);
+        grid->Fill(4, {});
+        Layout();
+        std::vector<engine::CanvasRect> cells = ShownBounds(*grid);
+        ASSERT_EQ(cells.size(), 4u);
+        engine::CanvasRect view = grid->content()->parentRectTransform()->CanvasBounds();
+        for (const engine::CanvasRect& r : cells) {
+            EXPECT_FLOAT_EQ(r.w, c.cellWidth);
+            EXPECT_FLOAT_EQ(r.h, 400.0f);
+            EXPECT_GE(r.x, view.x) << "inside the view on the left";
+            EXPECT_LE(r.x + r.w, view.x + view.w + 0.01f) << "and on the right";
+        }
+        EXPECT_FLOAT_EQ(cells[3].y - (cells[0].y + cells[0].h), 20.0f);  // the second row
+        engine::Destroy(grid->gameObject());
+        engine.StepFrames(1);
+    }
+}
+
 TEST_F(UiItemGridTest, FillScrollsBackToTheTop) {
     UiItemGrid* grid = UiItemGrid::Build(canvas, "ItemGrid", UiPlace::At({0, 0}, {700, 600}), 30);
     grid->Fill(30, {});

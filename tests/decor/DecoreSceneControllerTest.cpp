@@ -255,6 +255,39 @@ TEST_F(DecoreSceneControllerTest, BackWithAnyUnsavedChangeAsksFirst) {
     EXPECT_TRUE(view->popupSave->activeSelf());
 }
 
+// The dress-up button with a sticker not yet saved: the save prompt asks,
+// and the answer decides whether the photo keeps it; either way scene 1 loads.
+class DressUpButtonTest : public DecoreSceneControllerTest,
+                          public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DressUpButtonTest, AsksToSaveThenLoadsTheDressUpScene) {
+    const bool save = GetParam();
+    engine.scenes().Register(GameScenes::CHARACTER_SCENE, "character_scene", [] {});
+    OpenView();
+    view->OnImageItemTapped(1, 2);
+    view->OnDressUpTapped();
+    ASSERT_TRUE(view->popupSave->activeSelf());
+    engine::GameObject* answer = view->popupSave->FindInChildren(save ? "ButtonYes" : "ButtonNo");
+    ASSERT_NE(answer, nullptr);
+    answer->GetComponent<engine::Button>()->Press();
+    engine.Advance(2.0f);
+    EXPECT_EQ(engine.scenes().GetActiveScene().buildIndex(), GameScenes::CHARACTER_SCENE);
+    EXPECT_FALSE(DecoreSceneController::openOnLoad()) << "home opens on the home screen after";
+    EXPECT_EQ(manager->userDecoreData().listImageDatas[0].listImageDecoreItems.size(),
+              save ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveOrNot, DressUpButtonTest, ::testing::Bool());
+
+TEST_F(DecoreSceneControllerTest, TheDressUpButtonLeavesAtOnceWithNothingToSave) {
+    engine.scenes().Register(GameScenes::CHARACTER_SCENE, "character_scene", [] {});
+    OpenView();
+    view->OnDressUpTapped();
+    EXPECT_FALSE(view->popupSave->activeSelf());
+    engine.Advance(2.0f);
+    EXPECT_EQ(engine.scenes().GetActiveScene().buildIndex(), GameScenes::CHARACTER_SCENE);
+}
+
 TEST_F(DecoreSceneControllerTest, AHostilePhotoDocumentOpensDrawsWhatItCanAndLosesNothing) {
     UserDecoreData photos;
     ImageDecoreData& photo = photos.listImageDatas[0];

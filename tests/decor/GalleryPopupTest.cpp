@@ -67,6 +67,20 @@ TEST_F(GalleryPopupTest, ALockedSlotOpensOnlyAfterTheVideoIsWatched) {
         << "the home scene reloads into the decor view";
 }
 
+TEST_F(GalleryPopupTest, TheSelectedPhotosCardIsIgnoredInTheViewAndOpensItFromHome) {
+    OpenView();
+    DecoreSceneController::openOnLoad() = false;
+    DecorePopup& popup = Gallery();
+    popup.OnCardTapped(UserData::selectedPhoto());
+    EXPECT_FALSE(DecoreSceneController::openOnLoad()) << "the photo on show is not reloaded";
+
+    // On the home screen the view is there but closed.
+    view->gameObject()->SetActive(false);
+    ASSERT_FALSE(view->IsOpen());
+    popup.OnCardTapped(UserData::selectedPhoto());
+    EXPECT_TRUE(DecoreSceneController::openOnLoad()) << "the card leads into the decor view";
+}
+
 TEST_F(GalleryPopupTest, PhotosBeyondTheTenSlotsAreListedOpenWithTheirThumbnails) {
     UserData::selectedPhoto(-1);
     OpenView();

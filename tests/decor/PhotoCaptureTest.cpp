@@ -5,9 +5,13 @@
 
 #include "DecorFixture.h"
 #include "decor/photo/PhotoCapture.h"
+#include "decor/photo/ScreenshotController.h"
 #include "decor/photo/SharePopup.h"
 #include "render/PngFile.h"
 #include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/Canvas.h"
+#include "ui/RectTransform.h"
 #include "ui/Text.h"
 
 namespace fs = std::filesystem;
@@ -83,6 +87,9 @@ TEST_F(PhotoCaptureTest, TheSavedPictureHasTheScreensSizeWithoutTheInterface) {
             varied = !(png->At(x, y) == png->At(0, 0));
     }
     EXPECT_TRUE(varied) << "not one flat colour";
+    int seeThrough = 0;
+    for (std::size_t i = 3; i < png->rgba.size(); i += 4) seeThrough += png->rgba[i] != 255;
+    EXPECT_EQ(seeThrough, 0) << "a photo of the screen is opaque everywhere";
     EXPECT_TRUE(view->mainUI->activeSelf());
     EXPECT_TRUE(Last()->IsControlPanelShown()) << "the panel comes back after the capture";
 }
@@ -159,6 +166,124 @@ TEST_F(PhotoCaptureTest, WithNothingToDrawACaptureFailsInsteadOfWritingJunk) {
     engine.Advance(0.2f);
     EXPECT_TRUE(view->lastGalleryFile.empty());
     EXPECT_EQ(AlbumFiles(), 0);
+}
+
+// A picture screen with its Download / Share row, and a capture that notes
+// what the screen showed when it was taken.
+class ScreenshotControllerTest : public PhotoCaptureTest {
+protected:
+    struct NotingCapture : engine::FrameCapture {
+        std::function<void()> onCapture;
+        std::optional<engine::PixelImage> Capture(int, int) override {
+            if (onCapture) onCapture();
+            engine::PixelImage image;
+            image.width = image.height = 2;
+            image.rgba.assign(16, 200);
+            return image;
+        }
+        bool WritePng(const engine::PixelImage& image, const fs::path& file,
+                      std::string* error) override {
+            return engine::PngFile::Write(image, file, error);
+        }
+    };
+
+    ScreenshotControllerTest() {
+        auto* cameraGo = engine::GameObject::Create("Main Camera");
+        camera = cameraGo->AddComponent<engine::Camera>();
+        auto* canvasRt = engine::RectTransform::Create("PictureScene");
+        canvas = canvasRt->gameObject()->AddComponent<engine::Canvas>();
+        auto* screen = engine::RectTransform::Create("PictureScreen", canvasRt->gameObject());
+        screen->Stretch();
+        title = engine::RectTransform::Create("TextTitle", screen->gameObject())->gameObject();
+        controller = ScreenshotController::Add(screen, 200.0f, 330.0f);
+        controller->interfaceParts.emplace_back(title);
+        capture = std::make_shared<NotingCapture>();
+        capture->onCapture = [this] {
+            ++captures;
+            shownAtCapture = controller->goBottomButtons->activeSelf() || title->activeSelf();
+            cameraModeAtCapture = canvas->renderMode == engine::RenderMode::Camera;
+        };
+        engine::FrameCapture::Install(capture);
+        engine.StepFrames(1);
+    }
+    void ExpectScreenBack() {
+        EXPECT_TRUE(controller->goBottomButtons->activeSelf());
+        EXPECT_TRUE(title->activeSelf());
+        EXPECT_EQ(canvas->renderMode, engine::RenderMode::Overlay);
+        EXPECT_FALSE(controller->IsCapturePending());
+    }
+
+    engine::Camera* camera = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::GameObject* title = nullptr;
+    ScreenshotController* controller = nullptr;
+    std::shared_ptr<NotingCapture> capture;
+    int captures = 0;
+    bool shownAtCapture = true;
+    bool cameraModeAtCapture = false;
+};
+
+TEST_F(ScreenshotControllerTest, DownloadAsksOnceWaitsThenSavesTheScreenWithoutItsButtons) {
+    ASSERT_TRUE(engine.clock().SetLocalIso("2024-03-05T07:08:09"));
+    controller->OnDownloadTapped();
+    ASSERT_TRUE(Answer(true));
+    engine.Advance(0.9f);
+    EXPECT_EQ(captures, 0) << "the first capture waits a second";
+    engine.Advance(0.2f);
+    ASSERT_EQ(captures, 1);
+    EXPECT_EQ(AlbumFiles(), 1);
+    EXPECT_FALSE(shownAtCapture) << "the buttons and the title were hidden for it";
+    EXPECT_TRUE(cameraModeAtCapture) << "drawn by the main camera";
+    EXPECT_EQ(controller->lastFile, (Album() / "decore_20240305070810.png").string());
+    ExpectScreenBack();
+    EXPECT_EQ(controller->noticeText->text, "Photo saved to your Pictures");
+
+    // Later ones: no question, a moment's wait; a tap before the capture
+    // replaces the one waiting, so two quick taps make one picture.
+    controller->OnDownloadTapped();
+    EXPECT_FALSE(Answer(true)) << "asked once only";
+    controller->OnDownloadTapped();
+    engine.Advance(0.5f);
+    EXPECT_EQ(captures, 2);
+}
+
+TEST_F(ScreenshotControllerTest, ARefusedDownloadCapturesNothing) {
+    controller->OnDownloadTapped();
+    ASSERT_TRUE(Answer(false));
+    engine.Advance(1.5f);
+    EXPECT_EQ(captures, 0);
+    EXPECT_EQ(AlbumFiles(), 0);
+    EXPECT_FALSE(UserData::photoAccepted());
+    EXPECT_FALSE(controller->lastError.empty());
+    ExpectScreenBack();
+}
+
+TEST_F(ScreenshotControllerTest, ShareWritesTheCacheFileAfterTheFrameAndBringsTheScreenBack) {
+    controller->OnShareTapped();
+    EXPECT_FALSE(controller->goBottomButtons->activeSelf()) << "hidden until the frame is drawn";
+    EXPECT_EQ(captures, 0);
+    engine.StepFrames(1);
+    ASSERT_EQ(captures, 1);
+    EXPECT_FALSE(shownAtCapture);
+    fs::path shared = fs::path(engine::Device::TemporaryCachePath()) / "sharedimg.png";
+    ASSERT_EQ(opened, std::vector<std::string>{shared.string()});
+    EXPECT_TRUE(engine::PngFile::Read(shared));
+    ExpectScreenBack();
+}
+
+TEST_F(ScreenshotControllerTest, ACaptureThatFailsSaysSoAndBringsTheScreenBack) {
+    engine::FrameCapture::Install(nullptr);
+    UserData::photoAccepted(true);
+    controller->OnDownloadTapped();
+    engine.Advance(0.2f);
+    EXPECT_TRUE(controller->lastFile.empty());
+    EXPECT_EQ(controller->noticeText->text, "The photo could not be saved");
+    ExpectScreenBack();
+    controller->OnShareTapped();
+    engine.StepFrames(1);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(controller->noticeText->text, "The photo could not be shared");
+    ExpectScreenBack();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "dolls/DressUpFixture.h"
+#include "dolls/gift/GiftRandomSkin.h"
 #include "dolls/premium/PremiumDollCatalogue.h"
+#include "dolls/premium/PremiumDollView.h"
 #include "dolls/wardrobe/WardrobeDollCell.h"
 
 namespace {
@@ -48,6 +50,44 @@ TEST_F(DressUpStartTest, APremiumDollTriedFromTheWardrobeIsWorn) {
     // Dressing on screen leaves the tried record alone.
     skin->ChangeDecoreItem(14, 2);
     EXPECT_EQ(manager->selectedCharacter().listSelectedItemId, premium.itemIds);
+}
+
+TEST_F(DressUpStartTest, ATriedDollWearsTheItemsHerPictureShowsWhateverTheLastTopic) {
+    auto catalogue = PremiumDollCatalogue::Load();
+    // Dolls of two topics, neither of them the last match's.
+    for (int id : {100, 101}) {
+        const PremiumDollScriptable* premium = catalogue->Find(id);
+        ASSERT_NE(premium, nullptr) << id;
+        for (bool fromGift : {false, true}) {
+            manager->selectedFashionEvent = PremiumDollView::Topic(3);  // the last match's topic
+            engine::GameObject* from = engine::GameObject::Create("TryFrom");
+            if (fromGift) {
+                auto* gift = from->AddComponent<GiftRandomSkin>();
+                gift->premiumCharacter = premium;
+                gift->TryData();
+            } else {
+                auto* cell = from->AddComponent<WardrobeDollCell>();
+                cell->premiumCharacterData = premium;
+                cell->TryData();
+            }
+            Open();
+            // Her picture, as the wardrobe and the gift draw it.
+            DollImage* picture =
+                PremiumDollView::Add(canvas, "Picture", UiPlace::Fill(), {300, 500});
+            PremiumDollView::Draw(*picture, premium->itemIds, premium->characterTopicId);
+            for (std::size_t slot = 0; slot < picture->listDecoreObjects.size(); ++slot) {
+                engine::Image* shown = picture->listDecoreObjects[slot].get();
+                engine::Image* worn = skin->characterImage->listDecoreObjects[slot].get();
+                ASSERT_TRUE(shown && worn);
+                EXPECT_EQ(worn->sprite, shown->sprite)
+                    << "doll " << id << (fromGift ? " from the gift" : " from the wardrobe")
+                    << ", slot " << slot;
+            }
+            engine::Destroy(canvas->gameObject());
+            engine::Destroy(from);
+            engine.StepFrames(1);
+        }
+    }
 }
 
 TEST_F(DressUpStartTest, EditShowsTheSavedLookAndSavingUpdatesThatRecord) {

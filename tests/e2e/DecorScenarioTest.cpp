@@ -1,6 +1,8 @@
 // The decor screens through the real binary: a photo composed by script is
 // there after a relaunch, its gallery PNG is a real picture of the screen,
-// and a furnished room comes back as it was left.
+// the home gallery leads into the view (whose store button opens the store),
+// the model screen saves a photo, and a furnished room comes back as it was
+// left.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -145,6 +147,53 @@ TEST_F(DecorScenarioTest, AFurnishedRoomComesBackAfterARelaunch) {
     ASSERT_EQ(second.size(), 2u);
     EXPECT_EQ(second[0]["listDecorIndex"], expected);
     EXPECT_FALSE(second[1].value("ok", true)) << "every part is open already";
+}
+
+TEST_F(DecorScenarioTest, TheHomeGalleryLeadsIntoTheViewAndTheModelScreenSavesAPhoto) {
+    auto tap = [](const char* name) { return Json{{"cmd", "tap"}, {"name", name}}; };
+    auto until = [](const char* name) {
+        return Json{{"cmd", "until"}, {"name", name}, {"timeout", 30}};
+    };
+    auto advance = [](double s) { return Json{{"cmd", "advance"}, {"seconds", s}}; };
+    auto get = [](const char* name) { return Json{{"cmd", "get"}, {"name", name}}; };
+    // Past the first-play guide, which covers the home buttons but Play.
+    Json pastGuide{{"cmd", "setpref"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 16}};
+    auto answers = Run({pastGuide,
+                        until("HomeScreen"),
+                        advance(8),
+                        tap("ButtonGallery"),
+                        advance(1.5),
+                        tap("card_0"),
+                        until("itemPanel"),
+                        advance(1.5),
+                        tap("buttonStore"),
+                        advance(1.0),
+                        get("dailyDealCards"),
+                        tap("ButtonClose"),
+                        advance(1.0),
+                        tap("buttonBack"),
+                        until("HomeScreen"),
+                        advance(1.5),
+                        tap("OpenModelSceneButton"),
+                        until("goBottomButtons"),
+                        advance(1.5),
+                        tap("buttonDownload"),
+                        advance(0.5),
+                        tap("ButtonYes"),
+                        advance(1.5)});
+    ASSERT_EQ(answers.size(), 23u);
+    ExpectAllOk(answers);
+    fs::path album = root / "Pictures" / "Doll Studio";
+    ASSERT_TRUE(fs::is_directory(album));
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(album)) {
+        EXPECT_EQ(entry.path().filename().string().rfind("decore_", 0), 0u);
+        auto png = engine::PngFile::Read(entry.path());
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->width, 1080);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace

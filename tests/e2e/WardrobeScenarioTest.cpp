@@ -98,14 +98,43 @@ TEST_F(WardrobeScenarioTest, SevenClaimsOnSevenDaysUnlockTheFirstCycleDollInTheW
     EXPECT_EQ(a[50]["value"], 1);
     const std::string cell = a[53]["object"]["path"].get<std::string>();
 
-    // Next launch: the doll is unlocked in the wardrobe, Try opens the dress-up scene.
-    auto b = Run("2026-03-08T10:00:00", {Popup("PopupWardrobe"), Advance(1.0),
-                                         GetPath(cell + "/tryButton"), GetPath(cell + "/adButton"),
-                                         TapPath(cell + "/tryButton"), Advance(2.5), Cmd("scene")});
-    ASSERT_EQ(b.size(), 7u);
+    // Next launch: the doll is unlocked in the wardrobe, Try opens the dress-up scene
+    // with her on the doll: her items, drawn as her wardrobe picture draws them.
+    const std::vector<std::string> layers = {"skin", "shoe",    "skirtbikini", "dress",
+                                             "hair", "earring", "bag",         "hat"};
+    std::vector<Json> tryOn = {Popup("PopupWardrobe"), Advance(1.0), GetPath(cell + "/tryButton"),
+                               GetPath(cell + "/adButton")};
+    for (const std::string& layer : layers)
+        tryOn.push_back(GetPath(cell + "/characterImage/Doll/" + layer));
+    tryOn.push_back(TapPath(cell + "/tryButton"));
+    tryOn.push_back(Advance(2.5));
+    tryOn.push_back(Cmd("scene"));
+    tryOn.push_back(Cmd("dressup"));
+    for (const std::string& layer : layers)
+        tryOn.push_back(GetPath("CharacterScene/DressUpScreen/dollHolder/Doll/" + layer));
+    auto b = Run("2026-03-08T10:00:00", tryOn);
+    ASSERT_EQ(b.size(), tryOn.size());
     EXPECT_EQ(b[2]["object"]["active"], true);
     EXPECT_EQ(b[3]["object"]["active"], false);
-    EXPECT_EQ(b[6]["index"], 1);
+    const std::size_t n = layers.size(), scene = 4 + n + 2;
+    EXPECT_EQ(b[scene]["index"], 1);
+
+    std::ifstream file(std::string(DS_CONTENT_DIR) + "/Config/PremiumDolls.json");
+    const Json dolls = Json::parse(file);
+    std::vector<int> items;
+    for (const Json& d : dolls["premiumDolls"]) {
+        if (d["characterId"] == 100) items = d["itemIds"].get<std::vector<int>>();
+    }
+    ASSERT_FALSE(items.empty());
+    std::vector<int> look = b[scene + 1]["look"].get<std::vector<int>>();
+    items.resize(std::max(items.size(), look.size()), -1);
+    EXPECT_EQ(look, items);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Json& shown = b[4 + i]["object"];
+        const Json& worn = b[scene + 2 + i]["object"];
+        EXPECT_EQ(worn.value("sprite", ""), shown.value("sprite", "")) << layers[i];
+        EXPECT_EQ(worn["visible"], shown["visible"]) << layers[i];
+    }
 }
 
 TEST_F(WardrobeScenarioTest, ThreeLaunchesOnOneDayRefillTheSpinTicketOnce) {

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/GameManagerData.h"
+#include "core/popups/GameSound.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollPrefab.h"
 #include "match/MatchFixture.h"
@@ -15,6 +18,7 @@
 #include "match/fashion/MatchEffects.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupStartPrefab.h"
+#include "match/fashion/ReactionCell.h"
 #include "match/fashion/TopicCard.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
@@ -71,6 +75,38 @@ TEST_F(MatchPiecesTest, TheWheelStopsWithTheDrawnTopicInFront) {
         engine::Engine::Get().Destroy(root);
         engine.StepFrames(1);
     }
+}
+
+TEST_F(MatchPiecesTest, TheSearchSoundStopsWhenTheOpponentIsFoundAndWhenTheWheelStops) {
+    std::vector<std::string> heard;
+    // The matchmaking's own sounds; the popup's opening sound is not one of them.
+    GameSound::SetListener([&heard](int i) {
+        if (i != GameSound::POPUP_OPEN) heard.push_back("play " + std::to_string(i));
+    });
+    GameSound::SetStopListener([&heard](int i) { heard.push_back("stop " + std::to_string(i)); });
+    UserData::currentTutorial(1);
+    engine::GameObject* root = PopupStartPrefab::Build(canvas->gameObject());
+    auto* popup = root->GetComponent<PopupStart>();
+    auto topics = std::make_shared<FashionEventConfigScriptable>();
+    for (int i = 0; i < 9; ++i) topics->listFashionEvents.push_back({"T", "B", {"bg"}});
+    popup->fashionEventConfig = topics;
+    auto avatars = std::make_shared<AvatarSpriteConfigScriptable>();
+    avatars->avatarIcons = {"I0"};
+    avatars->avatarBackgrounds = {"B0"};
+    popup->avatarConfig = avatars;
+    root->SetActive(true);
+    engine.Advance(6.0f);
+    GameSound::SetListener({});
+    GameSound::SetStopListener({});
+    ASSERT_TRUE(popup->isSequenceDone);
+    const std::vector<std::string> expected = {"play 19", "stop 19", "play 20", "play 19",
+                                               "stop 19", "play 4",  "play 4"};
+    EXPECT_EQ(heard, expected);
+    // The opponent found stands level with the player.
+    engine::GameObject* me = root->FindInChildren("FindMe");
+    ASSERT_NE(me, nullptr);
+    EXPECT_NEAR(popup->findUser->CanvasCenter().y, engine::RectTransform::Of(*me).CanvasCenter().y,
+                0.5f);
 }
 
 TEST_F(MatchPiecesTest, WithoutAvatarsOrTopicsTheSearchEndsAndStartStaysHidden) {

@@ -110,6 +110,22 @@ def key_slot(w, h):
     return rect(8, 8, w - 16, h - 16, 28, GREY.light) + rect(22, 22, w - 44, h - 44, 20, GREY.base, False)
 
 
+@sprite("UI/Chest/unlock_notice", 720, 150)
+def unlock_notice(w, h):
+    # A ribbon card with a round seat on the left for the unlocked reward's picture.
+    return (rect(6, 12, w - 12, h - 24, 44, CREAM) + rect(150, 24, w - 200, 16, 8, BUTTER.light, False)
+            + circle(82, h / 2, 62, LAVENDER.light) + circle(82, h / 2, 48, WHITE, False)
+            + star(w - 40, 30, 26, 11, BUTTER.base, 5))
+
+
+@sprite("UI/Chest/preview_stage", 420, 360)
+def preview_stage(w, h):
+    # What the chest's own camera sees behind the chest: a soft lit stage.
+    return (rect(0, 0, w, h, 60, LAVENDER.light, False)
+            + circle(w / 2, h * 0.42, 150, WHITE, False, 0.45)
+            + '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" %s/>' % (w / 2, h - 62, 170, 34, st(LAVENDER.base, False)))
+
+
 CHEST_TONES = [(ROSE, BUTTER), (LAVENDER, BUTTER), (MINT, PEACH), (SKY, BUTTER), (PEACH, ROSE), (BUTTER, RED),
                (RED, BUTTER), (GO, LAVENDER), (ROSE, SKY), (LAVENDER, MINT), (SKY, PEACH), (MINT, ROSE)]
 for _i, (_tone, _band) in enumerate(CHEST_TONES):
@@ -158,7 +174,14 @@ def ribbon(w, h):
 
 @sprite("Match/Start/vs_badge", 260, 260)
 def vs_badge(w, h):
-    return star(w / 2, h / 2, 125, 90, BUTTER.base, 12) + circle(w / 2, h / 2, 78, RED.base)
+    # "VS" drawn as two thick strokes, so the badge reads without a font.
+    def letter(points):
+        p = " ".join("%.1f,%.1f" % (w / 2 + x, h / 2 + y) for x, y in points)
+        return ('<polyline points="%s" fill="none" stroke="%s" stroke-width="16" '
+                'stroke-linejoin="round" stroke-linecap="round"/>' % (p, WHITE))
+    v = letter([(-50, -30), (-28, 32), (-6, -30)])
+    s = letter([(48, -26), (16, -30), (8, -12), (20, 0), (40, 6), (46, 22), (34, 32), (6, 28)])
+    return star(w / 2, h / 2, 125, 90, BUTTER.base, 12) + circle(w / 2, h / 2, 78, RED.base) + v + s
 
 
 # --- judging

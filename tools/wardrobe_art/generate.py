@@ -106,14 +106,12 @@ def tag(tone):
                'stroke-linejoin="round"/>' % (w - 30, w - 6, h / 2, w - 30, h - 8, tone.base, OUT, W))
 
 
-def plus_cell():
-    w, h = 300, 420
-    body = panel(w, h, P.CREAM, P.CREAM_LIP, r=30)
-    body += ('\n<circle cx="%d" cy="%d" r="70" fill="%s" stroke="%s" stroke-width="%d"/>'
-             '<path d="M %d %d H %d M %d %d V %d" stroke="%s" stroke-width="18" stroke-linecap="round"/>'
-             % (w / 2, h * 0.45, P.MINT.light, OUT, W, w / 2 - 36, h * 0.45, w / 2 + 36, w / 2, h * 0.45 - 36,
-                h * 0.45 + 36, OUT))
-    return svg(w, h, body)
+def plus_icon(w=150):
+    # Drawn over the add cell's frame on its own, so it stays round at any cell width.
+    c = w / 2
+    return svg(w, w, '<circle cx="%d" cy="%d" r="70" fill="%s" stroke="%s" stroke-width="%d"/>'
+               '<path d="M %d %d H %d M %d %d V %d" stroke="%s" stroke-width="18" stroke-linecap="round"/>'
+               % (c, c, P.MINT.light, OUT, W, c - 36, c, c + 36, c, c - 36, c + 36, OUT))
 
 
 def stage(w, h, tone):
@@ -135,7 +133,8 @@ FILES = {
     "Wardrobe/badge_lock.svg": badge(36, P.GREY.light, lock_inner),
     "Wardrobe/badge_ad.svg": badge(36, P.RED.light, ad_inner),
     "SavedDolls/cell.svg": svg(300, 420, panel(300, 420, P.CREAM, P.ROSE.light, r=30)),
-    "SavedDolls/cell_add.svg": plus_cell(),
+    "SavedDolls/cell_add.svg": svg(300, 420, panel(300, 420, P.CREAM, P.CREAM_LIP, r=30)),
+    "SavedDolls/plus.svg": plus_icon(),
     "SavedDolls/name_field.svg": svg(760, 120, panel(760, 120, P.WHITE, P.CREAM_LIP, r=30)),
     "Models/stage.svg": stage(700, 900, P.LAVENDER),
     "Models/button.svg": model_button(False),

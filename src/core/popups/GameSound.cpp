@@ -10,6 +10,11 @@ std::function<void(int)>& Listener() {
     return listener;
 }
 
+std::function<void(int)>& StopListener() {
+    static std::function<void(int)> listener;
+    return listener;
+}
+
 }  // namespace
 
 void GameSound::Play(int index) {
@@ -23,4 +28,17 @@ void GameSound::Play(int index) {
 
 void GameSound::SetListener(std::function<void(int index)> listener) {
     Listener() = std::move(listener);
+}
+
+void GameSound::Stop(int index) {
+    if (auto& listener = StopListener()) {
+        listener(index);
+        return;
+    }
+    if (!engine::Engine::Exists()) return;
+    engine::Engine::Get().Module<engine::SoundPlayer>().StopSound(index);
+}
+
+void GameSound::SetStopListener(std::function<void(int index)> listener) {
+    StopListener() = std::move(listener);
 }

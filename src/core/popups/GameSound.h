@@ -12,7 +12,12 @@ public:
     static constexpr int POPUP_OPEN = 2;
 
     static void Play(int index);
+    // Stops effect `index` where it plays (a looping search sound, say); the
+    // other effects play on.
+    static void Stop(int index);
 
     // Receives every Play instead of the sound player; empty restores it.
     static void SetListener(std::function<void(int index)> listener);
+    // Receives every Stop instead of the sound player; empty restores it.
+    static void SetStopListener(std::function<void(int index)> listener);
 };

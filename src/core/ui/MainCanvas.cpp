@@ -26,6 +26,7 @@ engine::Camera* MainCanvas::FindMainCamera() {
     for (engine::Scene* scene : {&scenes.GetActiveScene(), &scenes.keptScene()}) {
         for (engine::GameObject* root : scene->GetRootGameObjects()) {
             for (engine::Camera* camera : root->GetComponentsInChildren<engine::Camera>()) {
+                if (camera->rendersToTarget) continue;  // a preview's camera, never the main one
                 if (camera->gameObject()->name() == MAIN_CAMERA_NAME) return camera;
                 if (!first) first = camera;
             }

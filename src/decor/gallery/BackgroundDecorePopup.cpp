@@ -38,30 +38,23 @@ void BackgroundDecorePopup::Show() {
 void BackgroundDecorePopup::Rebuild() {
     GameManagerData* m = GameManagerData::Instance();
     if (!m || !cardHolder) return;
-    for (int i = cardHolder->gameObject()->childCount() - 1; i >= 0; --i) {
-        engine::Engine::Get().Destroy(cardHolder->gameObject()->GetChild(i));
-    }
-    cards.clear();
     auto config = Config();
-    const auto& list = m->userBackgroundData().listBackgroundDatas;
     engine::Ref<BackgroundDecorePopup> self(this);
-    int count = std::min(static_cast<int>(list.size()), MAX_PHOTO_COUNT);
-    for (int i = 0; i < count; ++i) {
-        const ImageDecoreData& record = list[static_cast<std::size_t>(i)];
-        ButtonBackgroundPreview* card =
-            ButtonBackgroundPreview::Build(cardHolder->gameObject(), record.imageId);
-        card->onTapped = [self](int id) {
-            if (self) self->OnCardTapped(id);
-        };
-        card->onEdit = [self](int id) {
-            if (self) self->OnEditTapped(id);
-        };
-        bool locked = DecorKeys::IsBackgroundLocked(record.imageId);
-        card->Show(record, locked, false, *config);
-        card->ShowEdit(!locked);
-        PlaceCard(card->gameObject(), i);
-        cards.emplace_back(card);
-    }
+    BuildSlotList(m->userBackgroundData().listBackgroundDatas, MAX_PHOTO_COUNT,
+                  [&](engine::GameObject* holder, const ImageDecoreData& record) {
+                      ButtonBackgroundPreview* card =
+                          ButtonBackgroundPreview::Build(holder, record.imageId);
+                      card->onTapped = [self](int id) {
+                          if (self) self->OnCardTapped(id);
+                      };
+                      card->onEdit = [self](int id) {
+                          if (self) self->OnEditTapped(id);
+                      };
+                      bool locked = DecorKeys::IsBackgroundLocked(record.imageId);
+                      card->Show(record, locked, false, *config);
+                      card->ShowEdit(!locked);
+                      return static_cast<ButtonPhotoPreview*>(card);
+                  });
 }
 
 void BackgroundDecorePopup::OnCardTapped(int imageId) {

@@ -7,7 +7,7 @@
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/MainPopupBridge.h"
-#include "core/popups/PopupLayout.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "decor/DecorAds.h"
 #include "decor/DecorAnalytics.h"
 #include "decor/DecorKeys.h"
@@ -45,7 +45,7 @@ std::shared_ptr<DecoreItemConfigScriptable> DecorePopup::Config() {
 engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const char* name,
                                                const char* title, DecorePopup*& popup,
                                                bool isBackground) {
-    PopupLayout::Parts parts = PopupLayout::Build(parent, name, title, POPUP_SIZE);
+    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, name, title, POPUP_SIZE);
     if (isBackground) {
         popup = parts.root->AddComponent<BackgroundDecorePopup>();
     } else {
@@ -72,7 +72,7 @@ engine::RectTransform* DecorePopup::BuildFrame(engine::GameObject* parent, const
     popup->cardHolder = engine::Ref<engine::RectTransform>(content);
 
     DecoreUi::Prompt video =
-        DecoreUi::BuildPrompt(parts.root, "popupWatchVideo",
+        DecoreUi::BuildPrompt(parts.root, "popupWatchVideo", "Unlock",
                               isBackground ? "Watch a video to unlock this background slot?"
                                            : "Watch a video to unlock this photo slot?",
                               "Watch", "Later");
@@ -119,34 +119,44 @@ void DecorePopup::PlaceCard(engine::GameObject* card, int index) {
     }
 }
 
-void DecorePopup::Rebuild() {
-    GameManagerData* m = GameManagerData::Instance();
-    if (!m || !cardHolder) return;
+void DecorePopup::BuildSlotList(const std::vector<ImageDecoreData>& records, std::size_t count,
+                                const CardMaker& makeCard) {
+    if (!cardHolder) return;
     for (int i = cardHolder->gameObject()->childCount() - 1; i >= 0; --i) {
         engine::Engine::Get().Destroy(cardHolder->gameObject()->GetChild(i));
     }
     cards.clear();
+    const std::size_t shown = std::min(count, records.size());
+    for (std::size_t i = 0; i < shown; ++i) {
+        ButtonPhotoPreview* card = makeCard(cardHolder->gameObject(), records[i]);
+        if (!card) continue;
+        PlaceCard(card->gameObject(), static_cast<int>(cards.size()));
+        cards.emplace_back(card);
+    }
+}
+
+void DecorePopup::Rebuild() {
+    GameManagerData* m = GameManagerData::Instance();
+    if (!m || !cardHolder) return;
     auto config = Config();
     int selected = UserData::selectedPhoto();
+    engine::Ref<DecorePopup> self(this);
     // Every photo: the ten slots and the photos created after them, so a
     // new photo is never out of reach.
     const auto& list = m->userDecoreData().listImageDatas;
-    engine::Ref<DecorePopup> self(this);
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        const ImageDecoreData& record = list[static_cast<std::size_t>(i)];
-        ButtonPhotoPreview* card =
-            ButtonPhotoPreview::Build(cardHolder->gameObject(), record.imageId);
-        card->onTapped = [self](int id) {
-            if (self) self->OnCardTapped(id);
-        };
-        card->onPreview = [self](int id) {
-            if (self) self->OnPreviewTapped(id);
-        };
-        card->Show(record, DecorKeys::IsPhotoLocked(record.imageId), record.imageId == selected,
-                   *config);
-        PlaceCard(card->gameObject(), i);
-        cards.emplace_back(card);
-    }
+    BuildSlotList(list, list.size(),
+                  [&](engine::GameObject* holder, const ImageDecoreData& record) {
+                      ButtonPhotoPreview* card = ButtonPhotoPreview::Build(holder, record.imageId);
+                      card->onTapped = [self](int id) {
+                          if (self) self->OnCardTapped(id);
+                      };
+                      card->onPreview = [self](int id) {
+                          if (self) self->OnPreviewTapped(id);
+                      };
+                      card->Show(record, DecorKeys::IsPhotoLocked(record.imageId),
+                                 record.imageId == selected, *config);
+                      return card;
+                  });
     UserData::hasNewImageData(false);
 }
 
@@ -170,7 +180,10 @@ void DecorePopup::OnCardTapped(int imageId) {
     auto found = std::find_if(list.begin(), list.end(),
                               [imageId](const ImageDecoreData& d) { return d.imageId == imageId; });
     if (found == list.end()) return;
-    if (imageId == UserData::selectedPhoto() && DecoreSceneController::Instance()) return;
+    // The photo already being edited; from the home screen (the view built
+    // but closed) the same card opens it.
+    DecoreSceneController* view = DecoreSceneController::Instance();
+    if (imageId == UserData::selectedPhoto() && view && view->IsOpen()) return;
     engine::Ref<DecorePopup> self(this);
     auto select = [self, imageId] {
         GameManagerData* manager = GameManagerData::Instance();

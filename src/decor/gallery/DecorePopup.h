@@ -5,6 +5,7 @@
 // one. Registered as "Popups/PopupGallery" for the game-wide popup bridge.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/SavedCollections.h"
@@ -54,6 +55,13 @@ protected:
     static engine::RectTransform* BuildFrame(engine::GameObject* parent, const char* name,
                                              const char* title, DecorePopup*& popup,
                                              bool isBackground);
+    // Makes the card of one record under the holder (wired and shown).
+    using CardMaker = std::function<ButtonPhotoPreview*(engine::GameObject* holder,
+                                                        const ImageDecoreData& record)>;
+    // The one slot-list builder of both popups: destroys the cards and
+    // makes one for each of the first `count` records, laid out in rows.
+    void BuildSlotList(const std::vector<ImageDecoreData>& records, std::size_t count,
+                       const CardMaker& makeCard);
     void PlaceCard(engine::GameObject* card, int index);
     void AskVideo(const char* placement, const char* reward, std::function<void()> onReward);
     static std::shared_ptr<DecoreItemConfigScriptable> Config();

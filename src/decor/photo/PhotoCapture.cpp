@@ -61,6 +61,9 @@ std::shared_ptr<engine::PixelImage> PhotoCapture::CameraCapture() {
     }
     auto image = capture->Capture(engine::Device::screenWidth(), engine::Device::screenHeight());
     if (!image) return nullptr;
+    // The screen is opaque; blending leaves a few pixels at 253 or 254,
+    // which would make the photo see-through there (and a larger RGBA file).
+    for (std::size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 0xFF;
     return std::make_shared<engine::PixelImage>(std::move(*image));
 }
 
@@ -130,7 +133,7 @@ void PhotoCapture::RequestAccess(std::function<void(bool granted)> onCompleted) 
     canvas->gameObject()->AddComponent<engine::Canvas>()->sortingOrder = ACCESS_SORTING_ORDER;
     std::string product = engine::Device::State().productName;
     DecoreUi::Prompt prompt = DecoreUi::BuildPrompt(
-        canvas->gameObject(), "PhotoAccessPrompt",
+        canvas->gameObject(), "PhotoAccessPrompt", "Photos",
         "Allow " + product + " to save photos in your Pictures folder?", "Allow", "Don't allow");
     engine::Ref<engine::GameObject> root(canvas->gameObject());
     auto close = [root] {
@@ -140,9 +143,12 @@ void PhotoCapture::RequestAccess(std::function<void(bool granted)> onCompleted) 
         close();
         answer(true);
     });
-    prompt.no->onClick.AddListener([answer, close] {
+    auto refuse = [answer, close] {
         close();
         answer(false);
-    });
+    };
+    prompt.no->onClick.AddListener(refuse);
+    // Closed without an answer: not allowed, and asked again next time.
+    prompt.close->onClick.AddListener(refuse);
     prompt.root->SetActive(true);
 }

@@ -4,7 +4,7 @@
 #include "core/UserData.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/MainPopupBridge.h"
-#include "core/popups/PopupLayout.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "decor/DecorAnalytics.h"
 #include "decor/DecoreItemConfigScriptable.h"
 #include "decor/photo/PhotoCapture.h"
@@ -20,7 +20,7 @@
 #include "ui/RectTransform.h"
 
 engine::GameObject* PreviewPhotoPopup::Build(engine::GameObject* parent) {
-    PopupLayout::Parts parts = PopupLayout::Build(parent, NAME, "Photo", {1000.0f, 1700.0f});
+    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, NAME, "Photo", {1000.0f, 1700.0f});
     auto* popup = parts.root->AddComponent<PreviewPhotoPopup>();
     const float w = 1080.0f * PREVIEW_SCALE, h = 1920.0f * PREVIEW_SCALE;
     engine::RectTransform* frame = DecoreUi::Rect(parts.body->gameObject(), "photoFrame",

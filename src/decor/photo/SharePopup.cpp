@@ -1,6 +1,7 @@
 #include "decor/photo/SharePopup.h"
 
 #include "core/popups/MainPopupBridge.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "decor/photo/ScreenshotFX.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
@@ -11,18 +12,11 @@
 #include "ui/Text.h"
 
 SharePopup* SharePopup::Build(engine::GameObject* parent) {
-    engine::RectTransform* root = engine::RectTransform::Create(NAME, parent);
-    root->Stretch();
-    DecoreUi::AddImage(root, "UI/dim")->color = {1.0f, 1.0f, 1.0f, 0.7f};
-    auto* popup = root->gameObject()->AddComponent<SharePopup>();
-    engine::RectTransform* frame =
-        DecoreUi::Rect(root->gameObject(), "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 1500.0f});
-    DecoreUi::AddImage(frame, "UI/popup_frame");
-    DecoreUi::Label(frame->gameObject(), "TextTitle", "Your photo", 60, {0.5f, 1.0f},
-                    {0.0f, -80.0f}, {700.0f, 100.0f})
-        ->bold = true;
-    engine::RectTransform* picture = DecoreUi::Rect(frame->gameObject(), "imgImagePhoto",
-                                                    {0.5f, 0.5f}, {0.0f, 110.0f}, {540.0f, 960.0f});
+    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, NAME, "Your photo", {900.0f, 1640.0f});
+    auto* popup = parts.root->AddComponent<SharePopup>();
+    engine::GameObject* body = parts.body->gameObject();
+    engine::RectTransform* picture =
+        DecoreUi::Rect(body, "imgImagePhoto", {0.5f, 1.0f}, {0.0f, -490.0f}, {540.0f, 960.0f});
     auto* image = picture->gameObject()->AddComponent<engine::Image>();
     image->preserveAspect = true;
     image->raycastTarget = false;
@@ -31,19 +25,18 @@ SharePopup* SharePopup::Build(engine::GameObject* parent) {
     using Action = void (SharePopup::*)();
     auto button = [&](const char* name, const char* sprite, const char* text, engine::Vec2 pos,
                       Action action) {
-        DecoreUi::SpriteButton(frame->gameObject(), name, sprite, text, {0.5f, 0.0f}, pos,
-                               {380.0f, 120.0f}, [self, action] {
+        DecoreUi::SpriteButton(body, name, sprite, text, {0.5f, 0.0f}, pos, {360.0f, 120.0f},
+                               [self, action] {
                                    if (self) (self.get()->*action)();
                                });
     };
-    button("buttonDownload", "UI/button_secondary", "Download", {-200.0f, 250.0f},
+    button("buttonDownload", "UI/button_secondary", "Download", {-190.0f, 200.0f},
            &SharePopup::OnDownloadTapped);
-    button("buttonShare", "UI/button_secondary", "Share", {200.0f, 250.0f},
+    button("buttonShare", "UI/button_secondary", "Share", {190.0f, 200.0f},
            &SharePopup::OnShareTapped);
-    button("buttonSaveToGallery", "UI/button_primary", "To gallery", {-200.0f, 100.0f},
+    button("buttonSaveToGallery", "UI/button_primary", "To gallery", {-190.0f, 60.0f},
            &SharePopup::OnSaveToGallery);
-    button("buttonDone", "UI/button_primary", "Done", {200.0f, 100.0f}, &SharePopup::OnDoneTapped);
-    root->gameObject()->SetActive(false);
+    button("buttonDone", "UI/button_primary", "Done", {190.0f, 60.0f}, &SharePopup::OnDoneTapped);
     return popup;
 }
 

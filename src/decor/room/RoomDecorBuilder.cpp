@@ -136,8 +136,12 @@ RoomDecor* RoomDecorBuilder::Build() {
     coins->gameObject()->AddComponent<RoomCoinLabel>()->label = engine::Ref<engine::Text>(count);
 
     DecoreUi::Prompt notEnough =
-        DecoreUi::BuildPrompt(root->gameObject(), "goPopupNotEnough",
+        DecoreUi::BuildPrompt(root->gameObject(), "goPopupNotEnough", "Coins",
                               "Not enough coins yet. Win matches to earn more!", "OK", "Close");
+    // A notice, not a question: one OK in the middle.
+    notEnough.no->gameObject()->SetActive(false);
+    auto& ok = engine::RectTransform::Of(*notEnough.yes->gameObject());
+    ok.SetAnchoredPosition({0.0f, ok.anchoredPosition().y});
     engine::Ref<engine::GameObject> popup(notEnough.root);
     notEnough.yes->onClick.AddListener([popup] {
         if (popup) popup->SetActive(false);

@@ -6,7 +6,9 @@
 #include "core/SavedCollections.h"
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
 #include "decor/view/DecoreSceneController.h"
 #include "dolls/makeup/ColorPickerPanel.h"
 #include "dolls/makeup/ColorSliderRow.h"
@@ -29,11 +31,12 @@ ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreScen
         PopupLayout::Build(parent, NAME, "Background colour", {880.0f, 1120.0f});
     engine::GameObject* body = parts.body->gameObject();
     engine::RectTransform* preview =
-        UiBuild::Rect("Preview", body, {600.0f, 300.0f}, {0.0f, -200.0f}, TOP);
-    UiBuild::Picture(preview, "UI/panel")->raycastTarget = false;
-    engine::Image* bgPreview = UiBuild::Picture(
-        UiBuild::Rect("imgBackgroundPreview", preview->gameObject(), {560.0f, 260.0f}, {}),
-        "UI/panel");
+        UiRect::Create("Preview", body, UiPlace::At({0.0f, -200.0f}, {600.0f, 300.0f}).Anchor(TOP));
+    UiImage::Add(preview, "UI/panel", false);
+    engine::Image* bgPreview =
+        UiImage::Add(UiRect::Create("imgBackgroundPreview", preview->gameObject(),
+                                    UiPlace::At({}, {560.0f, 260.0f})),
+                     "UI/panel");
     bgPreview->raycastTarget = false;
 
     // Added while off: the panel reads its parts (and its mode) when it wakes.
@@ -47,13 +50,12 @@ ColorPickerPanel* DecorColorPicker::Build(engine::GameObject* parent, DecoreScen
         ColorSliderRow::Build(body, "B", -640.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
     engine::Ref<ColorPickerPanel> ref(panel);
     engine::Ref<AnimationPopup> animator(parts.animator);
-    UiBuild::Button(
-        "buttonYes", body, "UI/button_primary", {520.0f, 120.0f}, {0.0f, 70.0f},
-        [ref, animator] {
-            if (ref) ref->OnYesTapped();
-            if (animator) animator->OnHide();
-        },
-        "Apply", BOTTOM);
+    UiButton::Add(parts.body, "buttonYes", "Apply",
+                  UiPlace::At({0.0f, 70.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                  UiButton::Compact("UI/button_primary"), [ref, animator] {
+                      if (ref) ref->OnYesTapped();
+                      if (animator) animator->OnHide();
+                  });
 
     engine::Ref<DecoreSceneController> owner(view);
     engine::Ref<engine::GameObject> root(parts.root);

@@ -5,6 +5,7 @@
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
 #include "core/UserData.h"
+#include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "decor/DecorAds.h"
 #include "decor/DecorAnalytics.h"
@@ -126,6 +127,10 @@ void DecoreSceneController::Open() {
     BackgroundEditSetupUI();
     hasChangeData = false;
     if (itemList) itemList->SelectFirstTab();
+}
+
+bool DecoreSceneController::IsOpen() const {
+    return opened_ && gameObject()->activeInHierarchy();
 }
 
 void DecoreSceneController::BackgroundEditSetupUI() {
@@ -353,11 +358,30 @@ void DecoreSceneController::OnClearAll() {
 }
 
 void DecoreSceneController::OnBackTapped() {
+    AskBeforeLeaving(LeaveTo::Home);
+}
+
+void DecoreSceneController::OnDressUpTapped() {
+    AskBeforeLeaving(LeaveTo::DressUp);
+}
+
+void DecoreSceneController::AskBeforeLeaving(LeaveTo where) {
+    leaveTo_ = where;
     if (hasChangeData && popupSave) {
         popupSave->SetActive(true);
         return;
     }
-    BackToHome();
+    OnLeaveAnswered(false);
+}
+
+void DecoreSceneController::OnLeaveAnswered(bool save) {
+    if (leaveTo_ == LeaveTo::DressUp) {
+        LoadCharacterDecoreScreen(save);
+    } else if (save) {
+        SaveAndBack();
+    } else {
+        BackToHome();
+    }
 }
 
 void DecoreSceneController::BackToHome() {
@@ -423,8 +447,47 @@ void DecoreSceneController::CancelBackgroundDecore() {
 
 void DecoreSceneController::LoadCharacterDecoreScreen(bool saveData) {
     if (saveData) SaveData();
-    if (GameManagerData* m = Manager())
+    // Back from dressing, home opens on the home screen.
+    openOnLoad() = false;
+    if (GameManagerData* m = Manager()) {
+        m->isBackgroundEdit = false;
         m->LoadToScene(GameScenes::CHARACTER_SCENE, BACK_LOADING_SECONDS);
+    }
+}
+
+namespace {
+
+MainPopupBridge* Bridge() {
+    GameManagerData* m = Manager();
+    if (m && m->mainPopupController) return m->mainPopupController.get();
+    return MainPopupBridge::Instance();
+}
+
+void ShowOrHide(CachePopup* holder, bool isShow, const std::function<void()>& show) {
+    if (isShow) {
+        show();
+    } else if (holder) {
+        holder->OnHide();
+    }
+}
+
+}  // namespace
+
+void DecoreSceneController::DisplayPopupWardrobe(bool isShow) {
+    MainPopupBridge* bridge = Bridge();
+    if (!bridge) return;
+    ShowOrHide(bridge->popupCacheWardrobe.get(), isShow,
+               [bridge] { bridge->DisplayWardrobe(false); });
+}
+
+void DecoreSceneController::DisplayPopupStore(bool isShow) {
+    MainPopupBridge* bridge = Bridge();
+    if (!bridge) return;
+    ShowOrHide(bridge->popupCacheStore.get(), isShow, [bridge] { bridge->ShowStore(); });
+}
+
+void DecoreSceneController::ShowPopupDailySigin() {
+    if (MainPopupBridge* bridge = Bridge()) bridge->ShowDaily();
 }
 
 void DecoreSceneController::ForceChangeBackgroundDecore() {

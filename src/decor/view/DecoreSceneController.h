@@ -90,6 +90,8 @@ public:
 
     // Opening (when the home scene starts with the view, or from its button).
     void Open();
+    // Shown on the screen (the home scene builds the view closed).
+    bool IsOpen() const;
     void BackgroundEditSetupUI();
     void LoadDecoreFromData(const ImageDecoreData& data);
 
@@ -113,7 +115,18 @@ public:
     void OnCreateNewPhoto();
     void SaveBackgroundDecore();
     void CancelBackgroundDecore();
+    // Saves the photo first when asked, then goes to the dress-up scene.
     void LoadCharacterDecoreScreen(bool saveData);
+    // The dress-up button: with unsaved changes the save prompt asks first.
+    void OnDressUpTapped();
+    // The save prompt's answer, for the leave that asked it.
+    void OnLeaveAnswered(bool save);
+    // The game's popups over the view (through the game-wide popup bridge).
+    void DisplayPopupWardrobe(bool isShow);
+    void DisplayPopupStore(bool isShow);
+    void ShowPopupDailySigin();
+    void OnWardrobeTapped() { DisplayPopupWardrobe(true); }
+    void OnStoreTapped() { DisplayPopupStore(true); }
     void ForceChangeBackgroundDecore();
     void OnBackgroundSlotsTapped();
     void OnPaintTapped();
@@ -149,6 +162,8 @@ public:
     std::string lastSharedFile;
 
 private:
+    enum class LeaveTo { Home, DressUp };
+    void AskBeforeLeaving(LeaveTo where);
     void ConnectCollections();
     void RunUnlockVideo(const std::string& placement, const std::string& reward,
                         std::function<void()> onReward);
@@ -162,6 +177,7 @@ private:
     int captureTicket_ = 0;
     bool capturePending_ = false;
     bool opened_ = false;
+    LeaveTo leaveTo_ = LeaveTo::Home;
 
     friend class DecoreViewTestAccess;
 };

@@ -2,8 +2,10 @@
 
 #include "core/ui/SpriteBorders.h"
 #include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiChoice.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
+#include "core/ui/kit/UiPopupFrame.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -11,6 +13,8 @@
 #include "ui/Text.h"
 
 namespace {
+
+constexpr engine::Vec2 PROMPT_SIZE{920.0f, 700.0f};
 
 // Hides the notice once its time is up; a later Flash restarts the count.
 class NoticeTimer : public engine::Component {
@@ -83,27 +87,24 @@ engine::Button* DecoreUi::IconButton(engine::GameObject* parent, const std::stri
 }
 
 DecoreUi::Prompt DecoreUi::BuildPrompt(engine::GameObject* parent, const std::string& name,
-                                       const std::string& message, const std::string& yesText,
-                                       const std::string& noText) {
+                                       const std::string& title, const std::string& message,
+                                       const std::string& yesText, const std::string& noText) {
     Prompt prompt;
-    engine::RectTransform* root = engine::RectTransform::Create(name, parent);
-    root->Stretch();
-    auto* dim = root->gameObject()->AddComponent<engine::Image>();
-    dim->color = {0.17f, 0.11f, 0.15f, 0.6f};
-    prompt.root = root->gameObject();
-    engine::RectTransform* frame =
-        Rect(prompt.root, "Frame", {0.5f, 0.5f}, {0.0f, 0.0f}, {860.0f, 520.0f});
-    AddImage(frame, "UI/popup_frame");
-    prompt.message = Label(frame->gameObject(), "TextMessage", message, 50, {0.5f, 0.5f},
-                           {0.0f, 80.0f}, {740.0f, 260.0f});
-    prompt.message->wrap = true;
-    engine::GameObject* go = prompt.root;
-    prompt.yes = SpriteButton(frame->gameObject(), "ButtonYes", "UI/button_primary", yesText,
-                              {0.5f, 0.0f}, {170.0f, 110.0f}, {300.0f, 120.0f}, nullptr);
-    prompt.no =
-        SpriteButton(frame->gameObject(), "ButtonNo", "UI/button_secondary", noText, {0.5f, 0.0f},
-                     {-170.0f, 110.0f}, {300.0f, 120.0f}, [go] { go->SetActive(false); });
-    prompt.root->SetActive(false);
+    UiPopupFrame::Parts parts = UiPopupFrame::Build(parent, name, title, PROMPT_SIZE);
+    prompt.root = parts.root;
+    prompt.close = parts.closeButton;
+    engine::RectTransform* area = UiRect::Create(
+        "MessageArea", parts.body, UiPlace::Fill().Anchors({0.0f, 0.42f}, {1.0f, 1.0f}));
+    prompt.message = UiLabel::Fill(area, "TextMessage", message, {.fontSize = 48});
+    engine::Ref<engine::GameObject> root(prompt.root);
+    auto [no, yes] = UiChoice::Add(parts.body, UiChoice::BOTTOM_EDGE,
+                                   {"ButtonNo", noText, "UI/button_secondary",
+                                    [root] {
+                                        if (root) root->SetActive(false);
+                                    }},
+                                   {"ButtonYes", yesText, "UI/button_primary"});
+    prompt.yes = yes;
+    prompt.no = no;
     return prompt;
 }
 

@@ -1,6 +1,6 @@
-// DecoreUi: the few widgets the decor screens build — labels, sprite
-// buttons, a toast notice and a Yes/No prompt — in the game's popup style.
-// Kept small and local until the shared UI kit replaces them.
+// DecoreUi: the decor screens' shorthands over the UI kit — rects, pictures,
+// labels that shrink to fit, sprite and captioned icon buttons, a toast
+// notice and a Yes/No question.
 #pragma once
 
 #include <functional>
@@ -37,17 +37,19 @@ public:
                                       engine::Vec2 anchor, engine::Vec2 pos,
                                       std::function<void()> onClick);
 
-    // A Yes/No prompt over a dim sheet, built inactive. Its buttons are
-    // "ButtonYes" and "ButtonNo"; No hides it, Yes runs onYes then hides.
+    // A question in the kit's popup frame (title ribbon, message, the No/Yes
+    // pair, "ButtonClose"), built inactive. No hides it, Yes runs what the
+    // caller adds; the close button leaves without an answer.
     struct Prompt {
         engine::GameObject* root = nullptr;
         engine::Text* message = nullptr;
-        engine::Button* yes = nullptr;
-        engine::Button* no = nullptr;
+        engine::Button* yes = nullptr;    // "ButtonYes"
+        engine::Button* no = nullptr;     // "ButtonNo"
+        engine::Button* close = nullptr;  // "ButtonClose"
     };
     static Prompt BuildPrompt(engine::GameObject* parent, const std::string& name,
-                              const std::string& message, const std::string& yesText = "Yes",
-                              const std::string& noText = "No");
+                              const std::string& title, const std::string& message,
+                              const std::string& yesText = "Yes", const std::string& noText = "No");
     // A notice strip that shows for a moment, built inactive.
     static engine::GameObject* BuildNotice(engine::GameObject* parent, const std::string& name,
                                            const std::string& text, engine::Color tint);

@@ -1,11 +1,13 @@
 #include "decor/view/DecoreViewBuilder.h"
 
+#include "decor/DecoreItemConfigScriptable.h"
 #include "decor/gallery/BackgroundDecorePopup.h"
 #include "decor/photo/SharePopup.h"
 #include "decor/view/DecorColorPicker.h"
 #include "decor/view/DecoreSceneController.h"
 #include "decor/view/DecoreUi.h"
 #include "decor/view/PhotoDecoreController.h"
+#include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
@@ -17,10 +19,20 @@ namespace {
 
 using Action = void (DecoreSceneController::*)();
 
+constexpr float SIDE_BAR_X = 90.0f;
+constexpr float SIDE_BAR_TOP = -250.0f;
+constexpr float SIDE_BAR_STEP = 200.0f;
+
+// On the top bar at x from its left edge, or (row >= 0) down a column.
 engine::Button* TopButton(engine::GameObject* bar, DecoreSceneController* view, const char* name,
-                          const char* icon, const char* caption, float x, Action action) {
+                          const char* icon, const char* caption, float x, Action action,
+                          int row = -1) {
     engine::Ref<DecoreSceneController> ref(view);
-    return DecoreUi::IconButton(bar, name, icon, caption, {0.0f, 0.5f}, {x, 10.0f}, [ref, action] {
+    engine::Vec2 anchor = row < 0 ? engine::Vec2{0.0f, 0.5f} : engine::Vec2{0.5f, 1.0f};
+    engine::Vec2 pos = row < 0
+                           ? engine::Vec2{x, 10.0f}
+                           : engine::Vec2{0.0f, -80.0f - SIDE_BAR_STEP * static_cast<float>(row)};
+    return DecoreUi::IconButton(bar, name, icon, caption, anchor, pos, [ref, action] {
         if (ref) (ref.get()->*action)();
     });
 }
@@ -89,8 +101,32 @@ DecoreSceneController* DecoreViewBuilder::Build() {
         if (ref) ref->OnPaintTapped();
     });
 
-    view->itemList =
-        engine::Ref<PhotoDecoreController>(PhotoDecoreController::Build(ui->gameObject(), view));
+    // The side column: the game's own screens, over the photo's right edge.
+    engine::RectTransform* side =
+        DecoreUi::Rect(ui->gameObject(), "sideBar", {1.0f, 1.0f}, {-SIDE_BAR_X, SIDE_BAR_TOP},
+                       {200.0f, 4 * SIDE_BAR_STEP});
+    side->SetPivot({0.5f, 1.0f});
+    auto sideButton = [&](const char* name, const char* icon, const char* caption, int row,
+                          Action action) {
+        return TopButton(side->gameObject(), view, name, icon, caption, 0.0f, action, row);
+    };
+    sideButton("buttonWardrobe", "UI/wardrobe", "Wardrobe", 0,
+               &DecoreSceneController::OnWardrobeTapped);
+    sideButton("buttonStore", "UI/shop", "Store", 1, &DecoreSceneController::OnStoreTapped);
+    sideButton("buttonDailySignin", "UI/calendar", "Sign-in", 2,
+               &DecoreSceneController::ShowPopupDailySigin);
+    auto* dressUp = sideButton("buttonDressUp", "UI/hanger", "Dress up", 3,
+                               &DecoreSceneController::OnDressUpTapped);
+    // A background slot holds no dolls: dressing one has no place there.
+    view->hiddenInEditMode.emplace_back(dressUp->gameObject());
+
+    std::shared_ptr<DecoreItemConfigScriptable> catalogue =
+        engine::Resources::Load<DecoreItemConfigScriptable>(
+            DecoreItemConfigScriptable::RESOURCE_PATH);
+    if (!catalogue) catalogue = std::make_shared<DecoreItemConfigScriptable>();
+    view->imageDecoreConfig = catalogue;
+    view->itemList = engine::Ref<PhotoDecoreController>(
+        PhotoDecoreController::Build(ui->gameObject(), view, *catalogue));
     DecorColorPicker::Build(ui->gameObject(), view);
 
     view->notiSaved = engine::Ref<engine::GameObject>(
@@ -104,20 +140,23 @@ DecoreSceneController* DecoreViewBuilder::Build() {
         engine::Ref<engine::Text>(view->notiPhoto->Find("Text")->GetComponent<engine::Text>());
 
     engine::Ref<DecoreSceneController> ref(view);
+    // Leaving with unsaved changes: Save keeps them first, Don't save goes
+    // without; where to depends on the button that asked.
     DecoreUi::Prompt savePrompt = DecoreUi::BuildPrompt(
-        go, "popupSave", "Save your changes before leaving?", "Save", "Don't save");
+        go, "popupSave", "Save photo", "Save your changes before leaving?", "Save", "Don't save");
     engine::Ref<engine::GameObject> savePromptRef(savePrompt.root);
     savePrompt.yes->onClick.AddListener([ref, savePromptRef] {
         if (savePromptRef) savePromptRef->SetActive(false);
-        if (ref) ref->SaveAndBack();
+        if (ref) ref->OnLeaveAnswered(true);
     });
     savePrompt.no->onClick.AddListener([ref] {
-        if (ref) ref->BackToHome();
+        if (ref) ref->OnLeaveAnswered(false);
     });
     view->popupSave = savePromptRef;
 
-    DecoreUi::Prompt gallerySave = DecoreUi::BuildPrompt(
-        go, "popupGallerySave", "Save this photo before opening the gallery?", "Save", "Not now");
+    DecoreUi::Prompt gallerySave =
+        DecoreUi::BuildPrompt(go, "popupGallerySave", "Save photo",
+                              "Save this photo before opening the gallery?", "Save", "Not now");
     engine::Ref<engine::GameObject> gallerySaveRef(gallerySave.root);
     auto openGallery = [ref] {
         if (!ref) return;
@@ -133,12 +172,13 @@ DecoreSceneController* DecoreViewBuilder::Build() {
     view->popupGallerySave = gallerySaveRef;
 
     DecoreUi::Prompt video = DecoreUi::BuildPrompt(
-        go, "popupWatchVideo", "Watch a video to unlock this slot?", "Watch", "Later");
+        go, "popupWatchVideo", "Unlock", "Watch a video to unlock this slot?", "Watch", "Later");
     view->popupWatchVideo = engine::Ref<engine::GameObject>(video.root);
     view->buttonWatchVideoYes = engine::Ref<engine::Button>(video.yes);
 
-    DecoreUi::Prompt deleteDoll = DecoreUi::BuildPrompt(
-        go, "popupDeleteCharacter", "Delete this doll from your collection?", "Delete", "Keep");
+    DecoreUi::Prompt deleteDoll =
+        DecoreUi::BuildPrompt(go, "popupDeleteCharacter", "Delete doll",
+                              "Delete this doll from your collection?", "Delete", "Keep");
     view->popupDeleteCharacter = engine::Ref<engine::GameObject>(deleteDoll.root);
     view->buttonDeleteCharacterYes = engine::Ref<engine::Button>(deleteDoll.yes);
 

@@ -3,7 +3,10 @@
 
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/PopupLayout.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/DressUpArt.h"
 #include "dolls/dressup/DressUpLog.h"
@@ -36,9 +39,10 @@ std::function<void()> Call(DollSkinController& skin, F f) {
 
 engine::Text* Message(engine::RectTransform* body, const std::string& text, float top,
                       float height) {
-    engine::RectTransform* rt = UiBuild::Rect("TextMessage", body->gameObject(), {700.0f, height},
-                                              {0.0f, -top - height / 2}, {0.5f, 1.0f});
-    engine::Text* label = UiBuild::Label(rt, text, 44);
+    engine::RectTransform* rt = UiRect::Create(
+        "TextMessage", body->gameObject(),
+        UiPlace::At({0.0f, -top - height / 2}, {700.0f, height}).Anchor({0.5f, 1.0f}));
+    engine::Text* label = UiLabel::On(rt, text, {.fontSize = 44});
     label->wrap = true;
     return label;
 }
@@ -46,8 +50,9 @@ engine::Text* Message(engine::RectTransform* body, const std::string& text, floa
 // The doll-shaped save picture at the top of a save prompt.
 void SaveArt(engine::RectTransform* body) {
     engine::RectTransform* art =
-        UiBuild::Rect("Art", body->gameObject(), {220.0f, 220.0f}, {0.0f, -120.0f}, {0.5f, 1.0f});
-    UiBuild::Picture(art, DressUpArt::SAVE_ART)->raycastTarget = false;
+        UiRect::Create("Art", body->gameObject(),
+                       UiPlace::At({0.0f, -120.0f}, {220.0f, 220.0f}).Anchor({0.5f, 1.0f}));
+    UiImage::Add(art, DressUpArt::SAVE_ART, false);
 }
 
 engine::GameObject* SavePrompt(
@@ -62,8 +67,9 @@ engine::GameObject* SavePrompt(
     float y = 70.0f;
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         auto& [buttonName, sprite, label, action] = *it;
-        UiBuild::Button(buttonName, parts.body->gameObject(), sprite, {520.0f, 120.0f}, {0.0f, y},
-                        action, label, BOTTOM);
+        UiButton::Add(parts.body, buttonName, label,
+                      UiPlace::At({0.0f, y}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                      UiButton::Compact(sprite), action);
         y += 140.0f;
     }
     if (onClose) parts.closeButton->onClick.AddListener(std::move(onClose));
@@ -78,38 +84,36 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
         PopupLayout::Parts parts =
             PopupLayout::Build(screen, "PopupUnlockItem", "Unlock item", {880.0f, 1060.0f});
         auto* offer = parts.root->AddComponent<PopupUnlockItem>();
-        engine::RectTransform* art = UiBuild::Rect("Art", parts.body->gameObject(),
-                                                   {300.0f, 300.0f}, {0.0f, -160.0f}, {0.5f, 1.0f});
-        UiBuild::Picture(art, DressUpArt::UNLOCK_ART)->raycastTarget = false;
+        engine::RectTransform* art =
+            UiRect::Create("Art", parts.body->gameObject(),
+                           UiPlace::At({0.0f, -160.0f}, {300.0f, 300.0f}).Anchor({0.5f, 1.0f}));
+        UiImage::Add(art, DressUpArt::UNLOCK_ART, false);
         engine::RectTransform* item =
-            UiBuild::Rect("imageItem", art->gameObject(), {200.0f, 200.0f}, {});
-        engine::Image* icon = UiBuild::Picture(item, {});
+            UiRect::Create("imageItem", art->gameObject(), UiPlace::At({}, {200.0f, 200.0f}));
+        engine::Image* icon = UiImage::Add(item, "");
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         offer->imageItem = engine::Ref<engine::Image>(icon);
         Message(parts.body, "Unlock it for good, or borrow it for 12 hours", 320.0f, 110.0f);
         engine::Ref<PopupUnlockItem> ref(offer);
-        engine::Button* price = UiBuild::Button(
-            "buttonPrice", parts.body->gameObject(), "UI/button_primary", {520.0f, 120.0f},
-            {0.0f, 210.0f},
-            [ref] {
-                if (ref) ref->OnGemTapped();
-            },
-            "   300", BOTTOM);
-        UiBuild::Picture(UiBuild::Rect("Coin", price->gameObject(), {70.0f, 70.0f}, {-80.0f, 0.0f}),
-                         "UI/coin")
-            ->raycastTarget = false;
-        engine::Button* video = UiBuild::Button(
-            "buttonWatchAd", parts.body->gameObject(), "UI/button_secondary", {520.0f, 120.0f},
-            {0.0f, 70.0f},
-            [ref] {
-                if (ref) ref->OnAdTapped();
-            },
-            "   Borrow 12 h", BOTTOM);
-        UiBuild::Picture(
-            UiBuild::Rect("Video", video->gameObject(), {64.0f, 64.0f}, {-190.0f, 0.0f}),
-            "UI/video")
-            ->raycastTarget = false;
+        engine::Button* price =
+            UiButton::Add(parts.body, "buttonPrice", "   300",
+                          UiPlace::At({0.0f, 210.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                          UiButton::Compact("UI/button_primary"), [ref] {
+                              if (ref) ref->OnGemTapped();
+                          });
+        UiImage::Add(UiRect::Create("Coin", price->gameObject(),
+                                    UiPlace::At({-80.0f, 0.0f}, {70.0f, 70.0f})),
+                     "UI/coin", false);
+        engine::Button* video =
+            UiButton::Add(parts.body, "buttonWatchAd", "   Borrow 12 h",
+                          UiPlace::At({0.0f, 70.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                          UiButton::Compact("UI/button_secondary"), [ref] {
+                              if (ref) ref->OnAdTapped();
+                          });
+        UiImage::Add(UiRect::Create("Video", video->gameObject(),
+                                    UiPlace::At({-190.0f, 0.0f}, {64.0f, 64.0f})),
+                     "UI/video", false);
         offer->buttonPrice = engine::Ref<engine::Button>(price);
         offer->buttonWatchAd = engine::Ref<engine::Button>(video);
         parts.closeButton->onClick.AddListener([] { DressUpLog::Sound(0); });
@@ -152,29 +156,27 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
                                     {0.97f, 0.62f, 0.78f, 1}, {0.62f, 0.52f, 0.92f, 1},
                                     {0.45f, 0.78f, 0.86f, 1}, {0.92f, 0.92f, 0.95f, 1}};
         engine::RectTransform* grid =
-            UiBuild::Rect("listHairColors", parts.body->gameObject(), {720.0f, 320.0f},
-                          {0.0f, -170.0f}, {0.5f, 1.0f});
+            UiRect::Create("listHairColors", parts.body->gameObject(),
+                           UiPlace::At({0.0f, -170.0f}, {720.0f, 320.0f}).Anchor({0.5f, 1.0f}));
         engine::Ref<ColorPickerHair> ref(swatches);
         engine::Ref<AnimationPopup> animator(parts.animator);
         for (int i = 0; i < static_cast<int>(swatches->listHairColors.size()); ++i) {
             float x = -270.0f + 180.0f * static_cast<float>(i % 4),
                   y = 75.0f - 150.0f * static_cast<float>(i / 4);
             engine::Button* b =
-                UiBuild::Button(std::to_string(i), grid->gameObject(), DressUpArt::SWATCH,
-                                {130.0f, 130.0f}, {x, y}, [ref, i] {
-                                    if (ref) ref->OnColorTapped(i);
-                                });
+                UiButton::Add(grid, std::to_string(i), "", UiPlace::At({x, y}, {130.0f, 130.0f}),
+                              UiButton::Compact(DressUpArt::SWATCH), [ref, i] {
+                                  if (ref) ref->OnColorTapped(i);
+                              });
             b->gameObject()->GetComponent<engine::Image>()->color =
                 swatches->listHairColors[static_cast<std::size_t>(i)];
         }
-        UiBuild::Button(
-            "buttonRGB", parts.body->gameObject(), "UI/button_primary", {520.0f, 120.0f},
-            {0.0f, 70.0f},
-            [ref, animator] {
-                if (animator) animator->OnHide();
-                if (ref) ref->OnShowRGB();
-            },
-            "Mix a colour", BOTTOM);
+        UiButton::Add(parts.body, "buttonRGB", "Mix a colour",
+                      UiPlace::At({0.0f, 70.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                      UiButton::Compact("UI/button_primary"), [ref, animator] {
+                          if (animator) animator->OnHide();
+                          if (ref) ref->OnShowRGB();
+                      });
         skin.objPopupHairSwatches = engine::Ref<engine::GameObject>(parts.root);
     }
     {
@@ -182,18 +184,20 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
             PopupLayout::Build(screen, "objPopupHairColor", "Mix a colour", {880.0f, 1240.0f});
         parts.root->SetActive(false);
         engine::GameObject* body = parts.body->gameObject();
-        engine::RectTransform* preview =
-            UiBuild::Rect("Preview", body, {330.0f, 420.0f}, {0.0f, -220.0f}, {0.5f, 1.0f});
-        UiBuild::Picture(preview, DressUpArt::RGB_PANEL)->raycastTarget = false;
+        engine::RectTransform* preview = UiRect::Create(
+            "Preview", body, UiPlace::At({0.0f, -220.0f}, {330.0f, 420.0f}).Anchor({0.5f, 1.0f}));
+        UiImage::Add(preview, DressUpArt::RGB_PANEL, false);
         // The doll's head: the skin behind, the hair in front of it.
-        engine::RectTransform* head =
-            UiBuild::Rect("Head", preview->gameObject(), {600.0f, 1000.0f}, {0.0f, -330.0f});
+        engine::RectTransform* head = UiRect::Create(
+            "Head", preview->gameObject(), UiPlace::At({0.0f, -330.0f}, {600.0f, 1000.0f}));
         head->transform().SetLocalScale({0.62f, 0.62f, 1.0f});
-        engine::Image* front = UiBuild::Picture(UiBuild::Fill("frontHair", head->gameObject()), {});
-        engine::Image* back = UiBuild::Picture(UiBuild::Fill("backHair", head->gameObject()), {});
+        engine::Image* front =
+            UiImage::Add(UiRect::Create("frontHair", head->gameObject(), UiPlace::Fill()), "");
+        engine::Image* back =
+            UiImage::Add(UiRect::Create("backHair", head->gameObject(), UiPlace::Fill()), "");
         front->raycastTarget = back->raycastTarget = false;
-        engine::Image* bgPreview =
-            UiBuild::Picture(UiBuild::Fill("imgBackgroundPreview", preview->gameObject()), {});
+        engine::Image* bgPreview = UiImage::Add(
+            UiRect::Create("imgBackgroundPreview", preview->gameObject(), UiPlace::Fill()), "");
         bgPreview->raycastTarget = false;
         preview->gameObject()->AddComponent<engine::RectMask>();
 
@@ -210,13 +214,12 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
             ColorSliderRow::Build(body, "B", -720.0f, {0.45f, 0.6f, 0.95f, 1}, panel->textValueB));
         engine::Ref<ColorPickerPanel> ref(panel);
         engine::Ref<AnimationPopup> animator(parts.animator);
-        UiBuild::Button(
-            "buttonYes", body, "UI/button_primary", {520.0f, 120.0f}, {0.0f, 70.0f},
-            [ref, animator] {
-                if (ref) ref->OnYesTapped();
-                if (animator) animator->OnHide();
-            },
-            "Apply", BOTTOM);
+        UiButton::Add(&engine::RectTransform::Of(*body), "buttonYes", "Apply",
+                      UiPlace::At({0.0f, 70.0f}, {520.0f, 120.0f}).Anchor(BOTTOM),
+                      UiButton::Compact("UI/button_primary"), [ref, animator] {
+                          if (ref) ref->OnYesTapped();
+                          if (animator) animator->OnHide();
+                      });
         skin.objPopupHairColor = engine::Ref<engine::GameObject>(parts.root);
     }
 
@@ -226,12 +229,14 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
             PopupLayout::Build(screen, "objPopupReceiveItem", "New item!", {700.0f, 640.0f});
         parts.closeButton->gameObject()->SetActive(false);
         parts.animator->showDuration = 1.5f;
-        engine::RectTransform* art = UiBuild::Rect("Art", parts.body->gameObject(),
-                                                   {300.0f, 300.0f}, {0.0f, -170.0f}, {0.5f, 1.0f});
-        UiBuild::Picture(art, DressUpArt::RECEIVED)->raycastTarget = false;
-        engine::Image* icon = UiBuild::Picture(
-            UiBuild::Rect("imageIconPopupReceiveItem", art->gameObject(), {200.0f, 200.0f}, {}),
-            {});
+        engine::RectTransform* art =
+            UiRect::Create("Art", parts.body->gameObject(),
+                           UiPlace::At({0.0f, -170.0f}, {300.0f, 300.0f}).Anchor({0.5f, 1.0f}));
+        UiImage::Add(art, DressUpArt::RECEIVED, false);
+        engine::Image* icon =
+            UiImage::Add(UiRect::Create("imageIconPopupReceiveItem", art->gameObject(),
+                                        UiPlace::At({}, {200.0f, 200.0f})),
+                         "");
         icon->preserveAspect = true;
         icon->raycastTarget = false;
         // A notice, not a question: taps go through it to the screen.
@@ -244,17 +249,17 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
     // The makeup hint of the first match.
     MakeupTool::tutorialRunning() = DollSkinController::IsTutorialRunning();
     if (MakeupTool::tutorialRunning()) {
-        engine::RectTransform* layer = UiBuild::Fill("TutorialLayer", screen);
-        engine::RectTransform* hintRt = UiBuild::Fill("TutorialMakeup", layer->gameObject());
+        engine::RectTransform* layer = UiRect::Create("TutorialLayer", screen, UiPlace::Fill());
+        engine::RectTransform* hintRt =
+            UiRect::Create("TutorialMakeup", layer->gameObject(), UiPlace::Fill());
         auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
         engine::GameObject* holder = screen->Find("dollHolder");
         engine::RectTransform* border =
-            UiBuild::Rect("border", holder, {150.0f, 90.0f}, {0.0f, 90.0f});
+            UiRect::Create("border", holder, UiPlace::At({0.0f, 90.0f}, {150.0f, 90.0f}));
         engine::RectTransform* hand =
-            UiBuild::Rect("hand", hintRt->gameObject(), {150.0f, 170.0f}, {});
-        hint->border =
-            engine::Ref<engine::Image>(UiBuild::Picture(border, DressUpArt::HINT_BORDER));
-        hint->hand = engine::Ref<engine::Image>(UiBuild::Picture(hand, DressUpArt::HINT_HAND));
+            UiRect::Create("hand", hintRt->gameObject(), UiPlace::At({}, {150.0f, 170.0f}));
+        hint->border = engine::Ref<engine::Image>(UiImage::Add(border, DressUpArt::HINT_BORDER));
+        hint->hand = engine::Ref<engine::Image>(UiImage::Add(hand, DressUpArt::HINT_HAND));
         hint->border->raycastTarget = hint->hand->raycastTarget = false;
         hint->toolHolder = skin.makeupToolHolder;
         border->gameObject()->SetActive(false);

@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiItemGrid.h"
+#include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollItemType.h"
@@ -44,8 +46,8 @@ constexpr engine::Vec2 MAKEUP_POSITION{0.0f, -560.0f - MAKEUP_SCALE * 230.0f};
 engine::Ref<engine::GameObject> Badge(engine::GameObject* parent, const std::string& name,
                                       const std::string& sprite, engine::Vec2 size,
                                       engine::Vec2 pos, engine::Vec2 anchor) {
-    engine::RectTransform* rt = UiBuild::Rect(name, parent, size, pos, anchor);
-    UiBuild::Picture(rt, sprite)->raycastTarget = false;
+    engine::RectTransform* rt = UiRect::Create(name, parent, UiPlace::At(pos, size).Anchor(anchor));
+    UiImage::Add(rt, sprite, false);
     rt->gameObject()->SetActive(false);
     return engine::Ref<engine::GameObject>(rt->gameObject());
 }
@@ -54,11 +56,12 @@ engine::Ref<engine::GameObject> Badge(engine::GameObject* parent, const std::str
 engine::Button* SideButton(engine::GameObject* parent, const std::string& name,
                            const std::string& sprite, const std::string& caption, engine::Vec2 pos,
                            std::function<void()> onClick) {
-    engine::Button* button = UiBuild::Button(name, parent, sprite, {130.0f, 130.0f}, pos,
-                                             std::move(onClick), {}, TOP_RIGHT);
-    engine::RectTransform* label =
-        UiBuild::Rect("Caption", button->gameObject(), {200.0f, 44.0f}, {0.0f, -88.0f});
-    UiBuild::Label(label, caption, 30, UiBuild::TEXT_COLOR, true);
+    engine::Button* button = UiButton::Add(&engine::RectTransform::Of(*parent), name, "",
+                                           UiPlace::At(pos, {130.0f, 130.0f}).Anchor(TOP_RIGHT),
+                                           UiButton::Compact(sprite), std::move(onClick));
+    engine::RectTransform* label = UiRect::Create("Caption", button->gameObject(),
+                                                  UiPlace::At({0.0f, -88.0f}, {200.0f, 44.0f}));
+    UiLabel::On(label, caption, {.fontSize = 30, .bold = true});
     return button;
 }
 
@@ -79,22 +82,23 @@ void DressUpScreen::BuildScene() {
 }
 
 DollSkinController* DressUpScreen::Build(engine::GameObject* canvas) {
-    engine::RectTransform* screenRt = UiBuild::Fill("DressUpScreen", canvas);
+    engine::RectTransform* screenRt = UiRect::Create("DressUpScreen", canvas, UiPlace::Fill());
     engine::GameObject* screen = screenRt->gameObject();
     // Off while it is put together: the controller wakes with its parts set.
     screen->SetActive(false);
     auto* skin = screen->AddComponent<DollSkinController>();
 
-    engine::RectTransform* bg = UiBuild::Fill("imageBackground", screen);
-    skin->imageBackground = engine::Ref<engine::Image>(UiBuild::Picture(bg, "UI/bg_sky"));
+    engine::RectTransform* bg = UiRect::Create("imageBackground", screen, UiPlace::Fill());
+    skin->imageBackground = engine::Ref<engine::Image>(UiImage::Add(bg, "UI/bg_sky"));
     skin->imageBackground->raycastTarget = false;
 
-    engine::RectTransform* holder =
-        UiBuild::Rect("dollHolder", screen, {600.0f, 1000.0f}, DOLL_POSITION, TOP);
+    engine::RectTransform* holder = UiRect::Create(
+        "dollHolder", screen, UiPlace::At(DOLL_POSITION, {600.0f, 1000.0f}).Anchor(TOP));
     holder->transform().SetLocalScale({DOLL_SCALE, DOLL_SCALE, 1.0f});
     engine::GameObject* dollRoot = DollPrefab::Build(holder->gameObject());
     skin->characterImage = engine::Ref<DollImage>(dollRoot->GetComponent<DollImage>());
-    engine::RectTransform* cards = UiBuild::Fill("scratchCardContainer", holder->gameObject());
+    engine::RectTransform* cards =
+        UiRect::Create("scratchCardContainer", holder->gameObject(), UiPlace::Fill());
     skin->scratchCardContainer = engine::Ref<engine::GameObject>(cards->gameObject());
     for (int i = 0; i < MAKEUP_TOOL_COUNT; ++i) {
         engine::RectTransform* card =
@@ -122,25 +126,29 @@ DollSkinController* DressUpScreen::Build(engine::GameObject* canvas) {
 }
 
 void DressUpScreen::BuildTopBar(engine::GameObject* screen, DollSkinController& skin) {
-    engine::RectTransform* bar = UiBuild::Rect("TopBar", screen, {1080.0f, TOP_BAR_HEIGHT},
-                                               {0.0f, -TOP_BAR_HEIGHT / 2}, TOP);
-    UiBuild::Button("buttonHome", bar->gameObject(), "UI/home", {110.0f, 110.0f}, {85.0f, 0.0f},
-                    Call(skin, [](DollSkinController& s) { s.OnBackToHomeTapped(); }), {},
-                    {0.0f, 0.5f});
-    engine::RectTransform* coins = UiBuild::Rect("CoinCounter", bar->gameObject(), {260.0f, 84.0f},
-                                                 {310.0f, 0.0f}, {0.0f, 0.5f});
-    UiBuild::Picture(coins, DressUpArt::COUNTER)->raycastTarget = false;
-    UiBuild::Picture(UiBuild::Rect("Icon", coins->gameObject(), {70.0f, 70.0f}, {-95.0f, 0.0f}),
-                     "UI/coin")
-        ->raycastTarget = false;
-    engine::RectTransform* coinText =
-        UiBuild::Rect("textCoin", coins->gameObject(), {170.0f, 70.0f}, {30.0f, 0.0f});
+    engine::RectTransform* bar = UiRect::Create(
+        "TopBar", screen,
+        UiPlace::At({0.0f, -TOP_BAR_HEIGHT / 2}, {1080.0f, TOP_BAR_HEIGHT}).Anchor(TOP));
+    UiButton::Add(bar, "buttonHome", "",
+                  UiPlace::At({85.0f, 0.0f}, {110.0f, 110.0f}).Anchor({0.0f, 0.5f}),
+                  UiButton::Compact("UI/home"),
+                  Call(skin, [](DollSkinController& s) { s.OnBackToHomeTapped(); }));
+    engine::RectTransform* coins =
+        UiRect::Create("CoinCounter", bar->gameObject(),
+                       UiPlace::At({310.0f, 0.0f}, {260.0f, 84.0f}).Anchor({0.0f, 0.5f}));
+    UiImage::Add(coins, DressUpArt::COUNTER, false);
+    UiImage::Add(
+        UiRect::Create("Icon", coins->gameObject(), UiPlace::At({-95.0f, 0.0f}, {70.0f, 70.0f})),
+        "UI/coin", false);
+    engine::RectTransform* coinText = UiRect::Create("textCoin", coins->gameObject(),
+                                                     UiPlace::At({30.0f, 0.0f}, {170.0f, 70.0f}));
     auto* label = coins->gameObject()->AddComponent<CoinLabel>();
     label->text =
-        engine::Ref<engine::Text>(UiBuild::Label(coinText, "0", 40, UiBuild::TEXT_COLOR, true));
-    UiBuild::Button("buttonSaveDoll", bar->gameObject(), DressUpArt::BUTTON_SAVE, {240.0f, 100.0f},
-                    {-140.0f, 0.0f}, Call(skin, [](DollSkinController& s) { s.OnBackTapped(); }),
-                    "Save", {1.0f, 0.5f});
+        engine::Ref<engine::Text>(UiLabel::On(coinText, "0", {.fontSize = 40, .bold = true}));
+    UiButton::Add(bar, "buttonSaveDoll", "Save",
+                  UiPlace::At({-140.0f, 0.0f}, {240.0f, 100.0f}).Anchor({1.0f, 0.5f}),
+                  UiButton::Compact(DressUpArt::BUTTON_SAVE),
+                  Call(skin, [](DollSkinController& s) { s.OnBackTapped(); }));
 }
 
 void DressUpScreen::BuildSideButtons(engine::GameObject* screen, DollSkinController& skin) {
@@ -150,11 +158,12 @@ void DressUpScreen::BuildSideButtons(engine::GameObject* screen, DollSkinControl
     engine::Button* random =
         SideButton(screen, "buttonRandom", DressUpArt::BUTTON_RANDOM, "Random", {x, y},
                    Call(skin, [](DollSkinController& s) { s.OnRandomSkin(); }));
-    engine::RectTransform* count =
-        UiBuild::Rect("txtRandomFreeCount", random->gameObject(), {56.0f, 56.0f}, {48.0f, 48.0f});
-    UiBuild::Picture(count, "UI/badge_count")->raycastTarget = false;
+    engine::RectTransform* count = UiRect::Create("txtRandomFreeCount", random->gameObject(),
+                                                  UiPlace::At({48.0f, 48.0f}, {56.0f, 56.0f}));
+    UiImage::Add(count, "UI/badge_count", false);
     skin.txtRandomFreeCount = engine::Ref<engine::Text>(
-        UiBuild::Label(UiBuild::Fill("Text", count->gameObject()), "3", 32, UiBuild::WHITE, true));
+        UiLabel::On(UiRect::Create("Text", count->gameObject(), UiPlace::Fill()), "3",
+                    {.fontSize = 32, .bold = true, .color = UiPalette::WHITE}));
     skin.objRandomAdImage = Badge(random->gameObject(), "objRandomAdImage", "UI/button_video_icon",
                                   {60.0f, 60.0f}, {48.0f, 48.0f}, {0.5f, 0.5f});
     y -= step;
@@ -181,20 +190,24 @@ void DressUpScreen::BuildSideButtons(engine::GameObject* screen, DollSkinControl
                      +[](DollSkinController& s) { s.OnQuestTapped(); }},
           std::tuple{"buttonGallery", "UI/camera", "Gallery",
                      +[](DollSkinController& s) { s.OnGalleryTapped(); }}}) {
-        engine::Button* b = UiBuild::Button(name, screen, sprite, {130.0f, 130.0f}, {90.0f, ly},
-                                            Call(skin, action), {}, TOP_LEFT);
-        UiBuild::Label(UiBuild::Rect("Caption", b->gameObject(), {200.0f, 44.0f}, {0.0f, -88.0f}),
-                       caption, 30, UiBuild::TEXT_COLOR, true);
+        engine::Button* b =
+            UiButton::Add(&engine::RectTransform::Of(*screen), name, "",
+                          UiPlace::At({90.0f, ly}, {130.0f, 130.0f}).Anchor(TOP_LEFT),
+                          UiButton::Compact(sprite), Call(skin, action));
+        UiLabel::On(UiRect::Create("Caption", b->gameObject(),
+                                   UiPlace::At({0.0f, -88.0f}, {200.0f, 44.0f})),
+                    caption, {.fontSize = 30, .bold = true});
         ly -= step;
     }
 }
 
 void DressUpScreen::BuildMakeup(engine::GameObject* screen, DollSkinController& skin) {
     engine::RectTransform* holder =
-        UiBuild::Rect("makeupToolHolder", screen, {200.0f, 320.0f}, {-250.0f, -760.0f}, TOP_RIGHT);
-    engine::RectTransform* toolRt =
-        UiBuild::Rect("makeupTool", holder->gameObject(), {150.0f, 300.0f}, {0.0f, 0.0f});
-    engine::Image* picture = UiBuild::Picture(toolRt, DressUpArt::ToolSprite(0));
+        UiRect::Create("makeupToolHolder", screen,
+                       UiPlace::At({-250.0f, -760.0f}, {200.0f, 320.0f}).Anchor(TOP_RIGHT));
+    engine::RectTransform* toolRt = UiRect::Create("makeupTool", holder->gameObject(),
+                                                   UiPlace::At({0.0f, 0.0f}, {150.0f, 300.0f}));
+    engine::Image* picture = UiImage::Add(toolRt, DressUpArt::ToolSprite(0));
     picture->preserveAspect = true;
     auto* tool = toolRt->gameObject()->AddComponent<MakeupTool>();
     tool->imageTool = engine::Ref<engine::Image>(picture);
@@ -206,9 +219,11 @@ void DressUpScreen::BuildMakeup(engine::GameObject* screen, DollSkinController& 
 }
 
 void DressUpScreen::BuildTabBar(engine::GameObject* screen, DollSkinController& skin) {
-    engine::RectTransform* bar = UiBuild::Rect("TabBar", screen, {1080.0f, TAB_BAR_HEIGHT},
-                                               {0.0f, -TAB_BAR_TOP - TAB_BAR_HEIGHT / 2}, TOP);
-    UiBuild::Picture(bar, DressUpArt::TAB_BAR);
+    engine::RectTransform* bar = UiRect::Create(
+        "TabBar", screen,
+        UiPlace::At({0.0f, -TAB_BAR_TOP - TAB_BAR_HEIGHT / 2}, {1080.0f, TAB_BAR_HEIGHT})
+            .Anchor(TOP));
+    UiImage::Add(bar, DressUpArt::TAB_BAR);
     bar->gameObject()->AddComponent<engine::RectMask>();
     auto* scroll = bar->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
@@ -231,9 +246,9 @@ void DressUpScreen::BuildTabBar(engine::GameObject* screen, DollSkinController& 
     skin.decoreController = engine::Ref<ScrollListItemBase>(tabs);
     engine::Ref<DressUpTabController> ref(tabs);
     for (int slot = 0; slot < DOLL_SLOT_COUNT; ++slot) {
-        engine::RectTransform* tab =
-            UiBuild::Rect(std::to_string(slot), content->gameObject(), {124.0f, 124.0f}, {});
-        engine::Image* frame = UiBuild::Picture(tab, DressUpArt::TAB_FRAME);
+        engine::RectTransform* tab = UiRect::Create(std::to_string(slot), content->gameObject(),
+                                                    UiPlace::At({}, {124.0f, 124.0f}));
+        engine::Image* frame = UiImage::Add(tab, DressUpArt::TAB_FRAME);
         auto* button = tab->gameObject()->AddComponent<engine::Button>();
         button->pressedScale = 0.94f;
         button->onClick.AddListener([ref, slot] {
@@ -245,8 +260,9 @@ void DressUpScreen::BuildTabBar(engine::GameObject* screen, DollSkinController& 
               {0.5f, 0.5f});
         Badge(tab->gameObject(), "SelectedIcon", DressUpArt::TAB_SELECTED, {40.0f, 40.0f},
               {0.0f, 60.0f}, {0.5f, 0.5f});
-        engine::RectTransform* icon = UiBuild::Rect("Icon", tab->gameObject(), {92.0f, 92.0f}, {});
-        engine::Image* iconImage = UiBuild::Picture(icon, DressUpArt::TabIcon(slot));
+        engine::RectTransform* icon =
+            UiRect::Create("Icon", tab->gameObject(), UiPlace::At({}, {92.0f, 92.0f}));
+        engine::Image* iconImage = UiImage::Add(icon, DressUpArt::TabIcon(slot));
         iconImage->raycastTarget = false;
         iconImage->preserveAspect = true;
         tabs->decoreBarButtons.push_back(engine::Ref<engine::Image>(frame));
@@ -261,7 +277,7 @@ void DressUpScreen::BuildGrid(engine::GameObject* screen, DollSkinController& sk
     panel->SetPivot({0.5f, 0.0f});
     panel->SetSizeDelta({0.0f, 1920.0f - top});
     panel->SetAnchoredPosition({0.0f, 0.0f});
-    UiBuild::Picture(panel, DressUpArt::GRID_PANEL);
+    UiImage::Add(panel, DressUpArt::GRID_PANEL);
     auto* page = panel->gameObject()->AddComponent<DollDecorePage>();
     engine::Ref<DollDecorePage> pageRef(page);
     // The kit's pooled grid, with item buttons for cells.
@@ -284,18 +300,18 @@ void DressUpScreen::BuildGrid(engine::GameObject* screen, DollSkinController& sk
 engine::GameObject* DressUpScreen::BuildCell(engine::RectTransform* content, int i,
                                              engine::Ref<DollDecorePage> page) {
     engine::RectTransform* cell =
-        UiBuild::Rect(std::to_string(i), content->gameObject(), {230.0f, 230.0f}, {});
-    UiBuild::Picture(cell, i == 0 ? DressUpArt::CELL_NONE : DressUpArt::CELL_FRAME);
+        UiRect::Create(std::to_string(i), content->gameObject(), UiPlace::At({}, {230.0f, 230.0f}));
+    UiImage::Add(cell, i == 0 ? DressUpArt::CELL_NONE : DressUpArt::CELL_FRAME);
     auto* item = cell->gameObject()->AddComponent<ItemButton>();
     item->isNoneItem = i == 0;
     item->decorePage = page;
     engine::GameObject* go = cell->gameObject();
     item->objSelectedBG =
         Badge(go, "objSelectedBG", DressUpArt::CELL_SELECTED, {230.0f, 230.0f}, {}, {0.5f, 0.5f});
-    engine::RectTransform* icon = UiBuild::Fill("image", go);
+    engine::RectTransform* icon = UiRect::Create("image", go, UiPlace::Fill());
     icon->SetOffsetMin({22.0f, 22.0f});
     icon->SetOffsetMax({-22.0f, -22.0f});
-    engine::Image* iconImage = UiBuild::Picture(icon, {});
+    engine::Image* iconImage = UiImage::Add(icon, "");
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
     if (i == 0) iconImage->sprite = DressUpArt::CELL_NONE_ICON;
@@ -306,11 +322,12 @@ engine::GameObject* DressUpScreen::BuildCell(engine::RectTransform* content, int
                             {1.0f, 0.0f});
     item->objNewTag =
         Badge(go, "objNewTag", DressUpArt::CELL_NEW, {96.0f, 48.0f}, {56.0f, -30.0f}, TOP_LEFT);
-    engine::RectTransform* timer =
-        UiBuild::Rect("TimerBadge", go, {150.0f, 50.0f}, {0.0f, 32.0f}, {0.5f, 0.0f});
-    UiBuild::Picture(timer, DressUpArt::CELL_TIMER)->raycastTarget = false;
-    item->textLoanTimer = engine::Ref<engine::Text>(UiBuild::Label(
-        UiBuild::Fill("textLoanTimer", timer->gameObject()), "00:00", 32, UiBuild::WHITE, true));
+    engine::RectTransform* timer = UiRect::Create(
+        "TimerBadge", go, UiPlace::At({0.0f, 32.0f}, {150.0f, 50.0f}).Anchor({0.5f, 0.0f}));
+    UiImage::Add(timer, DressUpArt::CELL_TIMER, false);
+    item->textLoanTimer = engine::Ref<engine::Text>(
+        UiLabel::On(UiRect::Create("textLoanTimer", timer->gameObject(), UiPlace::Fill()), "00:00",
+                    {.fontSize = 32, .bold = true, .color = UiPalette::WHITE}));
     timer->gameObject()->SetActive(false);
     auto* button = go->AddComponent<engine::Button>();
     button->pressedScale = 0.95f;

@@ -210,6 +210,9 @@ void GiftRandomSkin::TryData() {
     DollDecoreData tried;
     tried.listSelectedItemId = doll->itemIds;
     manager->SetSelectedCharacter(tried);
+    // Her items are numbered in her topic's catalogue: the visit dresses from it.
+    if (auto topic = PremiumDollView::Topic(doll->characterTopicId))
+        manager->selectedFashionEvent = topic;
     if (MainPopupBridge* bridge = MainPopupBridge::Instance(); bridge && bridge->popupCacheWardrobe)
         bridge->popupCacheWardrobe->OnHide();
     manager->LoadSceneCharacterDecore();

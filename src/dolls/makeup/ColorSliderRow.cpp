@@ -1,6 +1,8 @@
 #include "dolls/makeup/ColorSliderRow.h"
 
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "runtime/GameObject.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -10,24 +12,24 @@
 engine::Slider* ColorSliderRow::Build(engine::GameObject* parent, const std::string& channel,
                                       float y, engine::Color tint,
                                       engine::Ref<engine::Text>& valueText) {
-    engine::RectTransform* row =
-        UiBuild::Rect("Row" + channel, parent, {700.0f, 90.0f}, {0.0f, y}, {0.5f, 1.0f});
-    UiBuild::Label(UiBuild::Rect("Label", row->gameObject(), {60.0f, 80.0f}, {-320.0f, 0.0f}),
-                   channel, 44, UiBuild::TEXT_COLOR, true);
-    engine::RectTransform* track =
-        UiBuild::Rect("slider" + channel, row->gameObject(), {480.0f, 44.0f}, {-10.0f, 0.0f});
-    UiBuild::Picture(track, "UI/bar_track");
-    engine::RectTransform* fill = UiBuild::Fill("Fill", track->gameObject());
-    UiBuild::Picture(fill, "UI/bar_fill", tint)->raycastTarget = false;
+    engine::RectTransform* row = UiRect::Create(
+        "Row" + channel, parent, UiPlace::At({0.0f, y}, {700.0f, 90.0f}).Anchor({0.5f, 1.0f}));
+    UiLabel::On(
+        UiRect::Create("Label", row->gameObject(), UiPlace::At({-320.0f, 0.0f}, {60.0f, 80.0f})),
+        channel, {.fontSize = 44, .bold = true});
+    engine::RectTransform* track = UiRect::Create("slider" + channel, row->gameObject(),
+                                                  UiPlace::At({-10.0f, 0.0f}, {480.0f, 44.0f}));
+    UiImage::Add(track, "UI/bar_track");
+    engine::RectTransform* fill = UiRect::Create("Fill", track->gameObject(), UiPlace::Fill());
+    UiImage::Tinted(fill, "UI/bar_fill", tint, false);
     engine::RectTransform* handle =
-        UiBuild::Rect("Handle", track->gameObject(), {70.0f, 70.0f}, {});
-    UiBuild::Picture(handle, "UI/slider_handle");
+        UiRect::Create("Handle", track->gameObject(), UiPlace::At({}, {70.0f, 70.0f}));
+    UiImage::Add(handle, "UI/slider_handle");
     auto* slider = track->gameObject()->AddComponent<engine::Slider>();
     slider->fillRect = engine::Ref<engine::RectTransform>(fill);
     slider->handleRect = engine::Ref<engine::RectTransform>(handle);
-    engine::RectTransform* value =
-        UiBuild::Rect("textValue" + channel, row->gameObject(), {110.0f, 80.0f}, {300.0f, 0.0f});
-    valueText =
-        engine::Ref<engine::Text>(UiBuild::Label(value, "0", 40, UiBuild::TEXT_COLOR, true));
+    engine::RectTransform* value = UiRect::Create("textValue" + channel, row->gameObject(),
+                                                  UiPlace::At({300.0f, 0.0f}, {110.0f, 80.0f}));
+    valueText = engine::Ref<engine::Text>(UiLabel::On(value, "0", {.fontSize = 40, .bold = true}));
     return slider;
 }

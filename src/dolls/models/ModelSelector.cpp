@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
 #include "core/UserData.h"
+#include "core/ui/kit/SortingLayers.h"
 #include "core/ui/kit/UiButton.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
@@ -56,13 +57,18 @@ void ModelSelector::BuildScene() {
                               if (self) self->OnItemTapped(m);
                           });
         engine::RectTransform* rt = &engine::RectTransform::Of(*button->gameObject());
-        // Child 0 is the selected mark.
+        // Child 0 is the selected mark: a highlight behind the portrait and a
+        // check over it. The check draws as a canvas of its own right after
+        // the screen's (still clipped by the button), since the portrait
+        // comes later among the button's children.
         engine::RectTransform* mark = UiRect::Create("SelectedMark", rt, UiPlace::Fill());
         UiImage::Add(mark, "Models/button_selected", false);
-        UiImage::Add(
-            UiRect::Create("Check", mark,
-                           UiPlace::At({-34.0f, -34.0f}, {56.0f, 56.0f}).Anchor({1.0f, 1.0f})),
-            "Models/selected_mark", false);
+        engine::RectTransform* check = UiRect::Create(
+            "Check", mark, UiPlace::At({-34.0f, -34.0f}, {56.0f, 56.0f}).Anchor({1.0f, 1.0f}));
+        auto* checkLayer = check->gameObject()->AddComponent<engine::Canvas>();
+        checkLayer->overrideSorting = true;
+        checkLayer->sortingOrder = SortingLayers::SCREEN;
+        UiImage::Add(check, "Models/selected_mark", false);
         mark->gameObject()->SetSiblingIndex(0);
         // The button shows the model's head and shoulders only.
         rt->gameObject()->AddComponent<engine::RectMask>();

@@ -30,17 +30,20 @@ DollImage* PremiumDollView::Add(engine::RectTransform* parent, const std::string
 }
 
 void PremiumDollView::Draw(DollImage& doll, const std::vector<int>& itemIds, int topicId) {
-    std::string topic;
-    if (auto topics = engine::Resources::Load<FashionEventConfigScriptable>(TOPICS);
-        topics && !topics->listFashionEvents.empty()) {
-        std::size_t t =
-            topicId >= 0 && static_cast<std::size_t>(topicId) < topics->listFashionEvents.size()
-                ? static_cast<std::size_t>(topicId)
-                : 0;
-        topic = topics->listFashionEvents[t].eventName;
-    }
+    std::optional<FashionEventModelData> found = Topic(topicId);
+    const std::string topic = found ? found->eventName : std::string();
     if (auto catalogue = engine::Resources::Load<DollConfigScriptable>(CATALOGUE_PREFIX + topic))
         doll.decoreConfig = catalogue;
     doll.listDefaultHairsForSkin = DollPrefab::HairsForModel(itemIds.size() > 1 ? itemIds[1] : 0);
     doll.UpdateSkinWithData(itemIds);
+}
+
+std::optional<FashionEventModelData> PremiumDollView::Topic(int topicId) {
+    auto topics = engine::Resources::Load<FashionEventConfigScriptable>(TOPICS);
+    if (!topics || topics->listFashionEvents.empty()) return std::nullopt;
+    std::size_t t =
+        topicId >= 0 && static_cast<std::size_t>(topicId) < topics->listFashionEvents.size()
+            ? static_cast<std::size_t>(topicId)
+            : 0;
+    return topics->listFashionEvents[t];
 }

@@ -3,8 +3,11 @@
 // Every doll shown in a cell or a popup goes through it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/FashionEventConfig.h"
 
 #include "core/ui/kit/UiPlace.h"
 
@@ -23,4 +26,7 @@ public:
     // Draws `itemIds` from the catalogue of topic `topicId` (Config/FashionEventConfig
     // order; an unknown topic draws from the first).
     static void Draw(DollImage& doll, const std::vector<int>& itemIds, int topicId = 0);
+    // The topic whose catalogue a look of topic `topicId` is drawn from (an
+    // unknown one: the first), or none without a topic list.
+    static std::optional<FashionEventModelData> Topic(int topicId);
 };

@@ -13,6 +13,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 
@@ -30,6 +31,9 @@ DollCell* DollCell::Build(engine::RectTransform* parent, bool isAddButton) {
     engine::RectTransform* view = UiRect::Create("View", root, UiPlace::Fill());
     cell->view = view->gameObject();
     if (isAddButton) {
+        UiImage::Add(UiRect::Create("Plus", view, UiPlace::At({0.0f, 20.0f}, {140.0f, 140.0f})),
+                     "SavedDolls/plus", false)
+            ->preserveAspect = true;
         UiLabel::Add(view, "textName", "New doll",
                      UiPlace::At({0.0f, 50.0f}, {280.0f, 50.0f}).Anchor({0.5f, 0.0f}),
                      {.fontSize = 32, .bold = true});
@@ -81,6 +85,7 @@ void DollCell::OnClick() {
             manager->SetSelectedCharacter(DollDecoreData());
             manager->LoadSceneCharacterDecore();
         }
+        if (TabScrollDoll* owner = list.get()) owner->onOpenDressUp.Invoke();
         ServiceCalls::Log("create_character");
         return;
     }
@@ -104,6 +109,7 @@ void DollCell::OnEditSkin() {
         manager->SetSelectedCharacter(data);
     }
     manager->LoadSceneCharacterDecore();
+    if (TabScrollDoll* owner = list.get()) owner->onOpenDressUp.Invoke();
 }
 
 void DollCell::OnEdit() {

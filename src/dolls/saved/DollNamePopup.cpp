@@ -10,6 +10,7 @@
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPopupFrame.h"
+#include "dolls/dressup/DollSkinController.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -62,6 +63,12 @@ bool DollNamePopup::InHomeScene() const {
     return engine::Scenes().GetActiveScene().buildIndex() == GameScenes::HOME_SCENE;
 }
 
+DollDecoreData* DollNamePopup::DressedRecord() const {
+    if (DollSkinController* skin = DollSkinController::Instance()) return &skin->data;
+    GameManagerData* manager = GameManagerData::Instance();
+    return manager ? &manager->selectedCharacter() : nullptr;
+}
+
 void DollNamePopup::OnEnable() {
     if (engine::Text* status = txtStatus.get()) status->text.clear();
     if (engine::Button* save = btnSave.get()) save->SetInteractable(true);
@@ -74,7 +81,8 @@ void DollNamePopup::OnEnable() {
         }
         name = last.characterName;
     } else {
-        if (listCharacterNames.empty()) RefreshList();
+        // Each time: the doll being dressed may have been saved since.
+        RefreshList();
         if (manager) name = manager->selectedCharacter().characterName;
     }
     if (engine::InputField* input = inputName.get()) input->SetTextWithoutNotify(name);
@@ -83,9 +91,14 @@ void DollNamePopup::OnEnable() {
 
 void DollNamePopup::RefreshList() {
     listCharacterNames.clear();
-    if (GameManagerData* manager = GameManagerData::Instance()) {
-        for (const auto& doll : manager->userData().listCharacters)
-            listCharacterNames.push_back(doll.characterName);
+    GameManagerData* manager = GameManagerData::Instance();
+    if (!manager) return;
+    // A saved doll being dressed again keeps her name: it is not another doll's.
+    const DollDecoreData* dressed = InHomeScene() ? nullptr : DressedRecord();
+    const int ownId = dressed ? dressed->characterId : -1;
+    for (const auto& doll : manager->userData().listCharacters) {
+        if (ownId >= 0 && doll.characterId == ownId) continue;
+        listCharacterNames.push_back(doll.characterName);
     }
 }
 
@@ -123,13 +136,17 @@ void DollNamePopup::StartSaving() {
         if (onRenamed) onRenamed();
         return;
     }
-    if (saveDecoreData) {
-        saveDecoreData(name);
+    int savedId = -1;
+    if (DollSkinController* skin = DollSkinController::Instance()) {
+        skin->SaveDecoreData(name);
+        skin->hasChangeData = false;
+        savedId = skin->data.characterId;
     } else {
         DollDecoreData& doll = manager->selectedCharacter();
         if (doll.characterId < 0) doll.characterId = UserData::currentCharacterIdCount() + 1;
         doll.characterName = name.empty() ? "character" + std::to_string(doll.characterId) : name;
         manager->SaveNewCharacter(doll);
+        savedId = doll.characterId;
     }
     RefreshList();
     Hide();
@@ -139,7 +156,7 @@ void DollNamePopup::StartSaving() {
         open();
         return;
     }
-    UserData::selectedCharacterId(manager->selectedCharacter().characterId);
+    UserData::selectedCharacterId(savedId);
     manager->LoadToScene(GameScenes::HOME_SCENE, 1.0f);
 }
 

@@ -1,7 +1,9 @@
 // DollNamePopup: names a doll — at most 12 characters and no name another
 // saved doll has. In the home scene it renames the doll given by
 // characterId (her own name counts as taken, so an unchanged name is
-// refused); elsewhere it names the doll being dressed and saves her as new.
+// refused); elsewhere it names the doll being dressed and saves her look,
+// as a new doll or, when she is a saved doll being edited, into her record
+// (her own name is then hers to keep).
 #pragma once
 
 #include <functional>
@@ -28,14 +30,12 @@ public:
     static constexpr const char* textThisNameIsExist = "*This name already exists";
 
     engine::Ref<engine::InputField> inputName;
+    // Outside the home scene the doll being dressed is left out of it.
     std::vector<std::string> listCharacterNames;
     engine::Ref<engine::Text> txtStatus;
     engine::Ref<engine::Button> btnSave;
     int characterId = -1;
     DollDecoreData last;
-    // Outside the home scene: saves the dressed look under the name (the
-    // dress-up screen sets it); unset, the selected doll is saved as new.
-    std::function<void(const std::string&)> saveDecoreData;
     // Runs after a save in place of going home (a pending prompt's opener).
     std::function<void()> pendingOpener;
     // After a rename.
@@ -55,5 +55,8 @@ public:
 
 private:
     bool InHomeScene() const;
+    // Outside the home scene: the record a save writes (the dress-up
+    // screen's, else the selected doll), or null without a game manager.
+    DollDecoreData* DressedRecord() const;
     void Hide();
 };

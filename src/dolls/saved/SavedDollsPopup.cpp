@@ -1,5 +1,6 @@
 #include "dolls/saved/SavedDollsPopup.h"
 
+#include "core/popups/AnimationPopup.h"
 #include "core/ui/kit/UiChoice.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
@@ -22,6 +23,10 @@ engine::GameObject* SavedDollsPopup::Build(engine::GameObject* parent) {
     });
     list->onRenameDoll.Connect(popup, [self](int id) {
         if (self) self->OpenRename(id);
+    });
+    // Kept with the popups across scenes: it must not stay over the dress-up.
+    list->onOpenDressUp.Connect(popup, [self] {
+        if (self) self->Hide();
     });
     popup->tabScrollDoll = list;
 
@@ -55,6 +60,14 @@ engine::GameObject* SavedDollsPopup::Build(engine::GameObject* parent) {
 
 void SavedDollsPopup::OnEnable() {
     if (TabScrollDoll* list = tabScrollDoll.get()) list->LoadListCharacters();
+}
+
+void SavedDollsPopup::Hide() {
+    if (auto* animator = gameObject()->GetComponent<AnimationPopup>()) {
+        animator->OnHide();
+    } else {
+        gameObject()->SetActive(false);
+    }
 }
 
 void SavedDollsPopup::AskDelete(int characterId) {

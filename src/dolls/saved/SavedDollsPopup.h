@@ -31,4 +31,5 @@ public:
     void OnDeleteYes();
     void OnDeleteNo();
     void OpenRename(int characterId);
+    void Hide();
 };

@@ -1,7 +1,7 @@
 #include "dolls/saved/TabScrollDoll.h"
 
 #include "core/GameManagerData.h"
-#include "dolls/DollCellGrid.h"
+#include "core/ui/kit/UiItemGrid.h"
 #include "dolls/DollImage.h"
 #include "dolls/saved/DollCell.h"
 #include "runtime/Engine.h"
@@ -15,17 +15,38 @@ namespace {
 // Reads as none once the instance is gone (a scene change, a new engine).
 engine::Ref<TabScrollDoll> g_instance;
 
+// Cells taller than the item grids' squares: a whole doll and her buttons.
+UiItemGrid::Layout CellLayout() {
+    UiItemGrid::Layout layout;
+    layout.columns = TabScrollDoll::COLUMNS;
+    layout.cellSize = TabScrollDoll::CELL_SIZE;
+    layout.spacing = {20.0f, 20.0f};
+    layout.paddingSides = 20.0f;
+    layout.paddingTop = 16.0f;
+    layout.paddingBottom = 40.0f;
+    return layout;
+}
+
 }  // namespace
 
 TabScrollDoll* TabScrollDoll::Build(engine::RectTransform* parent, const std::string& name,
                                     const UiPlace& place) {
-    DollCellGrid::Parts grid = DollCellGrid::Build(parent, name, place, COLUMNS, CELL_SIZE);
-    auto* list = grid.scroll->gameObject()->AddComponent<TabScrollDoll>();
-    list->scroll = grid.scroll;
-    list->cellHolder = grid.content;
-    DollCell* add = DollCell::Build(grid.content, true);
-    add->list = list;
-    list->addCell = add;
+    // The pool is the add cell; the doll cells follow it, made per load.
+    UiItemGrid* grid = UiItemGrid::Build(
+        parent, name, place, 1,
+        [](engine::RectTransform* content, int) {
+            return DollCell::Build(content, true)->gameObject();
+        },
+        CellLayout());
+    grid->Fill(1, {});
+    auto* list = grid->gameObject()->AddComponent<TabScrollDoll>();
+    list->scroll = grid->scrollRect();
+    list->cellHolder = grid->content();
+    if (engine::GameObject* cell = grid->cell(0)) {
+        DollCell* add = cell->GetComponent<DollCell>();
+        add->list = list;
+        list->addCell = add;
+    }
     return list;
 }
 

@@ -44,6 +44,9 @@ public:
     engine::Query<bool(int characterId)> deletePrompt;
     // No prompt answered: the host asks.
     engine::Signal<int> onDeleteAsked;
+    // A cell left for the dress-up screen (a new doll, or Edit): a host that
+    // outlives the scene change closes.
+    engine::Signal<> onOpenDressUp;
 
     static TabScrollDoll* Build(engine::RectTransform* parent, const std::string& name,
                                 const UiPlace& place);

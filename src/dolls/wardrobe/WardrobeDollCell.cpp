@@ -132,5 +132,8 @@ void WardrobeDollCell::TryData() {
     DollDecoreData tried;
     tried.listSelectedItemId = doll->itemIds;
     manager->SetSelectedCharacter(tried);
+    // Her items are numbered in her topic's catalogue: the visit dresses from it.
+    if (auto topic = PremiumDollView::Topic(doll->characterTopicId))
+        manager->selectedFashionEvent = topic;
     manager->LoadSceneCharacterDecore();
 }

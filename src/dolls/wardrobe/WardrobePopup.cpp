@@ -4,9 +4,9 @@
 #include "core/popups/AnimationPopup.h"
 #include "core/ui/kit/UiButton.h"
 #include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiItemGrid.h"
 #include "core/ui/kit/UiPopupFrame.h"
 #include "core/ui/kit/UiTabBar.h"
-#include "dolls/DollCellGrid.h"
 #include "dolls/DollImage.h"
 #include "dolls/ServiceCalls.h"
 #include "dolls/premium/PremiumDollCatalogue.h"
@@ -37,16 +37,29 @@ engine::GameObject* WardrobePopup::Build(engine::GameObject* parent,
     popup->tabs->onTabSelected.Connect(popup, [self](int tab) {
         if (self) self->OnSelectTab(tab);
     });
-    DollCellGrid::Parts grid = DollCellGrid::Build(
-        parts.body, "rectListCells", UiPlace::Fill().Inset(20.0f, 30.0f, 20.0f, 130.0f), 2,
-        {390.0f, 590.0f});
-    popup->rectListCells = grid.scroll;
-    for (const PremiumDollScriptable* doll :
-         popup->catalogue_->List(popup->catalogue_->wardrobeCells)) {
-        WardrobeDollCell* cell = WardrobeDollCell::Build(grid.content, *doll);
-        cell->popupWardrobe = popup;
-        popup->listWardrobeCells.emplace_back(cell);
-    }
+    // One pooled cell per wardrobe doll; each cell shows or hides itself by mode.
+    const std::vector<const PremiumDollScriptable*> dolls =
+        popup->catalogue_->List(popup->catalogue_->wardrobeCells);
+    UiItemGrid::Layout layout;
+    layout.columns = 2;
+    layout.cellSize = {390.0f, 590.0f};
+    layout.spacing = {20.0f, 20.0f};
+    layout.paddingSides = 20.0f;
+    layout.paddingTop = 16.0f;
+    layout.paddingBottom = 40.0f;
+    UiItemGrid* grid = UiItemGrid::Build(
+        parts.body, "rectListCells", UiPlace::Fill().Inset(20.0f, 30.0f, 20.0f, 130.0f),
+        static_cast<int>(dolls.size()),
+        [&dolls, popup](engine::RectTransform* content, int index) -> engine::GameObject* {
+            WardrobeDollCell* cell =
+                WardrobeDollCell::Build(content, *dolls[static_cast<std::size_t>(index)]);
+            cell->popupWardrobe = popup;
+            popup->listWardrobeCells.emplace_back(cell);
+            return cell->gameObject();
+        },
+        layout);
+    popup->rectListCells = grid->scrollRect();
+    popup->cellGrid = grid;
     // The received-doll view: a copy of a cell without its buttons.
     engine::RectTransform* receive =
         UiRect::Create("objPopupReceive", parts.content, UiPlace::Fill());
@@ -67,7 +80,7 @@ void WardrobePopup::OnEnable() {
     UserData::isGotNewSkin(false);
     UserData::hooks().refreshWardrobeDot.Invoke();
     ServiceCalls::Log(isHalloweenShow ? "halloween_view" : "wardrobe_view");
-    DollCellGrid::ScrollToTop(rectListCells.get());
+    if (UiItemGrid* grid = cellGrid.get()) grid->ScrollToTop();
 }
 
 void WardrobePopup::SetHalloween(bool isHalloween) {
@@ -88,7 +101,7 @@ void WardrobePopup::OnSelectTab(int tab) {
     isHalloweenShow = halloween;
     RefreshTitleText();
     UpdateCells();
-    DollCellGrid::ScrollToTop(rectListCells.get());
+    if (UiItemGrid* grid = cellGrid.get()) grid->ScrollToTop();
 }
 
 void WardrobePopup::RefreshTitleText() {

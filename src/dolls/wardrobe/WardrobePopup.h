@@ -18,6 +18,7 @@ class ScrollRect;
 class Text;
 }  // namespace engine
 
+class UiItemGrid;
 class UiTabBar;
 class WardrobeDollCell;
 struct PremiumDollCatalogue;
@@ -32,6 +33,7 @@ public:
     engine::Ref<engine::Text> txtTitle;
     std::vector<engine::Ref<WardrobeDollCell>> listWardrobeCells;
     engine::Ref<engine::ScrollRect> rectListCells;
+    engine::Ref<UiItemGrid> cellGrid;  // the grid of rectListCells
     engine::Ref<engine::GameObject> objPopupReceive;
     engine::Ref<engine::RectTransform> popupReceiveContent;
     engine::Ref<UiTabBar> tabs;

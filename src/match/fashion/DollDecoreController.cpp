@@ -5,9 +5,11 @@
 #include "core/UserData.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/GameSound.h"
+#include "core/ui/MainCanvas.h"
 #include "dolls/DollImage.h"
 #include "dolls/DollUtilities.h"
 #include "dolls/dressup/DollSkinController.h"
+#include "dolls/makeup/EditUICharacterScene.h"
 #include "match/fashion/CommentPanel.h"
 #include "match/fashion/DecorePartAnimation.h"
 #include "match/fashion/EnemyLook.h"
@@ -84,7 +86,15 @@ void DollDecoreController::UpdateTabType() {
     OnDecoreTabClicked(selectedDressUp ? DRESS_TAB : HAIR_TAB);
     if (txtSwitch) txtSwitch->text = selectedDressUp ? makeUpText : dressUpText;
     if (imageSwitch) imageSwitch->sprite = selectedDressUp ? spriteMakeup : spriteDressup;
+    CheckZoom();
     CheckTabNullDataOfSet();
+    if (EditUICharacterScene* mode = sceneMode.get()) {
+        if (selectedDressUp) {
+            mode->DressUpMode();
+        } else {
+            mode->MakeUpMode();
+        }
+    }
 }
 
 void DollDecoreController::CheckTabNullDataOfSet() {
@@ -102,13 +112,13 @@ void DollDecoreController::OnSwitchTapped() {
     if (stage != Stage::Dressing) return;
     selectedDressUp = !selectedDressUp;
     UpdateTabType();
-    SnapToFirst();
+    SnapToFirstTab();
     GameSound::Play(SOUND_SWITCH);
     RewardHub::Log("level_switch");
 }
 
 void DollDecoreController::OnSubmitLookTapped() {
-    if (submitted_ || stage != Stage::Dressing) return;
+    if (submitted_ || stage != Stage::Dressing || previewing_) return;
     submitted_ = true;
     stage = Stage::Judging;
     if (engine::PlayerPrefs::GetInt("show_collapsible_banner_complete_makeup_character_scene", 0) ==
@@ -120,6 +130,7 @@ void DollDecoreController::OnSubmitLookTapped() {
     // The first match is the tutorial's: it is won whatever the draw.
     if (DollSkinController::IsTutorialRunning()) isTutorialFinished = true;
     RewardHub::Log("level_submit");
+    if (MainCanvas* main = MainCanvas::Current()) main->ChangeToCameraRenderMode();
     StartCoroutine(StartCheckPoint());
 }
 
@@ -132,6 +143,8 @@ void DollDecoreController::SetupCheckPoint() {
     if (submitButton) submitButton->gameObject()->SetActive(false);
     if (switchButton) switchButton->gameObject()->SetActive(false);
     if (txtEnemyCountdown) txtEnemyCountdown->text = "0:0" + std::to_string(enemyCountdown);
+    // A look submitted in makeup mode is judged whole, not by its face.
+    ZoomSet(false);
     MoveScale(characterTransform.get(), targetCheckPointLeft, previewScale);
     ScaleIn(countdownEnemyPanel.get());
 }

@@ -26,6 +26,7 @@ class CachePopup;
 class CommentPanel;
 class DecorePartAnimation;
 class DollImage;
+class EditUICharacterScene;
 class MatchEffects;
 
 class DollDecoreController : public DressUpTabController {
@@ -40,6 +41,11 @@ public:
     static constexpr int HAIR_TAB = 2;
     static constexpr int FIRST_DRESS_UP_SLOT = 8;  // slots 0-7 are the makeup set
     static constexpr const char* PLACEMENT_RESULT = "level_completed";
+    // CheckZoom's two placements of the player doll: whole in dress-up mode,
+    // its face filling the screen in makeup mode.
+    static constexpr float DRESS_UP_ZOOM_Y = 179.0f;
+    static constexpr float MAKE_UP_ZOOM_Y = -1918.0f;
+    static constexpr float MAKE_UP_ZOOM_SCALE = 4.0f;
 
     enum class Stage { Dressing, Judging, Result, Chest, Done };
 
@@ -61,10 +67,15 @@ public:
     engine::Ref<engine::Text> txtEnemyCountdown, txtPoint, txtPointEnemy, txtResult;
     engine::Ref<engine::GameObject> countdownEnemyPanel;
     engine::Ref<engine::RectTransform> characterTransform, characterTransformEnemy;
+    // The player doll inside characterTransform that CheckZoom scales and moves.
+    engine::Ref<engine::RectTransform> characterZoom;
+    engine::Ref<engine::RectTransform> dressTarget;  // SnapToDressTarget's marker in the tab bar
+    engine::Ref<EditUICharacterScene> sceneMode;
+    engine::Ref<engine::Button> buttonCancelPreview;
     engine::Vec2 targetCheckPointLeft{-250.0f, -760.0f}, targetCheckPointRight{250.0f, -760.0f};
     engine::Vec2 targetLosePointLeft{-330.0f, -900.0f}, targetLosePointRight{330.0f, -900.0f};
-    float loseScale = 0.45f, previewScale = 0.6f, zoomScale = 0.95f, normalScale = 1.05f;
-    float zoomPositionY = -700.0f, normalPositionY = -645.0f;
+    float loseScale = 0.45f, previewScale = 0.6f, zoomScale = 1.2f, normalScale = 1.05f;
+    float zoomPositionY = -800.0f, normalPositionY = -645.0f;
     bool isTutorialFinished = false;
     int enemyCountdown = 4;
     MatchJudge judge;
@@ -81,6 +92,14 @@ public:
     void Start() override;
     void UpdateTabType();
     void OnSwitchTapped();
+    void SnapToFirstTab();
+    void SnapToDressTarget();
+    void CheckZoom();
+    void ZoomCharacter(bool isZoom);
+    void TabToSelected();
+    void OnPreviewTapped();
+    void OnCancelPreviewTapped();
+    bool isPreviewing() const { return previewing_; }
     void CheckTabNullDataOfSet();
     void OnSubmitLookTapped();
     engine::Sequence StartCheckPoint();
@@ -94,5 +113,9 @@ public:
 
 private:
     void ShowChest(bool isWin);
+    void ZoomSet(bool makeUp);
+    void ShowDressingUi(bool on);
     bool submitted_ = false;
+    bool previewing_ = false;
+    std::vector<engine::Ref<engine::GameObject>> hiddenForPreview_;
 };

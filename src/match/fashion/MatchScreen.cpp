@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/popups/CachePopup.h"
+#include "core/ui/MainCanvas.h"
 #include "core/ui/kit/UiButton.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
@@ -11,16 +12,20 @@
 #include "dolls/DollPrefab.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/DressUpScreen.h"
+#include "dolls/makeup/EditUICharacterScene.h"
 #include "match/fashion/CommentPanel.h"
 #include "match/fashion/DecorePartAnimation.h"
 #include "match/fashion/DollDecoreController.h"
 #include "match/fashion/MatchEffects.h"
+#include "match/fashion/ReactionCell.h"
+#include "match/fashion/StartLevelAnimation.h"
 #include "rewards/chest/PopupChest.h"
 #include "rewards/chestroom/PopupChestRoom.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
+#include "ui/Camera.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -100,6 +105,60 @@ void BuildCommentFeed(DollDecoreController& match, engine::RectTransform* layer)
     match.commentPanel = panel;
 }
 
+// CheckZoom moves and scales the doll inside a frame of its own. Between
+// its two placements (179 at scale 1, -1918 at scale 4) one point of the doll
+// stays put, 699 above the doll's pivot; the pivot is set so that point is
+// just above the face's middle, so the zoomed face sits in the middle of the
+// doll's area, and the frame so that the dress-up placement leaves the doll
+// exactly where the dress-up screen put it. The paint cards zoom with the
+// face they paint.
+void BuildCharacterZoom(DollDecoreController& match, DollSkinController& skin) {
+    using C = DollDecoreController;
+    constexpr float STILL_ABOVE_PIVOT =
+        (C::DRESS_UP_ZOOM_Y - C::MAKE_UP_ZOOM_Y) / (C::MAKE_UP_ZOOM_SCALE - 1.0f);
+    constexpr float STILL_ABOVE_MIDDLE = 292.0f;  // the face's middle is 230 above
+    constexpr float DOLL_HEIGHT = 1000.0f;
+    const float pivotBelowMiddle = STILL_ABOVE_PIVOT - STILL_ABOVE_MIDDLE;
+    engine::RectTransform* holder = match.characterTransform.get();
+    engine::RectTransform* frame =
+        UiRect::Create("characterFrame", holder,
+                       UiPlace::At({0.0f, -(pivotBelowMiddle + C::DRESS_UP_ZOOM_Y)}, {0, 0}));
+    engine::RectTransform* zoom =
+        UiRect::Create("characterZoom", frame,
+                       UiPlace::At({0.0f, C::DRESS_UP_ZOOM_Y}, {600.0f, DOLL_HEIGHT})
+                           .Pivot({0.5f, 0.5f - pivotBelowMiddle / DOLL_HEIGHT}));
+    if (DollImage* doll = skin.characterImage.get())
+        doll->gameObject()->SetParent(zoom->gameObject());
+    if (engine::GameObject* cards = skin.scratchCardContainer.get()) {
+        cards->SetParent(zoom->gameObject());
+        // The start animation's end shows the cards; until then the curtain is up.
+        if (StartLevelAnimation* curtain = StartLevelAnimation::Instance();
+            curtain && curtain->isPlaying())
+            cards->SetActive(false);
+    }
+    frame->gameObject()->SetSiblingIndex(0);
+    match.characterZoom = zoom;
+}
+
+// The scene's modes: the main UI layer (drawn through the scene's camera in
+// dress-up mode) and the buttons makeup mode hides.
+void BuildSceneMode(DollDecoreController& match, engine::GameObject& canvas,
+                    engine::GameObject& screen) {
+    if (!MainCanvas::FindMainCamera())
+        engine::GameObject::Create(MainCanvas::MAIN_CAMERA_NAME)->AddComponent<engine::Camera>();
+    if (!canvas.GetComponent<MainCanvas>()) canvas.AddComponent<MainCanvas>();
+    auto* mode = screen.AddComponent<EditUICharacterScene>();
+    if (engine::GameObject* back = screen.Find("TopBar/buttonHome")) mode->backButton = back;
+    match.sceneMode = mode;
+    // Authored: the marker is the dress tab itself, the first of the dress-up set.
+    if (DollDecoreController::DRESS_TAB < static_cast<int>(match.decoreBarButtons.size())) {
+        if (engine::Image* tab =
+                match.decoreBarButtons[static_cast<std::size_t>(DollDecoreController::DRESS_TAB)]
+                    .get())
+            match.dressTarget = &engine::RectTransform::Of(*tab->gameObject());
+    }
+}
+
 }  // namespace
 
 bool& MatchScreen::pending() {
@@ -145,7 +204,11 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     if (match->dollHolder) {
         match->normalScale = match->dollHolder->transform().localScale().x;
         match->normalPositionY = match->dollHolder->anchoredPosition().y;
+        BuildCharacterZoom(*match, *skin);
     }
+    // The match zooms by tab set (CheckZoom), not by the dress-up screen's tab zoom.
+    match->dollHolder = nullptr;
+    BuildSceneMode(*match, *canvas, *screen);
 
     // The opponent stands where the player does, hidden until the reveal.
     engine::RectTransform* enemy =
@@ -223,6 +286,19 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
                      {.fontSize = 80, .bold = true, .color = WHITE});
     winner->gameObject()->SetActive(false);
     match->winnerPanel = winner->gameObject();
+
+    match->buttonCancelPreview =
+        UiButton::Add(layer, "buttonCancelPreview", "Back",
+                      UiPlace::At({0.0f, 260.0f}, {420.0f, 140.0f}).Anchor({0.5f, 0.0f}),
+                      {.sprite = "UI/button_secondary", .fontSize = 56}, [ref] {
+                          if (ref) ref->OnCancelPreviewTapped();
+                      });
+    match->buttonCancelPreview->gameObject()->SetActive(false);
+    if (skin->buttonPreview) {
+        skin->buttonPreview->onClick.AddListener([ref] {
+            if (ref) ref->OnPreviewTapped();
+        });
+    }
 
     match->homeButton =
         UiButton::Add(layer, "homeButton", "Home",

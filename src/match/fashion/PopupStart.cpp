@@ -103,6 +103,7 @@ engine::Sequence PopupStart::RunSequence() {
     co_await engine::WaitForSeconds(SEARCH_END_WAIT);
 
     // 2. Found.
+    GameSound::Stop(SOUND_SEARCH);
     GameSound::Play(SOUND_FOUND);
     SetSprite(imageEnemyAvatar, foundIcon);
     SetSprite(imageEnemyAvatarBG, foundBackground);
@@ -154,6 +155,7 @@ engine::Sequence PopupStart::RunSequence() {
             if (ref) ref->OnNextStep();
         ++count;
     }
+    GameSound::Stop(SOUND_SEARCH);
     GameSound::Play(SOUND_STOP);
     co_await engine::WaitForSeconds(WHEEL_END_WAIT);
     GameSound::Play(SOUND_STOP);

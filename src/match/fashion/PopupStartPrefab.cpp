@@ -53,8 +53,11 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
     popup->textMyName = name;
     UiLabel::Add(body, "TextVersus", "VS", UiPlace::At({0.0f, 480.0f}, {140.0f, 110.0f}),
                  {.fontSize = 72, .bold = true});
+    // The found opponent drops to y -30 of its slot, level with the player.
+    engine::RectTransform* slot =
+        UiRect::Create("EnemySlot", body, UiPlace::At({220.0f, 490.0f}, {340.0f, 340.0f}));
     engine::RectTransform* enemy =
-        UiRect::Create("FindUser", body, UiPlace::At({220.0f, 400.0f}, {340.0f, 340.0f}));
+        UiRect::Create("FindUser", slot, UiPlace::At({0.0f, 0.0f}, {340.0f, 340.0f}));
     popup->imageEnemyAvatar = AvatarBlock(enemy, "Enemy", &bg, &name);
     popup->imageEnemyAvatarBG = bg;
     popup->textEnemyName = name;

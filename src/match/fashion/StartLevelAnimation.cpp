@@ -4,10 +4,12 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "core/popups/GameSound.h"
+#include "core/ui/MainCanvas.h"
 #include "core/ui/kit/SortingLayers.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
+#include "dolls/dressup/DollSkinController.h"
 #include "match/fashion/MatchEntry.h"
 #include "match/fashion/SpriteAnimationPlayer.h"
 #include "resources/Resources.h"
@@ -142,6 +144,11 @@ void StartLevelAnimation::ShowStartLevelAnimation(const std::string& topicName,
 
 void StartLevelAnimation::OnEndCompleted() {
     playing_ = false;
+    // The dressing screen takes over: its layer over the camera, its paint cards shown.
+    if (MainCanvas* main = MainCanvas::Current()) main->ChangeToOverlay();
+    if (DollSkinController* skin = DollSkinController::Instance()) {
+        if (skin->scratchCardContainer) skin->scratchCardContainer->SetActive(true);
+    }
     if (skeleton) skeleton->ResetToSetupPose();
     if (view) view->SetActive(false);
 }

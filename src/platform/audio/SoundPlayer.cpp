@@ -148,6 +148,21 @@ void SoundPlayer::StopSound() {
     if (device_) Mix_HaltChannel(-1);
 }
 
+Mix_Chunk* SoundPlayer::ChunkOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(chunks_.size())) return nullptr;
+    return chunks_[static_cast<std::size_t>(index)];
+}
+
+void SoundPlayer::StopSound(int index) {
+    Mix_Chunk* chunk = device_ ? ChunkOf(index) : nullptr;
+    if (!chunk) return;
+    // The mixer knows its voices only by channel: halt those holding this effect.
+    int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) Mix_HaltChannel(channel);
+    }
+}
+
 void SoundPlayer::PlayMusic(int index, std::optional<bool> loop) {
     if (!musicOn_ || !Known(table_.music(), index, "music track", warnedMusic_)) return;
     currentMusic_ = index;
@@ -208,6 +223,16 @@ void SoundPlayer::SetPaused(bool paused) {
 
 bool SoundPlayer::IsSoundPlaying() const {
     return device_ && Mix_Playing(-1) > 0;
+}
+
+bool SoundPlayer::IsSoundPlaying(int index) const {
+    Mix_Chunk* chunk = device_ ? ChunkOf(index) : nullptr;
+    if (!chunk) return false;
+    int channels = Mix_AllocateChannels(-1);
+    for (int channel = 0; channel < channels; ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+    }
+    return false;
 }
 
 bool SoundPlayer::IsMusicPlaying() const {

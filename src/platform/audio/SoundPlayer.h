@@ -39,6 +39,8 @@ public:
     void PlaySound(int index);
     // Stops every effect.
     void StopSound();
+    // Stops every playing copy of effect `index`; the other effects play on.
+    void StopSound(int index);
     // Stops the music and plays track `index`, looping as the table says
     // unless `loop` says otherwise; only while music is on.
     void PlayMusic(int index, std::optional<bool> loop = std::nullopt);
@@ -59,6 +61,8 @@ public:
     int currentMusic() const { return currentMusic_; }
     bool hasDevice() const { return device_; }
     bool IsSoundPlaying() const;
+    // Whether a copy of effect `index` is playing.
+    bool IsSoundPlaying(int index) const;
     bool IsMusicPlaying() const;
 
 private:
@@ -67,6 +71,8 @@ private:
     // Warns once per index that the table does not fill.
     bool Known(const std::vector<std::optional<SoundEntry>>& list, int index, const char* what,
                std::set<int>& warned);
+    // The loaded effect `index`, or null.
+    Mix_Chunk* ChunkOf(int index) const;
 
     bool device_ = false;
     SoundTable table_;

@@ -3,13 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <png.h>
-
 #include <cerrno>
-#include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
+#include "render/PngEncoder.h"
 #include "render/SdlLibraries.h"
 
 namespace engine {
@@ -22,53 +22,11 @@ void Fail(std::string* error, std::string text) {
 
 }  // namespace
 
-namespace {
-
-// Photos are written often and read rarely: the fastest deflate level keeps
-// a screen-sized capture quick to save, and pastel art still packs well.
-constexpr int COMPRESSION_LEVEL = 1;
-
-bool Encode(const PixelImage& image, std::FILE* out, std::string* error) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        Fail(error, "cannot start the PNG writer");
-        return false;
-    }
-    // libpng reports a failure by jumping back here.
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        Fail(error, "the PNG writer failed");
-        return false;
-    }
-    png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, COMPRESSION_LEVEL);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 4;
-    for (int y = 0; y < image.height; ++y) {
-        png_write_row(
-            png, const_cast<png_bytep>(image.rgba.data() + static_cast<std::size_t>(y) * stride));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-}  // namespace
-
 bool PngFile::Write(const PixelImage& image, const std::filesystem::path& file,
                     std::string* error) {
-    const std::size_t expected =
-        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != expected) {
-        Fail(error, "the picture is empty");
-        return false;
-    }
+    // Packed in memory first: a picture that cannot be encoded makes no file.
+    std::vector<std::uint8_t> bytes;
+    if (!PngEncoder::Encode(image, bytes, error)) return false;
     std::filesystem::path temp = file;
     temp += ".part";
     std::FILE* out = std::fopen(temp.string().c_str(), "wb");
@@ -76,7 +34,8 @@ bool PngFile::Write(const PixelImage& image, const std::filesystem::path& file,
         Fail(error, "cannot write " + file.string() + ": " + std::strerror(errno));
         return false;
     }
-    bool ok = Encode(image, out, error);
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (!ok) Fail(error, "cannot write " + file.string() + ": " + std::strerror(errno));
     if (std::fclose(out) != 0 && ok) {
         Fail(error, "cannot write " + file.string() + ": " + std::strerror(errno));
         ok = false;

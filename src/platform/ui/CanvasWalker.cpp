@@ -126,8 +126,8 @@ void CollectCanvases(Engine& engine, std::vector<CanvasEntry>& found, std::vecto
                         HiddenByAncestorCanvas(*c.gameObject()))
                         return;
                     Camera* cam = c.drawingCamera();
-                    if (cam && !cam->isActiveAndEnabled())
-                        return;  // its camera is off: nothing draws it
+                    if (cam && (!cam->isActiveAndEnabled() || cam->rendersToTarget))
+                        return;  // its camera is off, or draws into a target
                     found.push_back(
                         {&c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c.sortingOrder, found.size()});
                 });
@@ -160,6 +160,11 @@ std::vector<Canvas*> CanvasWalker::CanvasesInDrawingOrder(Engine& engine) {
     std::vector<Canvas*> out;
     CollectCanvases(engine, found, out);
     return out;
+}
+
+void CanvasWalker::WalkCanvas(Canvas& canvas, const Visitor& visit) {
+    GameObject& go = *canvas.gameObject();
+    VisitNode(go, StateAbove(go), true, visit);
 }
 
 void CanvasWalker::Walk(Engine& engine, const Visitor& visit) {

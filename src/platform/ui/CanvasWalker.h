@@ -26,6 +26,9 @@ public:
     // order (the active scene, then the kept objects).
     static std::vector<Canvas*> CanvasesInDrawingOrder(Engine& engine);
     static void Walk(Engine& engine, const Visitor& visit);
+    // One canvas's tree, as Walk visits it (a target camera's canvases,
+    // which Walk leaves out).
+    static void WalkCanvas(Canvas& canvas, const Visitor& visit);
     // The state the walk hands to go's children's parent: the groups and
     // clips of go's ancestors.
     static UiDrawState StateAbove(const GameObject& go);

@@ -35,6 +35,8 @@ public:
         return cmd;
     }
     std::size_t size() const { return used_; }
+    // A command written this frame (index below size()), to adjust in place.
+    DrawCommand& At(std::size_t index) { return commands_[index]; }
     // Drops the commands of the last frame that this one did not write.
     void Finish() { commands_.resize(used_); }
 

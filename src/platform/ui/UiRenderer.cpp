@@ -15,7 +15,8 @@ namespace {
 void FindClearingCamera(GameObject& go, const Camera*& best) {
     if (!go.activeSelf()) return;
     go.ForEachComponentOf<Camera>([&](const Camera& cam) {
-        if (cam.enabled() && (!best || cam.depth < best->depth)) best = &cam;
+        if (cam.enabled() && !cam.rendersToTarget && (!best || cam.depth < best->depth))
+            best = &cam;
     });
     for (int i = 0; i < go.childCount(); ++i) {
         if (GameObject* child = go.GetChild(i)) FindClearingCamera(*child, best);

@@ -11,10 +11,12 @@
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiPlace.h"
 #include "resources/Resources.h"
+#include "rewards/chest/ChestCamera.h"
 #include "rewards/chest/ChestHooks.h"
 #include "rewards/chest/ChestRewardAnimation.h"
 #include "rewards/chest/CoinFlight.h"
 #include "rewards/chest/RewardHub.h"
+#include "rewards/trophyroad/PopupChestTrophyReward.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Random.h"
@@ -109,6 +111,7 @@ void PopupChest::Begin(bool win) {
     SetActive(buttonClose, false);
     if (ticketReward) ticketReward->SetActive(win);
     if (rewardAnimation) rewardAnimation->Begin();
+    if (trophyReward) trophyReward->Hide();
     // The reward presentation: the trophy step once on a win, the chest's
     // sounds and glow either way.
     if (win) {
@@ -117,6 +120,7 @@ void PopupChest::Begin(bool win) {
                 if (!self || self->round_ != round || !self->rewardAnimation) return;
                 self->rewardAnimation->PlaySoundTrophy();
                 self->rewardAnimation->OnUpdateProcess();
+                if (self->trophyReward) self->trophyReward->GetReward();
             },
             TROPHY_STEP_AT);
     }
@@ -230,8 +234,11 @@ void PopupChest::PlaySoundChest() {
 
 void PopupChest::EnableGlow() {
     engine::GameObject* preview = chestPreview.get();
-    if (engine::GameObject* glow = preview ? preview->FindInChildren("glow") : nullptr)
-        glow->SetActive(true);
+    if (!preview) return;
+    // The glow stands on the preview camera's stage, or in the preview itself.
+    auto* camera = preview->GetComponent<ChestCamera>();
+    engine::GameObject* glow = camera ? camera->Glow() : preview->FindInChildren("glow");
+    if (glow) glow->SetActive(true);
 }
 
 void PopupChest::ShowX2Later() {

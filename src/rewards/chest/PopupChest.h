@@ -24,6 +24,7 @@ class Text;
 class AnimationPopup;
 class CachePopup;
 class ChestRewardAnimation;
+class PopupChestTrophyReward;
 
 class PopupChest : public engine::Component {
 public:
@@ -65,6 +66,8 @@ public:
 
     engine::Ref<AnimationPopup> popup;
     engine::Ref<ChestRewardAnimation> rewardAnimation;
+    // Asked right after the trophy step of a win: an item or mode the new count opens.
+    engine::Ref<PopupChestTrophyReward> trophyReward;
     std::vector<engine::Ref<engine::Image>> listGoKeys;  // slot i lit while i < stored keys
     engine::Ref<engine::Text> textDiamonReward, textTicketReward, textCurrentDiamond, textGetX2,
         textTitle;

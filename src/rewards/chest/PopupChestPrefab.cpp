@@ -10,8 +10,10 @@
 #include "core/ui/kit/UiPlace.h"
 #include "core/ui/kit/UiPopupFrame.h"
 #include "core/ui/kit/UiProgressBar.h"
+#include "rewards/chest/ChestCamera.h"
 #include "rewards/chest/ChestRewardAnimation.h"
 #include "rewards/chest/PopupChest.h"
+#include "rewards/trophyroad/PopupChestTrophyReward.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -49,11 +51,11 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
     engine::RectTransform* body = parts.body;
 
     chest->chestHolder =
-        UiRect::Create("ChestHolder", body, UiPlace::At({0.0f, 420.0f}, {420.0f, 360.0f}));
+        UiRect::Create("ChestHolder", body, UiPlace::At({0.0f, 470.0f}, {380.0f, 320.0f}));
 
     // Trophy bar.
     engine::RectTransform* bar =
-        UiRect::Create("TrophyBar", body, UiPlace::At({40.0f, 170.0f}, {600.0f, 60.0f}));
+        UiRect::Create("TrophyBar", body, UiPlace::At({40.0f, 140.0f}, {600.0f, 60.0f}));
     UiImage::Add(UiRect::Create("Icon", bar, UiPlace::At({-360.0f, 0.0f}, {110.0f, 110.0f})),
                  "UI/trophy", false);
     UiProgressBar* progress = UiProgressBar::Build(bar, "Progress", UiPlace::Fill());
@@ -62,6 +64,10 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
     anim->textProcessValue =
         UiLabel::Fill(bar, "TextProcessValue", "", {.fontSize = 40, .bold = true});
     chest->rewardAnimation = anim;
+    // Between the chest and the trophy bar whose step it follows.
+    engine::RectTransform* noticeRow =
+        UiRect::Create("TrophyRewardNotice", body, UiPlace::At({0.0f, 240.0f}, {720.0f, 150.0f}));
+    chest->trophyReward = PopupChestTrophyReward::Build(noticeRow);
 
     // The rewards and their collect buttons.
     engine::RectTransform* coinRow = nullptr;
@@ -145,11 +151,5 @@ engine::GameObject* PopupChestPrefab::Build(engine::GameObject* parent) {
 }
 
 engine::GameObject* PopupChestPrefab::BuildPreview(engine::GameObject* parent) {
-    engine::RectTransform* root = UiRect::Create("ChestHolder", parent, UiPlace::Fill());
-    engine::RectTransform* glow =
-        UiRect::Create("glow", root, UiPlace::Fill().Inset(-80, -80, -80, -80));
-    UiImage::Add(glow, "UI/Chest/glow", false);
-    glow->gameObject()->SetActive(false);
-    UiImage::Add(UiRect::Create("Chest", root, UiPlace::Fill()), "UI/Chest/chest", false);
-    return root->gameObject();
+    return ChestCamera::Build(parent);
 }

@@ -7,7 +7,10 @@
 #include "core/popups/AnimationPopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/popups/PopupLayout.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "device/DeviceClock.h"
 #include "resources/Resources.h"
 #include "rewards/tasks/PopupTask.h"
@@ -125,20 +128,24 @@ engine::GameObject* DailyQuestPopup::Build(engine::GameObject* parent) {
         PopupLayout::Build(parent, PREFAB_NAME, "Daily quests", {980.0f, 1720.0f});
     auto* popup = parts.root->AddComponent<DailyQuestPopup>();
     engine::GameObject* body = parts.body->gameObject();
-    engine::RectTransform* refresh =
-        UiBuild::Rect("textRefreshTime", body, {800.0f, 60.0f}, {0.0f, -30.0f}, {0.5f, 1.0f});
-    popup->textRefreshTime = engine::Ref<engine::Text>(UiBuild::Label(refresh, "Refresh in:", 38));
-    engine::RectTransform* bar =
-        UiBuild::Rect("objGiftBar", body, {760.0f, 44.0f}, {0.0f, -110.0f}, {0.5f, 1.0f});
-    UiBuild::Picture(bar, "UI/Tasks/crown_bar_track");
-    engine::Image* fill = UiBuild::Picture(UiBuild::Fill("imageGiftBar", bar->gameObject()),
-                                           "UI/Tasks/crown_bar_fill");
+    engine::RectTransform* refresh = UiRect::Create(
+        "textRefreshTime", body, UiPlace::At({0.0f, -30.0f}, {800.0f, 60.0f}).Anchor({0.5f, 1.0f}));
+    popup->textRefreshTime =
+        engine::Ref<engine::Text>(UiLabel::On(refresh, "Refresh in:", {.fontSize = 38}));
+    engine::RectTransform* bar = UiRect::Create(
+        "objGiftBar", body, UiPlace::At({0.0f, -110.0f}, {760.0f, 44.0f}).Anchor({0.5f, 1.0f}));
+    UiImage::Add(bar, "UI/Tasks/crown_bar_track");
+    engine::Image* fill =
+        UiImage::Add(UiRect::Create("imageGiftBar", bar->gameObject(), UiPlace::Fill()),
+                     "UI/Tasks/crown_bar_fill");
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     popup->imageGiftBar = engine::Ref<engine::Image>(fill);
     popup->objGiftBar = engine::Ref<engine::GameObject>(bar->gameObject());
-    engine::Button* full = UiBuild::Button("buttonFullReward", body, "UI/Tasks/gift_closed",
-                                           {120.0f, 120.0f}, {0.0f, -110.0f}, {}, {}, {0.5f, 1.0f});
+    engine::Button* full =
+        UiButton::Add(&engine::RectTransform::Of(*body), "buttonFullReward", "",
+                      UiPlace::At({0.0f, -110.0f}, {120.0f, 120.0f}).Anchor({0.5f, 1.0f}),
+                      UiButton::Compact("UI/Tasks/gift_closed"), {});
     full->gameObject()->SetActive(false);
     popup->buttonFullReward = engine::Ref<engine::GameObject>(full->gameObject());
 
@@ -146,7 +153,7 @@ engine::GameObject* DailyQuestPopup::Build(engine::GameObject* parent) {
     view->Stretch();
     view->SetOffsetMax({0.0f, -170.0f});
     view->gameObject()->AddComponent<engine::RectMask>();
-    UiBuild::Picture(view, {}, {1.0f, 1.0f, 1.0f, 0.0f});
+    UiImage::Tinted(view, "", {1.0f, 1.0f, 1.0f, 0.0f});
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     engine::RectTransform* content =
@@ -164,44 +171,45 @@ engine::GameObject* DailyQuestPopup::Build(engine::GameObject* parent) {
 
     engine::Ref<DailyQuestPopup> popupRef(popup);
     for (int i = 0; i < DAILY_TASK_TYPE_COUNT; ++i) {
-        engine::RectTransform* row =
-            UiBuild::Rect(std::to_string(i), content->gameObject(), {840.0f, 150.0f}, {});
-        UiBuild::Picture(row, "UI/Tasks/quest_row");
+        engine::RectTransform* row = UiRect::Create(std::to_string(i), content->gameObject(),
+                                                    UiPlace::At({}, {840.0f, 150.0f}));
+        UiImage::Add(row, "UI/Tasks/quest_row");
         auto* cell = row->gameObject()->AddComponent<QuestCell>();
         cell->taskType = static_cast<DailyTaskType>(i);
         cell->description = DESCRIPTIONS[static_cast<std::size_t>(i)];
         cell->popup = popupRef;
         engine::GameObject* go = row->gameObject();
         engine::RectTransform* text =
-            UiBuild::Rect("textDescription", go, {470.0f, 110.0f}, {-150.0f, 0.0f});
+            UiRect::Create("textDescription", go, UiPlace::At({-150.0f, 0.0f}, {470.0f, 110.0f}));
         cell->textDescription =
-            engine::Ref<engine::Text>(UiBuild::Label(text, "", 34, UiBuild::TEXT_COLOR, true));
+            engine::Ref<engine::Text>(UiLabel::On(text, "", {.fontSize = 34, .bold = true}));
         cell->textDescription->alignment = engine::TextAnchor::MiddleLeft;
-        cell->imageReward = engine::Ref<engine::Image>(UiBuild::Picture(
-            UiBuild::Rect("imageReward", go, {56.0f, 56.0f}, {130.0f, 0.0f}), "UI/coin"));
-        cell->textReward = engine::Ref<engine::Text>(
-            UiBuild::Label(UiBuild::Rect("textReward", go, {90.0f, 56.0f}, {205.0f, 0.0f}), "200",
-                           32, UiBuild::TEXT_COLOR, true));
+        cell->imageReward = engine::Ref<engine::Image>(UiImage::Add(
+            UiRect::Create("imageReward", go, UiPlace::At({130.0f, 0.0f}, {56.0f, 56.0f})),
+            "UI/coin"));
+        cell->textReward = engine::Ref<engine::Text>(UiLabel::On(
+            UiRect::Create("textReward", go, UiPlace::At({205.0f, 0.0f}, {90.0f, 56.0f})), "200",
+            {.fontSize = 32, .bold = true}));
         engine::Ref<QuestCell> ref(cell);
-        cell->buttonGo = engine::Ref<engine::GameObject>(UiBuild::Button(
-                                                             "buttonGo", go, "UI/button_go",
-                                                             {150.0f, 90.0f}, {330.0f, 0.0f},
-                                                             [ref] {
-                                                                 if (ref) ref->OnGoTapped();
-                                                             },
-                                                             "Go")
-                                                             ->gameObject());
+        cell->buttonGo = engine::Ref<engine::GameObject>(
+            UiButton::Add(&engine::RectTransform::Of(*go), "buttonGo", "Go",
+                          UiPlace::At({330.0f, 0.0f}, {150.0f, 90.0f}),
+                          UiButton::Compact("UI/button_go"),
+                          [ref] {
+                              if (ref) ref->OnGoTapped();
+                          })
+                ->gameObject());
         cell->buttonCollect = engine::Ref<engine::GameObject>(
-            UiBuild::Button(
-                "buttonCollect", go, "UI/button_primary", {150.0f, 90.0f}, {330.0f, 0.0f},
-                [ref] {
-                    if (ref) ref->OnCollectTapped();
-                },
-                "Collect")
+            UiButton::Add(&engine::RectTransform::Of(*go), "buttonCollect", "Collect",
+                          UiPlace::At({330.0f, 0.0f}, {150.0f, 90.0f}),
+                          UiButton::Compact("UI/button_primary"),
+                          [ref] {
+                              if (ref) ref->OnCollectTapped();
+                          })
                 ->gameObject());
         engine::RectTransform* done =
-            UiBuild::Rect("objCompleted", go, {150.0f, 90.0f}, {330.0f, 0.0f});
-        UiBuild::Picture(done, "UI/Tasks/task_done");
+            UiRect::Create("objCompleted", go, UiPlace::At({330.0f, 0.0f}, {150.0f, 90.0f}));
+        UiImage::Add(done, "UI/Tasks/task_done");
         cell->objCompleted = engine::Ref<engine::GameObject>(done->gameObject());
         // Rows never change state, so a skip by video would change nothing:
         // the list offers none.

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/popups/PopupLayout.h"
-#include "core/ui/UiBuild.h"
+#include "core/ui/kit/UiButton.h"
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiLabel.h"
+#include "core/ui/kit/UiPlace.h"
 #include "resources/Resources.h"
 #include "rewards/tasks/PopupTask.h"
 #include "rewards/tasks/TaskCell.h"
@@ -32,30 +35,33 @@ constexpr std::array<RowText, TASK_TYPE_COUNT> ROWS = {{{TaskType::trophy, "Win 
 
 engine::Text* Number(engine::GameObject* parent, const std::string& name, const std::string& icon,
                      engine::Vec2 pos) {
-    UiBuild::Picture(UiBuild::Rect(name + "Icon", parent, {52.0f, 52.0f}, pos), icon)
-        ->raycastTarget = false;
-    engine::RectTransform* rt = UiBuild::Rect(name, parent, {80.0f, 52.0f}, {pos.x + 62.0f, pos.y});
-    engine::Text* label = UiBuild::Label(rt, "0", 34, UiBuild::TEXT_COLOR, true);
+    UiImage::Add(UiRect::Create(name + "Icon", parent, UiPlace::At(pos, {52.0f, 52.0f})), icon,
+                 false);
+    engine::RectTransform* rt =
+        UiRect::Create(name, parent, UiPlace::At({pos.x + 62.0f, pos.y}, {80.0f, 52.0f}));
+    engine::Text* label = UiLabel::On(rt, "0", {.fontSize = 34, .bold = true});
     label->alignment = engine::TextAnchor::MiddleLeft;
     return label;
 }
 
 void BuildRow(engine::GameObject* list, int index, PopupTask& popup) {
     const RowText& text = ROWS[static_cast<std::size_t>(index)];
-    engine::RectTransform* row = UiBuild::Rect(std::to_string(index), list, {860.0f, 200.0f},
-                                               {0.0f, -110.0f - 215.0f * index}, TOP);
-    UiBuild::Picture(row, "UI/Tasks/task_row");
+    engine::RectTransform* row =
+        UiRect::Create(std::to_string(index), list,
+                       UiPlace::At({0.0f, -110.0f - 215.0f * index}, {860.0f, 200.0f}).Anchor(TOP));
+    UiImage::Add(row, "UI/Tasks/task_row");
     auto* cell = row->gameObject()->AddComponent<TaskCell>();
     cell->taskType = text.type;
     engine::GameObject* go = row->gameObject();
     engine::RectTransform* desc =
-        UiBuild::Rect("textDescription", go, {460.0f, 60.0f}, {-160.0f, 45.0f});
+        UiRect::Create("textDescription", go, UiPlace::At({-160.0f, 45.0f}, {460.0f, 60.0f}));
     cell->textDescription = engine::Ref<engine::Text>(
-        UiBuild::Label(desc, text.description, 40, UiBuild::TEXT_COLOR, true));
+        UiLabel::On(desc, text.description, {.fontSize = 40, .bold = true}));
     cell->textDescription->alignment = engine::TextAnchor::MiddleLeft;
-    engine::RectTransform* count = UiBuild::Rect("textCount", go, {200.0f, 60.0f}, {150.0f, 45.0f});
+    engine::RectTransform* count =
+        UiRect::Create("textCount", go, UiPlace::At({150.0f, 45.0f}, {200.0f, 60.0f}));
     cell->textCount =
-        engine::Ref<engine::Text>(UiBuild::Label(count, "0/0", 38, UiBuild::TEXT_COLOR, true));
+        engine::Ref<engine::Text>(UiLabel::On(count, "0/0", {.fontSize = 38, .bold = true}));
     cell->textCrown =
         engine::Ref<engine::Text>(Number(go, "textCrown", "UI/crown", {-360.0f, -40.0f}));
     cell->textTicket =
@@ -67,19 +73,23 @@ void BuildRow(engine::GameObject* list, int index, PopupTask& popup) {
             if (ref) (ref.get()->*handler)();
         };
     };
-    cell->buttonGo = engine::Ref<engine::Button>(UiBuild::Button("buttonGo", go, "UI/button_go",
-                                                                 {220.0f, 100.0f}, {300.0f, -35.0f},
-                                                                 tap(&TaskCell::OnGoTapped), "Go"));
+    cell->buttonGo = engine::Ref<engine::Button>(
+        UiButton::Add(&engine::RectTransform::Of(*go), "buttonGo", "Go",
+                      UiPlace::At({300.0f, -35.0f}, {220.0f, 100.0f}),
+                      UiButton::Compact("UI/button_go"), tap(&TaskCell::OnGoTapped)));
     cell->buttonClaim = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaim", go, "UI/button_primary", {180.0f, 96.0f}, {170.0f, -35.0f},
-                        tap(&TaskCell::OnClaimTapped), "Claim"));
+        UiButton::Add(&engine::RectTransform::Of(*go), "buttonClaim", "Claim",
+                      UiPlace::At({170.0f, -35.0f}, {180.0f, 96.0f}),
+                      UiButton::Compact("UI/button_primary"), tap(&TaskCell::OnClaimTapped)));
     cell->buttonClaimX2 = engine::Ref<engine::Button>(
-        UiBuild::Button("buttonClaimX2", go, "UI/button_video", {150.0f, 96.0f}, {345.0f, -35.0f},
-                        tap(&TaskCell::OnClaimX2Tapped), "x2"));
+        UiButton::Add(&engine::RectTransform::Of(*go), "buttonClaimX2", "x2",
+                      UiPlace::At({345.0f, -35.0f}, {150.0f, 96.0f}),
+                      UiButton::Compact("UI/button_video"), tap(&TaskCell::OnClaimX2Tapped)));
     engine::RectTransform* done =
-        UiBuild::Rect("objCompleted", go, {220.0f, 96.0f}, {300.0f, -35.0f});
-    UiBuild::Picture(done, "UI/Tasks/task_done")->raycastTarget = false;
-    UiBuild::Label(UiBuild::Fill("Text", done->gameObject()), "Done", 38, UiBuild::WHITE, true);
+        UiRect::Create("objCompleted", go, UiPlace::At({300.0f, -35.0f}, {220.0f, 96.0f}));
+    UiImage::Add(done, "UI/Tasks/task_done", false);
+    UiLabel::On(UiRect::Create("Text", done->gameObject(), UiPlace::Fill()), "Done",
+                {.fontSize = 38, .bold = true, .color = UiPalette::WHITE});
     cell->objCompleted = engine::Ref<engine::GameObject>(done->gameObject());
     engine::Ref<PopupTask> popupRef(&popup);
     cell->onGo = [popupRef] {
@@ -92,37 +102,38 @@ void BuildRow(engine::GameObject* list, int index, PopupTask& popup) {
 }
 
 void BuildCrownBar(engine::GameObject* body, PopupTask& popup) {
-    engine::RectTransform* bar =
-        UiBuild::Rect("CrownBar", body, {860.0f, 190.0f}, {0.0f, -150.0f}, TOP);
-    UiBuild::Picture(UiBuild::Rect("Crown", bar->gameObject(), {90.0f, 90.0f}, {-380.0f, -20.0f}),
-                     "UI/crown")
-        ->raycastTarget = false;
-    engine::RectTransform* track =
-        UiBuild::Rect("Track", bar->gameObject(), {BAR_WIDTH, 44.0f}, {40.0f, -20.0f});
-    UiBuild::Picture(track, "UI/Tasks/crown_bar_track")->raycastTarget = false;
-    engine::RectTransform* fill = UiBuild::Fill("imageCrownBar", track->gameObject());
-    engine::Image* fillImage = UiBuild::Picture(fill, "UI/Tasks/crown_bar_fill");
+    engine::RectTransform* bar = UiRect::Create(
+        "CrownBar", body, UiPlace::At({0.0f, -150.0f}, {860.0f, 190.0f}).Anchor(TOP));
+    UiImage::Add(
+        UiRect::Create("Crown", bar->gameObject(), UiPlace::At({-380.0f, -20.0f}, {90.0f, 90.0f})),
+        "UI/crown", false);
+    engine::RectTransform* track = UiRect::Create("Track", bar->gameObject(),
+                                                  UiPlace::At({40.0f, -20.0f}, {BAR_WIDTH, 44.0f}));
+    UiImage::Add(track, "UI/Tasks/crown_bar_track", false);
+    engine::RectTransform* fill =
+        UiRect::Create("imageCrownBar", track->gameObject(), UiPlace::Fill());
+    engine::Image* fillImage = UiImage::Add(fill, "UI/Tasks/crown_bar_fill");
     fillImage->type = engine::ImageType::Filled;
     fillImage->fillMethod = engine::FillMethod::Horizontal;
     fillImage->raycastTarget = false;
     popup.imageCrownBar = engine::Ref<engine::Image>(fillImage);
-    engine::RectTransform* crownText =
-        UiBuild::Rect("textCrown", bar->gameObject(), {110.0f, 44.0f}, {-380.0f, -82.0f});
+    engine::RectTransform* crownText = UiRect::Create(
+        "textCrown", bar->gameObject(), UiPlace::At({-380.0f, -82.0f}, {110.0f, 44.0f}));
     popup.textCrown =
-        engine::Ref<engine::Text>(UiBuild::Label(crownText, "0", 34, UiBuild::TEXT_COLOR, true));
-    engine::RectTransform* gifts =
-        UiBuild::Rect("taskGifts", bar->gameObject(), {BAR_WIDTH, 120.0f}, {40.0f, 50.0f});
+        engine::Ref<engine::Text>(UiLabel::On(crownText, "0", {.fontSize = 34, .bold = true}));
+    engine::RectTransform* gifts = UiRect::Create("taskGifts", bar->gameObject(),
+                                                  UiPlace::At({40.0f, 50.0f}, {BAR_WIDTH, 120.0f}));
     for (int i = 0; i < 5; ++i) {
         int point = PopupTask::GIFT_POINTS[i];
         float x = -BAR_WIDTH / 2 + BAR_WIDTH * point / PopupTask::maxCrown - 40.0f;
-        engine::RectTransform* rt =
-            UiBuild::Rect(std::to_string(i), gifts->gameObject(), {96.0f, 96.0f}, {x, 0.0f});
+        engine::RectTransform* rt = UiRect::Create(std::to_string(i), gifts->gameObject(),
+                                                   UiPlace::At({x, 0.0f}, {96.0f, 96.0f}));
         engine::RectTransform* glow =
-            UiBuild::Rect("objGlow", rt->gameObject(), {140.0f, 140.0f}, {});
-        UiBuild::Picture(glow, "UI/Tasks/gift_glow")->raycastTarget = false;
+            UiRect::Create("objGlow", rt->gameObject(), UiPlace::At({}, {140.0f, 140.0f}));
+        UiImage::Add(glow, "UI/Tasks/gift_glow", false);
         glow->gameObject()->SetActive(false);
-        engine::Image* image =
-            UiBuild::Picture(UiBuild::Fill("image", rt->gameObject()), "UI/Tasks/gift_closed");
+        engine::Image* image = UiImage::Add(
+            UiRect::Create("image", rt->gameObject(), UiPlace::Fill()), "UI/Tasks/gift_closed");
         auto* gift = rt->gameObject()->AddComponent<TaskGiftButton>();
         gift->crownPoint = point;
         gift->spriteNormal = "UI/Tasks/gift_closed";
@@ -134,20 +145,22 @@ void BuildCrownBar(engine::GameObject* body, PopupTask& popup) {
         button->onClick.AddListener([ref] {
             if (ref) ref->OnTapped();
         });
-        UiBuild::Label(UiBuild::Rect("Point", rt->gameObject(), {80.0f, 36.0f}, {0.0f, -62.0f}),
-                       std::to_string(point), 26);
+        UiLabel::On(
+            UiRect::Create("Point", rt->gameObject(), UiPlace::At({0.0f, -62.0f}, {80.0f, 36.0f})),
+            std::to_string(point), {.fontSize = 26});
         popup.taskGifts.push_back(ref);
     }
 }
 
 void BuildRewardNotice(engine::GameObject* root, PopupTask& popup) {
-    engine::RectTransform* notice = UiBuild::Fill("popupReward", root);
-    UiBuild::Picture(notice, "UI/dim", {1.0f, 1.0f, 1.0f, 0.6f});
+    engine::RectTransform* notice = UiRect::Create("popupReward", root, UiPlace::Fill());
+    UiImage::Tinted(notice, "UI/dim", {1.0f, 1.0f, 1.0f, 0.6f});
     engine::RectTransform* panel =
-        UiBuild::Rect("Panel", notice->gameObject(), {760.0f, 560.0f}, {});
-    UiBuild::Picture(panel, "UI/popup_frame");
-    UiBuild::Label(UiBuild::Rect("Title", panel->gameObject(), {600.0f, 80.0f}, {0.0f, 190.0f}),
-                   "You got", 54, UiBuild::TEXT_COLOR, true);
+        UiRect::Create("Panel", notice->gameObject(), UiPlace::At({}, {760.0f, 560.0f}));
+    UiImage::Add(panel, "UI/popup_frame");
+    UiLabel::On(
+        UiRect::Create("Title", panel->gameObject(), UiPlace::At({0.0f, 190.0f}, {600.0f, 80.0f})),
+        "You got", {.fontSize = 54, .bold = true});
     popup.textRewardCrown = engine::Ref<engine::Text>(
         Number(panel->gameObject(), "textRewardCrown", "UI/crown", {-260.0f, 40.0f}));
     popup.textRewardTicket = engine::Ref<engine::Text>(
@@ -155,13 +168,10 @@ void BuildRewardNotice(engine::GameObject* root, PopupTask& popup) {
     popup.textRewardCoin = engine::Ref<engine::Text>(
         Number(panel->gameObject(), "textRewardCoin", "UI/coin", {140.0f, 40.0f}));
     engine::Ref<PopupTask> ref(&popup);
-    UiBuild::Button(
-        "buttonRewardOk", panel->gameObject(), "UI/button_primary", {360.0f, 120.0f},
-        {0.0f, -170.0f},
-        [ref] {
-            if (ref) ref->HideRewardPopup();
-        },
-        "OK");
+    UiButton::Add(panel, "buttonRewardOk", "OK", UiPlace::At({0.0f, -170.0f}, {360.0f, 120.0f}),
+                  UiButton::Compact("UI/button_primary"), [ref] {
+                      if (ref) ref->HideRewardPopup();
+                  });
     notice->gameObject()->SetActive(false);
     popup.popupReward = engine::Ref<engine::GameObject>(notice->gameObject());
 }
@@ -177,12 +187,13 @@ engine::GameObject* PopupTaskPrefab::Build(engine::GameObject* parent) {
         PopupLayout::Build(parent, PopupTask::PREFAB_NAME, "Daily tasks", {980.0f, 1720.0f});
     auto* popup = parts.root->AddComponent<PopupTask>();
     engine::GameObject* body = parts.body->gameObject();
-    engine::RectTransform* refresh =
-        UiBuild::Rect("textRefreshTime", body, {800.0f, 60.0f}, {0.0f, -30.0f}, TOP);
-    popup->textRefreshTime = engine::Ref<engine::Text>(UiBuild::Label(refresh, "Refresh in:", 38));
+    engine::RectTransform* refresh = UiRect::Create(
+        "textRefreshTime", body, UiPlace::At({0.0f, -30.0f}, {800.0f, 60.0f}).Anchor(TOP));
+    popup->textRefreshTime =
+        engine::Ref<engine::Text>(UiLabel::On(refresh, "Refresh in:", {.fontSize = 38}));
     BuildCrownBar(body, *popup);
-    engine::RectTransform* list =
-        UiBuild::Rect("taskCells", body, {860.0f, 1100.0f}, {0.0f, -260.0f}, TOP);
+    engine::RectTransform* list = UiRect::Create(
+        "taskCells", body, UiPlace::At({0.0f, -260.0f}, {860.0f, 1100.0f}).Anchor(TOP));
     list->SetPivot({0.5f, 1.0f});
     list->SetAnchoredPosition({0.0f, -260.0f});
     for (int i = 0; i < TASK_TYPE_COUNT; ++i) BuildRow(list->gameObject(), i, *popup);

@@ -9,6 +9,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
+#include "ui/UiRenderer.h"
 
 namespace {
 
@@ -66,6 +67,30 @@ TEST_F(ModelSelectorTest, AStoredModelThisBuildLacksShowsTheFirst) {
     OpenScene();
     EXPECT_EQ(selector->lastIndex, 0);
     EXPECT_TRUE(Marked(0));
+}
+
+TEST_F(ModelSelectorTest, TheSelectedCheckIsDrawnOverTheModelsPortrait) {
+    UserData::selectedModel(2);
+    OpenScene();
+    const auto commands = engine::UiRenderer::Get().Build().commands;
+    int check = -1;
+    for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
+        if (commands[static_cast<std::size_t>(i)].sprite == "Models/selected_mark") check = i;
+    }
+    ASSERT_GE(check, 0) << "the check of the selected model is drawn";
+    const engine::CanvasRect mark = commands[static_cast<std::size_t>(check)].rect;
+    auto overlaps = [&](const engine::CanvasRect& r) {
+        return r.x < mark.x + mark.w && mark.x < r.x + r.w && r.y < mark.y + mark.h &&
+               mark.y < r.y + r.h;
+    };
+    int portraitLayers = 0;
+    for (int i = 0; i < static_cast<int>(commands.size()); ++i) {
+        const auto& c = commands[static_cast<std::size_t>(i)];
+        if (c.sprite.rfind("Dolls/", 0) != 0 || !overlaps(c.rect)) continue;
+        ++portraitLayers;
+        EXPECT_LT(i, check) << c.sprite << " covers the check";
+    }
+    EXPECT_GT(portraitLayers, 0) << "the check sits on the portrait, not beside it";
 }
 
 }  // namespace

@@ -152,6 +152,22 @@ TEST_F(SavedDollsTest, EditSelectsTheSavedRecordItself) {
     EXPECT_EQ(&selected, manager->GetCharacterDataWithId(5));
 }
 
+TEST_F(SavedDollsTest, LeavingForTheDressUpClosesThePopup) {
+    Save(5, "Eve");
+    for (bool add : {true, false}) {
+        Open();
+        engine.Advance(1.0f);  // fully open, as a finger finds it
+        TabScrollDoll* list = popup->tabScrollDoll.get();
+        if (add) {
+            list->addCell->OnClick();
+        } else {
+            list->listCharacters[0]->OnEditSkin();
+        }
+        engine.Advance(1.0f);
+        EXPECT_FALSE(root->activeSelf()) << (add ? "new doll" : "edit");
+    }
+}
+
 TEST_F(SavedDollsTest, CellsFarOutOfViewKeepOnlyTheirFrame) {
     for (int i = 1; i <= 30; ++i) Save(i, "Doll" + std::to_string(i));
     Open();

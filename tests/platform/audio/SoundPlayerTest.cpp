@@ -97,6 +97,34 @@ TEST_F(SoundPlayerTest, SwitchesSilenceAndMusicComesBack) {
     EXPECT_EQ(player.currentMusic(), 0);
 }
 
+TEST_F(SoundPlayerTest, StoppingOneEffectLeavesTheOthersPlaying) {
+    testsupport::TempContent content;
+    content.Write("Audio/a.wav", Wav(1000));
+    content.Write("Audio/b.wav", Wav(1000));
+    content.Write("Audio/SoundTable.json", R"({"effects":[{"index":0,"file":"Audio/a.wav"},)"
+                                           R"({"index":1,"file":"Audio/b.wav"}],"music":[]})");
+    SoundPlayer player;
+    ASSERT_TRUE(player.LoadTable());
+    player.PlaySound(0);
+    player.PlaySound(0);  // two voices of the same effect
+    player.PlaySound(1);
+    EXPECT_TRUE(player.IsSoundPlaying(0));
+    EXPECT_TRUE(player.IsSoundPlaying(1));
+
+    player.StopSound(0);
+    EXPECT_FALSE(player.IsSoundPlaying(0));
+    EXPECT_TRUE(player.IsSoundPlaying(1));
+    EXPECT_TRUE(player.IsSoundPlaying());
+
+    for (int index : {-1, 2, 5000}) {  // nothing there: nothing stops, nothing breaks
+        player.StopSound(index);
+        EXPECT_FALSE(player.IsSoundPlaying(index)) << index;
+    }
+    EXPECT_TRUE(player.IsSoundPlaying(1));
+    player.StopSound(1);
+    EXPECT_FALSE(player.IsSoundPlaying());
+}
+
 TEST_F(SoundPlayerTest, UnknownIndexesAndBadEntriesPlayNothing) {
     testsupport::TempContent content;
     content.Write("Audio/a.wav", Wav());
@@ -157,6 +185,7 @@ TEST_F(SoundPlayerTest, WithoutADeviceEverythingWorksSilently) {
     player.SetMusicOn(true);
     player.SetSoundOn(false);
     player.StopSound();
+    player.StopSound(0);
     player.StopMusic();
     player.SetPaused(true);
     player.SetPaused(false);

@@ -5,6 +5,7 @@
 
 #include "UiTestFixture.h"
 #include "ui/Camera.h"
+#include "ui/CameraImage.h"
 #include "ui/CanvasGroup.h"
 #include "ui/ScrollRect.h"
 #include "ui/Text.h"
@@ -205,4 +206,43 @@ TEST_F(UiRendererTest, AFrameLikeTheLastReusesItsCommandsAndDropsWhatIsGone) {
     EXPECT_EQ(list.commands[1].kind, DrawCommand::Kind::Text);
     EXPECT_TRUE(list.commands[1].sprite.empty());
     EXPECT_TRUE(list.commands[0].text.empty());
+}
+
+// A camera with a target draws its canvas only inside the CameraImage's
+// rectangle, scaled to fit its view, and nothing once it lets go.
+TEST_F(UiRendererTest, ATargetCameraDrawsOnlyIntoItsImage) {
+    RectTransform* stage = MakeCanvas("Stage");
+    auto* cam = stage->gameObject()->AddComponent<Camera>();
+    cam->rendersToTarget = true;
+    cam->viewSize = {400, 200};
+    cam->backgroundColor = {0, 1, 0, 1};
+    auto* stageCanvas = stage->gameObject()->GetComponent<Canvas>();
+    stageCanvas->renderMode = RenderMode::Camera;
+    stageCanvas->worldCamera = cam;
+    Named("Chest", stage);  // 100 x 100 in the middle of the view
+
+    RectTransform* screen = MakeCanvas("Screen");
+    Named("Panel", screen);
+    RectTransform* holder = MakeRect("Holder", screen, {0, 0}, {200, 200});
+    auto* image = holder->gameObject()->AddComponent<CameraImage>();
+    // Nothing named: neither the stage nor its camera show on the screen.
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Panel"}));
+    EXPECT_EQ(UiRenderer::Get().last().clearColor, DisplayList{}.clearColor);
+
+    image->camera = cam;
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Panel", "", "Chest"}));
+    // The 400 x 200 view fits the 200 x 200 target at half size, centred.
+    const CanvasRect target = holder->CanvasBounds();
+    const DrawCommand* chest = Find("Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_NEAR(chest->rect.w, 50.0f, 0.01f);
+    EXPECT_NEAR(chest->rect.x + chest->rect.w / 2, target.x + target.w / 2, 0.01f);
+    EXPECT_NEAR(chest->rect.y + chest->rect.h / 2, target.y + target.h / 2, 0.01f);
+    EXPECT_NEAR(chest->clip.w, target.w, 0.01f);
+    const DrawCommand& background = UiRenderer::Get().last().commands[1];
+    EXPECT_NEAR(background.rect.h, 100.0f, 0.01f);
+    EXPECT_EQ(background.color, (Color{0, 1, 0, 1}));
+
+    image->camera = nullptr;
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Panel"}));
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <set>
+#include <string>
 
+#include "rewards/chest/ChestCamera.h"
 #include "rewards/chest/ChestFixture.h"
 #include "rewards/chest/ChestRewardAnimation.h"
+#include "rewards/trophyroad/PopupChestTrophyReward.h"
 #include "ui/Button.h"
+#include "ui/Camera.h"
+#include "ui/CameraImage.h"
 #include "ui/Text.h"
 
 namespace {
@@ -136,6 +142,82 @@ TEST_F(PopupChestTest, StoredCountersAtTheEdgesDoNotOverflow) {
     EXPECT_EQ(UserData::currentKey(), INT_MAX);
     EXPECT_EQ(UserData::currentTrophy(), INT_MAX);
     EXPECT_FLOAT_EQ(chest->rewardAnimation->imageProcess->fillAmount(), 1.0f);
+}
+
+// The trophy reward notice after the trophy step: shown only for an item or
+// mode node at exactly the new count, with the node's picture.
+TEST_F(PopupChestTest, TheTrophyNoticeShowsItemAndModeNodesAtTheNewCount) {
+    auto road = std::make_shared<TrophyRoadConfig>();
+    road->listCityUnlocks = {{30, "Top", 200, "", ""}, {0, "Start", 0, "", ""}};
+    road->listNodeRewards = {{20, "Road/spin", 1, TrophyRoadRewardType::dailySpin},
+                             {12, "Road/avatar", 1, TrophyRoadRewardType::newAvatar},
+                             {10, "Road/coin", 50, TrophyRoadRewardType::coin},
+                             {8, "Road/ticket", 2, TrophyRoadRewardType::ticket},
+                             {5, "Road/earring", 1, TrophyRoadRewardType::earring}};
+    struct Case {
+        bool win;
+        int before;  // the trophy step adds one
+        const char* text;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {true, 4, "You've unlocked new item", "Road/earring"},
+        {true, 19, "You've unlocked new mode", "Road/spin"},
+        {true, 5, nullptr, nullptr},   // between nodes
+        {true, 7, nullptr, nullptr},   // a ticket node
+        {true, 9, nullptr, nullptr},   // a coin node
+        {true, 11, nullptr, nullptr},  // an avatar node
+        {false, 5, nullptr, nullptr},  // a loss takes no step, even onto a node
+    };
+    for (const Case& c : cases) {
+        UserData::currentTrophy(c.before);
+        PopupChest* chest = OpenChest(c.win);
+        ASSERT_NE(chest->trophyReward.get(), nullptr);
+        chest->trophyReward->trophyRoadConfig = road;
+        engine::GameObject* notice = chest->trophyReward->goPopupTrophyReward.get();
+        ASSERT_NE(notice, nullptr);
+        EXPECT_FALSE(notice->activeInHierarchy());
+        engine.Advance(PopupChest::TROPHY_STEP_AT + 0.5f);
+        SCOPED_TRACE(std::to_string(c.before) + (c.win ? " win" : " loss"));
+        EXPECT_EQ(UserData::currentTrophy(), c.before + (c.win ? 1 : 0));
+        EXPECT_EQ(notice->activeInHierarchy(), c.text != nullptr);
+        if (c.text) {
+            EXPECT_EQ(chest->trophyReward->textTrophyRewardDescription->text, c.text);
+            EXPECT_EQ(chest->trophyReward->imageTrophyReward->sprite, c.sprite);
+            EXPECT_FLOAT_EQ(notice->transform().localScale().x, 1.0f);
+        } else {
+            EXPECT_FALSE(chest->trophyReward->rewardData.has_value());
+        }
+        engine::Engine::Get().Destroy(chest->gameObject());
+        engine.StepFrames(1);
+    }
+}
+
+// The preview is the chest on a stage of its own, drawn by its own camera
+// into the preview's image; it goes 1 s after the close, stage and all.
+TEST_F(PopupChestTest, ThePreviewCameraDrawsItsStageUntilTheClose) {
+    PopupChest* chest = OpenChest(true);
+    engine.Advance(PopupChest::PREVIEW_DELAY_WIN - 0.2f);
+    EXPECT_FALSE(chest->chestPreview);
+    engine.Advance(PopupChest::GLOW_AFTER_PREVIEW + 0.4f);
+    ASSERT_TRUE(chest->chestPreview);
+    auto* camera = chest->chestPreview->GetComponent<ChestCamera>();
+    ASSERT_NE(camera, nullptr);
+    engine::Ref<engine::GameObject> stage = camera->stage;
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(camera->targetImage->camera);
+    ASSERT_NE(camera->Glow(), nullptr);
+    EXPECT_TRUE(camera->Glow()->activeSelf());
+    engine::Ref<engine::CameraImage> image = camera->targetImage;
+
+    chest->OnGetDiamondTapped();
+    chest->OnGetTicketTapped();
+    chest->OnHideTapped();
+    engine.Advance(0.5f);
+    EXPECT_TRUE(stage);
+    engine.Advance(1.0f);
+    EXPECT_FALSE(stage);
+    EXPECT_FALSE(image);  // the image went with the preview, and its target with it
 }
 
 }  // namespace

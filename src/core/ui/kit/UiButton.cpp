@@ -21,3 +21,7 @@ engine::Button* UiButton::Add(engine::RectTransform* parent, const std::string& 
     }
     return button;
 }
+
+UiButton::Style UiButton::Compact(const std::string& sprite) {
+    return {.sprite = sprite, .fontSize = 44, .pressedScale = 0.94f};
+}

@@ -28,4 +28,7 @@ public:
     static engine::Button* Add(engine::RectTransform* parent, const std::string& name,
                                const std::string& label, const UiPlace& place,
                                const Style& style = {}, std::function<void()> onClick = {});
+    // The look of the dense screens' buttons (dress-up, tasks): a smaller
+    // label, pressed a little deeper.
+    static Style Compact(const std::string& sprite);
 };

@@ -11,3 +11,10 @@ engine::Image* UiImage::Add(engine::RectTransform* rt, const std::string& sprite
     image->raycastTarget = raycast;
     return image;
 }
+
+engine::Image* UiImage::Tinted(engine::RectTransform* rt, const std::string& sprite,
+                               engine::Color color, bool raycast) {
+    engine::Image* image = Add(rt, sprite, raycast);
+    image->color = color;
+    return image;
+}

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "runtime/Math.h"
+
 namespace engine {
 class Image;
 class RectTransform;
@@ -14,4 +16,7 @@ public:
     // `raycast` false lets taps through (decoration, icons on buttons).
     static engine::Image* Add(engine::RectTransform* rt, const std::string& sprite,
                               bool raycast = true);
+    // Tinted by `color`; an empty sprite draws a solid rectangle of it.
+    static engine::Image* Tinted(engine::RectTransform* rt, const std::string& sprite,
+                                 engine::Color color, bool raycast = true);
 };

@@ -26,7 +26,8 @@ engine::GameObject* DefaultCell(engine::RectTransform* content, int index) {
 }  // namespace
 
 UiItemGrid* UiItemGrid::Build(engine::RectTransform* parent, const std::string& name,
-                              const UiPlace& place, int poolSize, const CellFactory& makeCell) {
+                              const UiPlace& place, int poolSize, const CellFactory& makeCell,
+                              const Layout& options) {
     engine::RectTransform* root = UiRect::Create(name, parent, place);
     // A clear image: drags anywhere on the grid scroll it.
     UiImage::Add(root, "")->color.a = 0.0f;
@@ -45,9 +46,10 @@ UiItemGrid* UiItemGrid::Build(engine::RectTransform* parent, const std::string& 
 
     auto* layout = content->gameObject()->AddComponent<engine::GridLayoutGroup>();
     layout->constraint = engine::GridConstraint::FixedColumnCount;
-    layout->constraintCount = COLUMNS;
-    layout->spacing = {COLUMN_SPACING, ROW_SPACING};
-    layout->padding = {PADDING_SIDES / 2.0f, PADDING_SIDES / 2.0f, PADDING_TOP, PADDING_BOTTOM};
+    layout->constraintCount = std::max(options.columns, 1);
+    layout->spacing = options.spacing;
+    layout->padding = {options.paddingSides / 2.0f, options.paddingSides / 2.0f, options.paddingTop,
+                       options.paddingBottom};
     layout->childAlignment = engine::TextAnchor::UpperCenter;
     content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
         engine::FitMode::PreferredSize;
@@ -60,6 +62,7 @@ UiItemGrid* UiItemGrid::Build(engine::RectTransform* parent, const std::string& 
     grid->viewport_ = viewport;
     grid->content_ = content;
     grid->layout_ = layout;
+    grid->layoutOptions_ = options;
     for (int i = 0; i < std::max(poolSize, 0); ++i) {
         engine::GameObject* cell = makeCell ? makeCell(content, i) : DefaultCell(content, i);
         if (!cell) continue;
@@ -86,12 +89,16 @@ int UiItemGrid::Fill(int itemCount, const Binder& bind) {
     }
     shown_ = show;
     UpdateGrid();
+    ScrollToTop();
+    return show;
+}
+
+void UiItemGrid::ScrollToTop() {
     if (engine::ScrollRect* scroll = scroll_.get()) {
         scroll->StopMovement();
         if (engine::RectTransform* content = content_.get())
             content->SetAnchoredPosition({0.0f, 0.0f});
     }
-    return show;
 }
 
 void UiItemGrid::UpdateGrid() {
@@ -99,6 +106,14 @@ void UiItemGrid::UpdateGrid() {
     engine::RectTransform* view = viewport_.get();
     if (!layout || !view) return;
     laidOutWidth_ = view->rect().width;
+    const Layout& o = layoutOptions_;
+    if (o.cellSize.x > 0.0f && o.cellSize.y > 0.0f) {
+        const int columns = std::max(o.columns, 1);
+        const float fit = (laidOutWidth_ - o.paddingSides - o.spacing.x * (columns - 1)) / columns;
+        // A grid not laid out yet (no width) keeps the full size until it is.
+        layout->cellSize = {fit > 0.0f ? std::min(o.cellSize.x, fit) : o.cellSize.x, o.cellSize.y};
+        return;
+    }
     float side = CellSide(laidOutWidth_);
     layout->cellSize = {side, side};
 }

@@ -7,6 +7,10 @@
 //
 //   UiItemGrid* grid = UiItemGrid::Build(panel, "ItemGrid", UiPlace::Fill(), 40);
 //   grid->Fill(icons.size(), [&](int item, engine::GameObject& cell) { ... });
+//
+// Other lists (the doll lists) give their own layout: columns, a fixed cell
+// size, spacing and padding. Cells a list adds under content() itself are
+// laid out with the pool's.
 #pragma once
 
 #include <functional>
@@ -15,6 +19,7 @@
 
 #include "core/ui/kit/UiPlace.h"
 #include "runtime/Component.h"
+#include "runtime/Math.h"
 #include "runtime/Object.h"
 
 namespace engine {
@@ -24,15 +29,29 @@ class RectTransform;
 class ScrollRect;
 }  // namespace engine
 
+// Where a grid's cells go; the defaults are the item grids'.
+struct UiItemGridLayout {
+    int columns = 3;
+    // Zero: square cells whose side follows the grid's width (CellSide).
+    // Otherwise fixed cells, narrowed when their columns would not fit the
+    // grid's width (their height stays).
+    engine::Vec2 cellSize{};
+    engine::Vec2 spacing{15.0f, 12.0f};
+    // Left and right together: the width that is neither cell nor spacing.
+    float paddingSides = 22.0f;
+    float paddingTop = 15.0f;
+    float paddingBottom = 120.0f;
+};
+
 class UiItemGrid : public engine::Component {
 public:
-    static constexpr int COLUMNS = 3;
-    static constexpr float COLUMN_SPACING = 15.0f;
-    static constexpr float ROW_SPACING = 12.0f;
-    static constexpr float PADDING_TOP = 15.0f;
-    static constexpr float PADDING_BOTTOM = 120.0f;
-    // Left and right together: the width that is neither cell nor spacing.
-    static constexpr float PADDING_SIDES = 22.0f;
+    using Layout = UiItemGridLayout;
+    static constexpr int COLUMNS = Layout{}.columns;
+    static constexpr float COLUMN_SPACING = Layout{}.spacing.x;
+    static constexpr float ROW_SPACING = Layout{}.spacing.y;
+    static constexpr float PADDING_TOP = Layout{}.paddingTop;
+    static constexpr float PADDING_BOTTOM = Layout{}.paddingBottom;
+    static constexpr float PADDING_SIDES = Layout{}.paddingSides;
     static constexpr float CELL_MIN = 135.0f;
     static constexpr float CELL_MAX = 230.0f;
 
@@ -46,9 +65,10 @@ public:
     // holding `poolSize` cells. Without a factory each cell is a list-cell
     // frame ("Cell<i>") with an "Icon" image child.
     static UiItemGrid* Build(engine::RectTransform* parent, const std::string& name,
-                             const UiPlace& place, int poolSize, const CellFactory& makeCell = {});
+                             const UiPlace& place, int poolSize, const CellFactory& makeCell = {},
+                             const Layout& layout = {});
 
-    // The side of a cell for a grid `width` wide.
+    // The side of a default-layout cell for a grid `width` wide.
     static float CellSide(float width);
 
     // Shows the first `itemCount` cells (at most the pool), binding each to
@@ -57,6 +77,8 @@ public:
     int Fill(int itemCount, const Binder& bind);
     // Lays the cells out for the grid's current width at once.
     void UpdateGrid();
+    // Stops the list and puts it back at its top.
+    void ScrollToTop();
 
     int poolSize() const { return static_cast<int>(cells_.size()); }
     int shownCount() const { return shown_; }
@@ -73,6 +95,7 @@ private:
     engine::Ref<engine::RectTransform> viewport_;
     engine::Ref<engine::RectTransform> content_;
     engine::Ref<engine::GridLayoutGroup> layout_;
+    Layout layoutOptions_;
     int shown_ = 0;
     float laidOutWidth_ = -1.0f;
 };

@@ -1,0 +1,177 @@
+// The match's dressing screen on the whole game: the start animation's end
+// hands over to it, each tab set has its own zoom and scene mode, the
+// preview hides the dressing and comes back, the tab bar snaps, and a tab
+// preselected elsewhere is opened in its set.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "StartUpFixture.h"
+#include "core/UserData.h"
+#include "core/ui/MainCanvas.h"
+#include "dolls/dressup/DollSkinController.h"
+#include "dolls/makeup/EditUICharacterScene.h"
+#include "match/fashion/DollDecoreController.h"
+#include "match/fashion/MatchEntry.h"
+#include "match/fashion/StartLevelAnimation.h"
+#include "runtime/GameObject.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
+#include "ui/UiAutomation.h"
+
+namespace {
+
+class MatchDressingTest : public StartUpFixture {
+protected:
+    bool RunUntil(const std::function<bool()>& done, float timeout = 30.0f) {
+        const double start = engine().time().unscaledTime;
+        while (!done()) {
+            if (engine().time().unscaledTime - start > timeout) return false;
+            engine().StepFrames(1);
+        }
+        return true;
+    }
+    engine::GameObject* Active(const char* name) {
+        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    }
+    DollDecoreController* Match() {
+        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), "DressUpScreen");
+        return go ? go->GetComponent<DollDecoreController>() : nullptr;
+    }
+    // A topic-selector match, up to the moment the curtain has gone.
+    DollDecoreController* EnterMatch() {
+        EXPECT_TRUE(LaunchToHome());
+        UserData::currentTutorial(5);
+        EXPECT_TRUE(MatchEntry::StartMatch(3));
+        EXPECT_TRUE(
+            RunUntil([this] { return activeScene() == GameScenes::CHARACTER_SCENE && Match(); }));
+        DollDecoreController* match = Match();
+        if (!match) return nullptr;
+        DollSkinController* skin = DollSkinController::Instance();
+        EXPECT_TRUE(StartLevelAnimation::Get().isPlaying());
+        // Under the curtain the paint cards wait.
+        EXPECT_FALSE(skin->scratchCardContainer->activeSelf());
+        EXPECT_TRUE(RunUntil([] { return !StartLevelAnimation::Get().isPlaying(); }));
+        Advance(0.5f);
+        return match;
+    }
+    static float ScaleOf(const engine::RectTransform& rt) { return rt.transform().localScale().x; }
+};
+
+TEST_F(MatchDressingTest, TheCurtainsEndShowsThePaintCardsOverTheCamera) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    EXPECT_TRUE(DollSkinController::Instance()->scratchCardContainer->activeSelf());
+    ASSERT_NE(MainCanvas::Current(), nullptr);
+    EXPECT_FALSE(MainCanvas::Current()->IsCameraMode());
+}
+
+TEST_F(MatchDressingTest, EachTabSetHasItsZoomAndSceneMode) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    engine::RectTransform& zoom = *match->characterZoom;
+    engine::RectTransform& holder = *match->characterTransform;
+    const engine::Vec2 rest = holder.anchoredPosition();
+    EXPECT_FLOAT_EQ(ScaleOf(zoom), 1.0f);
+    EXPECT_FLOAT_EQ(zoom.anchoredPosition().y, 179.0f);
+    engine::GameObject* back = match->sceneMode->backButton.get();
+    ASSERT_NE(back, nullptr);
+
+    struct Step {
+        bool makeUp;
+        float scale, y;
+    };
+    for (Step step : {Step{true, 4.0f, -1918.0f}, Step{false, 1.0f, 179.0f}}) {
+        match->OnSwitchTapped();
+        EXPECT_EQ(match->selectedDressUp, !step.makeUp);
+        Advance(0.5f);
+        EXPECT_FLOAT_EQ(ScaleOf(zoom), step.scale) << step.makeUp;
+        EXPECT_NEAR(zoom.anchoredPosition().y, step.y, 0.01f) << step.makeUp;
+        EXPECT_EQ(back->activeSelf(), !step.makeUp);
+        EXPECT_EQ(MainCanvas::Current()->IsCameraMode(), !step.makeUp);
+        EXPECT_EQ(MainCanvas::Current()->isMakeUpMode, step.makeUp);
+        EXPECT_EQ(match->lastDecoreIndex,
+                  step.makeUp ? DollDecoreController::HAIR_TAB : DollDecoreController::DRESS_TAB);
+        // The holder itself does not move: the judging places it.
+        EXPECT_EQ(holder.anchoredPosition().y, rest.y);
+    }
+    // A makeup tab inside the makeup set keeps the set's zoom, not a zoom of its own.
+    match->OnSwitchTapped();
+    match->OnDecoreTabClicked(7);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(zoom), 4.0f);
+    EXPECT_EQ(holder.anchoredPosition().y, rest.y);
+    // Submitted in makeup mode, the look is judged whole and through the camera.
+    match->OnSubmitLookTapped();
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(zoom), 1.0f);
+    EXPECT_TRUE(MainCanvas::Current()->IsCameraMode());
+}
+
+TEST_F(MatchDressingTest, PreviewHidesTheDressingAndComesBack) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    DollSkinController* skin = DollSkinController::Instance();
+    engine::GameObject* popupHair = skin->objPopupHairSwatches.get();
+    ASSERT_NE(popupHair, nullptr);
+    ASSERT_FALSE(popupHair->activeSelf());
+    ASSERT_TRUE(engine::UiAutomation::Tap(*skin->buttonPreview->gameObject()));
+    EXPECT_TRUE(match->isPreviewing());
+    EXPECT_TRUE(HasEvent("level_preview"));
+    EXPECT_FALSE(Active("buttonSubmit"));
+    EXPECT_FALSE(Active("buttonSwitch"));
+    EXPECT_FALSE(Active("TabBar"));
+    match->OnSubmitLookTapped();  // nothing to submit from the preview
+    EXPECT_EQ(match->stage, DollDecoreController::Stage::Dressing);
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(*match->characterTransform), match->zoomScale);
+    EXPECT_NEAR(match->characterTransform->anchoredPosition().y, match->zoomPositionY, 0.01f);
+
+    ASSERT_NE(Active("buttonCancelPreview"), nullptr);
+    ASSERT_TRUE(engine::UiAutomation::Tap(*Active("buttonCancelPreview")));
+    EXPECT_TRUE(HasEvent("level_preview_back"));
+    EXPECT_FALSE(match->isPreviewing());
+    EXPECT_NE(Active("buttonSubmit"), nullptr);
+    EXPECT_NE(Active("TabBar"), nullptr);
+    EXPECT_FALSE(popupHair->activeSelf());  // what was closed stays closed
+    EXPECT_FALSE(Active("buttonCancelPreview"));
+    Advance(0.5f);
+    EXPECT_FLOAT_EQ(ScaleOf(*match->characterTransform), match->normalScale);
+    EXPECT_NEAR(match->characterTransform->anchoredPosition().y, match->normalPositionY, 0.01f);
+}
+
+TEST_F(MatchDressingTest, TheTabBarSnapsAndAPreselectedTabOpensInItsSet) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    engine::ScrollRect* bar = match->itemScroll.get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(match->dressTarget.get(), nullptr);
+    bar->content->SetAnchoredPosition({-10000.0f, bar->content->anchoredPosition().y});
+    match->SnapToDressTarget();
+    engine::RectTransform& barRt = engine::RectTransform::Of(*bar->gameObject());
+    float lowest = std::min(0.0f, barRt.size().x - bar->content->size().x);
+    float gap = match->dressTarget->CanvasBounds().x - barRt.CanvasBounds().x;
+    // At the left edge, unless the bar cannot scroll that far.
+    if (bar->content->anchoredPosition().x > lowest + 0.5f) {
+        EXPECT_NEAR(gap, 0.0f, 0.5f);
+    }
+    EXPECT_LE(bar->content->anchoredPosition().x, 0.0f);
+    EXPECT_GE(bar->content->anchoredPosition().x, lowest - 0.01f);
+
+    struct Case {
+        int stored, selected;
+        bool dressUp;
+    };
+    for (Case c : {Case{2, 2, false}, Case{15, 15, true}, Case{99, 15, true}}) {
+        manager().selectedCharacterItemTab = c.stored;
+        match->TabToSelected();
+        EXPECT_EQ(manager().selectedCharacterItemTab, DollDecoreController::DRESS_TAB) << c.stored;
+        EXPECT_EQ(match->lastDecoreIndex, c.selected) << c.stored;
+        EXPECT_EQ(match->selectedDressUp, c.dressUp) << c.stored;
+    }
+}
+
+}  // namespace
