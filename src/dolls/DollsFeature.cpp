@@ -13,11 +13,13 @@
 #include "dolls/saved/DollNamePopup.h"
 #include "dolls/saved/SavedDollsPopup.h"
 #include "dolls/saved/TabScrollDoll.h"
+#include "dolls/tutorial/TutorialFeature.h"
 #include "dolls/wardrobe/WardrobePopup.h"
 
 void DollsFeature::Register(GameRegistry& registry) {
     registry.AddPrefab(DollPrefab::PATH, &DollPrefab::Build);
     DressUpFeature::Register(registry);
+    TutorialFeature::Register(registry);
     // Wardrobe, saved dolls, model choice, premium dolls and the gift.
     registry.AddPopup(WardrobePopup::POPUP_FILE,
                       [](engine::GameObject* parent) { return WardrobePopup::Build(parent); });

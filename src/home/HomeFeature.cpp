@@ -12,11 +12,14 @@
 #include "home/homescreen/PopupNoInternet.h"
 #include "home/homescreen/PopupProfile.h"
 #include "home/settings/SettingsFeature.h"
+#include "home/tutorial/HomeTutorialFeature.h"
 
 void HomeFeature::Register(GameRegistry& registry) {
     SceneComposition::Register(registry);
     // Settings, language, rating, quit and back popups, and the sound player.
     SettingsFeature::Register(registry);
+    // The home tutorial and the step tutorial's tips.
+    HomeTutorialFeature::Register(registry);
     registry.AddScene(GameScenes::ALL[GameScenes::HOME_SCENE].path, &HomeScreenBuilder::BuildScene);
     registry.AddContentCheck("home", GameRegistry::ContentRunFn([](engine::ContentCheckRun& run) {
                                  HomeContentCheck::Run(run);

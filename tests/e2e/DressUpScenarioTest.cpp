@@ -75,6 +75,9 @@ TEST_F(DressUpScenarioTest, DressUnlockBorrowPaintSaveAndRelaunch) {
         Ok(game, {{"cmd", "until"}, {"name", "OpenCharacterSceneButton"}, {"timeout", 30}});
         Ok(game, {{"cmd", "advance"}, {"seconds", 4}});
         Ok(game, {{"cmd", "setpref"}, {"key", "keyCoin"}, {"int", 1000}});
+        // Past the first match: the first-play guide no longer covers the screen.
+        Ok(game, {{"cmd", "setpref"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 16}});
+        Ok(game, {{"cmd", "frames"}, {"count", 2}});
         Ok(game, {{"cmd", "tap"}, {"name", "OpenCharacterSceneButton"}});
         Ok(game, {{"cmd", "until"}, {"name", "DressUpScreen"}, {"timeout", 10}});
         Ok(game, {{"cmd", "advance"}, {"seconds", 1}});

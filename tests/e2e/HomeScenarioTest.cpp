@@ -39,6 +39,9 @@ protected:
     static void ToHome(GameProcess& game) {
         Ok(game, {{"cmd", "until"}, {"name", "HomeScreen"}, {"timeout", 30}});
         Ok(game, {{"cmd", "advance"}, {"seconds", 6}});  // past the start-up ad
+        // A player past the first match: no first-play guide over the buttons.
+        Ok(game, {{"cmd", "setpref"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 16}});
+        Ok(game, {{"cmd", "frames"}, {"count", 2}});
     }
     static int Pref(GameProcess& game, const std::string& key) {
         Json v = game.Send({{"cmd", "pref"}, {"key", key}})["value"];

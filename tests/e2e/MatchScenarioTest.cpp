@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "TutorialWalk.h"
 
 namespace {
 
@@ -73,8 +74,14 @@ protected:
         Tap(game, {{"cmd", "tap"}, {"name", "ButtonStart"}});
         Ok(game, {{"cmd", "until"}, {"name", "buttonSubmit"}, {"timeout", 15}});
         Advance(game, 1.0);
+        // The first match walks the tutorial's panels up to Submit.
+        const bool tutorial = e2e::TutorialAnswer(game).value("running", false);
+        if (tutorial) {
+            std::vector<int> panels = e2e::WalkTutorial(game, true);
+            EXPECT_EQ(panels.size(), 14u) << ::testing::PrintToString(panels);
+        }
         Json state = Ok(game, {{"cmd", "dressup"}});
-        for (const Json& cell : state["cells"]) {
+        for (const Json& cell : tutorial ? Json::array() : state["cells"]) {
             if (cell["item"].get<int>() > 0 && !cell["locked"].get<bool>() &&
                 !cell["worn"].get<bool>() && cell["onScreen"].get<bool>()) {
                 Tap(game, {{"cmd", "tap"}, {"path", cell["path"]}});

@@ -85,6 +85,7 @@ TEST_F(LoadingBarTest, TheLoadingPictureIsOneOfTheAuthoredOnes) {
 TEST_F(LoadingBarTest, EveryPlaceholderSceneLeadsBackHome) {
     // Decor opens at 15 trophies.
     engine().store().SetInt("keynameCurrentTropyCount", 20);
+    engine().store().SetInt("keynameCurrentTutorialIndex", 16);  // no first-play guide
     ASSERT_TRUE(LaunchToHome());
     struct Case {
         const char* open;

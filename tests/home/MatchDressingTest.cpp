@@ -44,7 +44,7 @@ protected:
     // A topic-selector match, up to the moment the curtain has gone.
     DollDecoreController* EnterMatch() {
         EXPECT_TRUE(LaunchToHome());
-        UserData::currentTutorial(5);
+        UserData::currentTutorial(16);  // past the first match and its tutorial
         EXPECT_TRUE(MatchEntry::StartMatch(3));
         EXPECT_TRUE(
             RunUntil([this] { return activeScene() == GameScenes::CHARACTER_SCENE && Match(); }));

@@ -14,6 +14,7 @@
 #include "rewards/chest/PopupChest.h"
 #include "rewards/tasks/TaskCell.h"
 #include "runtime/GameObject.h"
+#include "tutorial/TutorialWalker.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "ui/UiAutomation.h"
@@ -75,6 +76,10 @@ TEST_F(MatchFlowTest, FirstMatchFromPlayToTheHomeButton) {
     EXPECT_EQ(UserData::currentTutorial(), 1);
     EXPECT_TRUE(manager().isStartTapped);
 
+    // The first match leads through the tutorial's panels up to Submit.
+    ASSERT_TRUE(RunUntil(
+        [this] { return activeScene() == GameScenes::CHARACTER_SCENE && Active("buttonSubmit"); }));
+    EXPECT_EQ(tutorialwalk::WalkToSubmit(engine()), 14);
     DollDecoreController* match = SubmitAndJudge();
     ASSERT_NE(match, nullptr);
     EXPECT_FALSE(manager().isStartTapped);  // the first tab took it
@@ -91,6 +96,11 @@ TEST_F(MatchFlowTest, FirstMatchFromPlayToTheHomeButton) {
     EXPECT_EQ(TaskCell::GetCurrentCount(TaskType::sumScore), match->scores.player);
     EXPECT_EQ(UserData::currentTrophy(), 0);  // the chest grants it
 
+    // As a player does, once the drifting gift has passed the button.
+    ASSERT_TRUE(RunUntil([this] {
+        engine::GameObject* b = Active("ButtonGetDiamond");
+        return b && engine::UiAutomation::WhyNotTappable(engine(), *b).empty();
+    }));
     ASSERT_TRUE(Tap("ButtonGetDiamond"));
     ASSERT_TRUE(Tap("ButtonGetTicket"));
     EXPECT_EQ(UserData::coin(), 110);
@@ -110,7 +120,7 @@ TEST_F(MatchFlowTest, FirstMatchFromPlayToTheHomeButton) {
 
 TEST_F(MatchFlowTest, EventMatchAddsItsScoreAndALossPaysNoKeyOrTrophy) {
     ASSERT_TRUE(LaunchToHome());
-    UserData::currentTutorial(5);
+    UserData::currentTutorial(16);  // past the first match and its tutorial
     UserData::currentTrophy(40);
     int eventType = -1, eventScore = -1;
     engine::ScopedConnection c = MatchResult::fashionEventScore().Connect([&](int type, int score) {

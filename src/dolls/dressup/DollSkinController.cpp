@@ -16,6 +16,7 @@
 #include "dolls/dressup/ItemButton.h"
 #include "dolls/dressup/ScrollListItemBase.h"
 #include "dolls/makeup/PaintCard.h"
+#include "dolls/tutorial/TutorialManager.h"
 #include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "runtime/Random.h"
@@ -69,7 +70,7 @@ bool Contains(const std::vector<ItemInfo>& list, const ItemInfo& item) {
 }  // namespace
 
 bool DollSkinController::IsTutorialRunning() {
-    return UserData::currentTutorial() == 1;
+    return TutorialManager::Instance() != nullptr;
 }
 
 void DollSkinController::Awake() {
@@ -114,6 +115,8 @@ void DollSkinController::Start() {
     GameManagerData* manager = GameManagerData::Instance();
     isTryData = manager && manager->isTryingWardrobe;
     if (isTryData) hasChangeData = true;
+    // Before the first tab is filled: a running tutorial hides the none cells.
+    TutorialManager* tutorial = TutorialManager::Begin(*this);
     LoadDoll();
     auto topic = VisitTopic();
     if (topic && !topic->eventBackgroundPaths.empty() && imageBackground) {
@@ -125,6 +128,7 @@ void DollSkinController::Start() {
     DressUpLog::Music(1);
     UpdateViewRandomFreeCount();
     if (decoreController) decoreController->Refresh();
+    if (tutorial) tutorial->Open();
 }
 
 void DollSkinController::LoadDoll() {

@@ -121,7 +121,7 @@ public:
     // the face slots that may not be empty, 0 for the dress, else -1.
     int EmptyValue(int slot) const;
     int Selected(int slot) const;
-    // Whether a tutorial runs in this visit (it picks the tutorial catalogue).
+    // Whether the first match's tutorial runs on this screen now.
     static bool IsTutorialRunning();
 
 private:

@@ -246,23 +246,31 @@ void DressUpScreen::BuildPopups(engine::GameObject* screen, DollSkinController& 
         skin.imageIconPopupReceiveItem = engine::Ref<engine::Image>(icon);
     }
 
-    // The makeup hint of the first match.
-    MakeupTool::tutorialRunning() = DollSkinController::IsTutorialRunning();
-    if (MakeupTool::tutorialRunning()) {
-        engine::RectTransform* layer = UiRect::Create("TutorialLayer", screen, UiPlace::Fill());
-        engine::RectTransform* hintRt =
-            UiRect::Create("TutorialMakeup", layer->gameObject(), UiPlace::Fill());
-        auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
-        engine::GameObject* holder = screen->Find("dollHolder");
-        engine::RectTransform* border =
-            UiRect::Create("border", holder, UiPlace::At({0.0f, 90.0f}, {150.0f, 90.0f}));
-        engine::RectTransform* hand =
-            UiRect::Create("hand", hintRt->gameObject(), UiPlace::At({}, {150.0f, 170.0f}));
-        hint->border = engine::Ref<engine::Image>(UiImage::Add(border, DressUpArt::HINT_BORDER));
-        hint->hand = engine::Ref<engine::Image>(UiImage::Add(hand, DressUpArt::HINT_HAND));
-        hint->border->raycastTarget = hint->hand->raycastTarget = false;
-        hint->toolHolder = skin.makeupToolHolder;
-        border->gameObject()->SetActive(false);
-        hand->gameObject()->SetActive(false);
-    }
+    // A fresh screen: the tutorial, when it runs, says so itself.
+    MakeupTool::tutorialRunning() = false;
+}
+
+void DressUpScreen::BuildTutorialHint(DollSkinController& skin) {
+    engine::GameObject* screen = skin.gameObject();
+    engine::GameObject* holder = screen->Find("dollHolder");
+    if (!holder || screen->Find("TutorialLayer")) return;
+    MakeupTool::tutorialRunning() = true;
+    engine::RectTransform* layer = UiRect::Create("TutorialLayer", screen, UiPlace::Fill());
+    engine::RectTransform* hintRt =
+        UiRect::Create("TutorialMakeup", layer->gameObject(), UiPlace::Fill());
+    auto* hint = hintRt->gameObject()->AddComponent<TutorialMakeup>();
+    // The mark rings the lips: the lipstick's paint card, where they are.
+    engine::GameObject* lips =
+        skin.scratchCardContainer ? skin.scratchCardContainer->Find("0") : nullptr;
+    engine::RectTransform* border =
+        lips ? UiRect::Create("border", lips, UiPlace::Fill())
+             : UiRect::Create("border", holder, UiPlace::At({0.0f, 90.0f}, {150.0f, 90.0f}));
+    engine::RectTransform* hand =
+        UiRect::Create("hand", hintRt->gameObject(), UiPlace::At({}, {150.0f, 170.0f}));
+    hint->border = engine::Ref<engine::Image>(UiImage::Add(border, DressUpArt::HINT_BORDER));
+    hint->hand = engine::Ref<engine::Image>(UiImage::Add(hand, DressUpArt::HINT_HAND));
+    hint->border->raycastTarget = hint->hand->raycastTarget = false;
+    hint->toolHolder = skin.makeupToolHolder;
+    border->gameObject()->SetActive(false);
+    hand->gameObject()->SetActive(false);
 }

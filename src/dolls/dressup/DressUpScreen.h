@@ -27,6 +27,8 @@ public:
     static void BuildScene();
     // The screen under a canvas object; returns its controller.
     static DollSkinController* Build(engine::GameObject* canvas);
+    // The makeup hint of the first match's tutorial (a hand and a mark on the lips).
+    static void BuildTutorialHint(DollSkinController& skin);
 
 private:
     static void BuildTopBar(engine::GameObject* screen, DollSkinController& skin);

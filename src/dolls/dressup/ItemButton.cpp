@@ -16,6 +16,7 @@
 #include "dolls/makeup/MakeupTool.h"
 #include "dolls/makeup/PaintCard.h"
 #include "dolls/makeup/TutorialMakeup.h"
+#include "dolls/tutorial/TutorialManager.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "ui/Image.h"
@@ -151,6 +152,7 @@ void ItemButton::OnClick() {
         rt.SyncChain();
         effect->PosButtonItem = gameObject()->transform().position();
     }
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->NextTutorialStep();
     if (decoreId == static_cast<int>(DollItemType::lip)) {
         if (TutorialMakeup* hint = TutorialMakeup::Instance()) hint->Show();
     }

@@ -13,6 +13,7 @@
 #include "dolls/dressup/DressUpLog.h"
 #include "dolls/dressup/ItemButton.h"
 #include "dolls/makeup/PaintCard.h"
+#include "dolls/tutorial/TutorialManager.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 #include "storage/PlayerPrefs.h"
@@ -63,6 +64,8 @@ std::string ScrollListItemBase::GetScrollPrefabName(int decoreId) const {
 
 void ScrollListItemBase::OnDecoreTabClicked(int index) {
     UpdateDecoreTabClicked(index);
+    // After the tab is filled, so the next panel finds the tab it needs open.
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->NextTutorialStep();
     DressUpLog::Sound(0);
 }
 

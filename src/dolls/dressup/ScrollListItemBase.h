@@ -50,6 +50,8 @@ public:
     virtual void UpdateDecoreTabClicked(int index);
     virtual int GetDefaultIndex() const { return 0; }
     virtual void RefreshNotices() {}
+    // Whether the first match's tutorial runs on this screen.
+    virtual bool HostsTutorial() const { return false; }
     // The screen's set-up once its doll is loaded: selects the default tab.
     virtual void Refresh() { OnDecoreTabClicked(GetDefaultIndex()); }
 

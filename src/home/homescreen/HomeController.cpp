@@ -147,13 +147,13 @@ void HomeController::UpdateCityAnimation() {
 
 void HomeController::CheckTutorialHome() {
     if (UserData::currentTutorial() != 0) return;
-    // The tutorials come with their own change; until their prefab exists
-    // there is nothing to start.
     if (!engine::Resources::HasPrefab(TUTORIAL_HOME_PATH)) return;
-    engine::GameObject* parent = gameObject();
-    if (parent->childCount() > 0) parent = parent->GetChild(0);
-    goTutorialHome =
-        engine::Ref<engine::GameObject>(engine::Resources::Instantiate(TUTORIAL_HOME_PATH, parent));
+    // Over the whole screen and under its popups, so the start popup that
+    // Play opens comes over the guide.
+    // Play opens comes over the guide: the guide last but the popups.
+    engine::GameObject* tutorial = engine::Resources::Instantiate(TUTORIAL_HOME_PATH, gameObject());
+    if (tutorial && popupRoot && popupRoot->parent() == gameObject()) popupRoot->SetAsLastSibling();
+    goTutorialHome = engine::Ref<engine::GameObject>(tutorial);
     Log("tutorial_start");
 }
 

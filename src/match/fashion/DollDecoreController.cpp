@@ -10,6 +10,9 @@
 #include "dolls/DollUtilities.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/makeup/EditUICharacterScene.h"
+#include "dolls/makeup/MakeupTool.h"
+#include "dolls/makeup/TutorialMakeup.h"
+#include "dolls/tutorial/TutorialManager.h"
 #include "match/fashion/CommentPanel.h"
 #include "match/fashion/DecorePartAnimation.h"
 #include "match/fashion/EnemyLook.h"
@@ -24,6 +27,7 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/UiTween.h"
 
@@ -72,7 +76,17 @@ void MoveScale(engine::RectTransform* rt, engine::Vec2 to, float scale) {
 
 void DollDecoreController::Start() {
     ChestHooks::Get().returnToMatch.Connect(this, [this] { ShowHomeButton(); });
+    engine::Ref<DollDecoreController> self(this);
+    MakeupTool::onTutorialNext() = [self] {
+        if (self) self->OnNextTutorial();
+    };
+    // The panels point at tabs where they stand: the bar holds still.
+    if (TutorialManager::Instance() && itemScroll) itemScroll->horizontal = false;
     RewardHub::Log("level_start");
+}
+
+void DollDecoreController::OnNextTutorial() {
+    if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->NextTutorialStep();
 }
 
 void DollDecoreController::Refresh() {
@@ -83,7 +97,8 @@ void DollDecoreController::Refresh() {
 void DollDecoreController::UpdateTabType() {
     for (auto& t : listDressUpTabs) Show(t, selectedDressUp);
     for (auto& t : listMakeUpTabs) Show(t, !selectedDressUp);
-    OnDecoreTabClicked(selectedDressUp ? DRESS_TAB : HAIR_TAB);
+    // Not a tap: selecting the set's first tab is no step of the tutorial.
+    UpdateDecoreTabClicked(selectedDressUp ? DRESS_TAB : HAIR_TAB);
     if (txtSwitch) txtSwitch->text = selectedDressUp ? makeUpText : dressUpText;
     if (imageSwitch) imageSwitch->sprite = selectedDressUp ? spriteMakeup : spriteDressup;
     CheckZoom();
@@ -113,6 +128,7 @@ void DollDecoreController::OnSwitchTapped() {
     selectedDressUp = !selectedDressUp;
     UpdateTabType();
     SnapToFirstTab();
+    OnNextTutorial();
     GameSound::Play(SOUND_SWITCH);
     RewardHub::Log("level_switch");
 }
@@ -127,8 +143,17 @@ void DollDecoreController::OnSubmitLookTapped() {
     GameSound::Play(SOUND_SUBMIT);
     DollSkinController* skin = DollSkinController::Instance();
     if (skin && skin->makeupToolHolder) skin->makeupToolHolder->SetActive(false);
-    // The first match is the tutorial's: it is won whatever the draw.
-    if (DollSkinController::IsTutorialRunning()) isTutorialFinished = true;
+    // The first match is the tutorial's: it is won whatever the draw, and
+    // submitting ends the tutorial.
+    if (TutorialManager* tutorial = TutorialManager::Instance()) {
+        isTutorialFinished = true;
+        tutorial->DestroyTutorial();
+        RewardHub::Log("tutorial_end");
+    }
+    if (TutorialMakeup* hint = TutorialMakeup::Instance()) {
+        hint->Hide();
+        engine::Destroy(hint->gameObject());
+    }
     RewardHub::Log("level_submit");
     if (MainCanvas* main = MainCanvas::Current()) main->ChangeToCameraRenderMode();
     StartCoroutine(StartCheckPoint());

@@ -86,6 +86,7 @@ public:
 
     int GetDefaultIndex() const override { return DRESS_TAB; }
     void RefreshNotices() override {}
+    bool HostsTutorial() const override { return true; }
     void Refresh() override;
     void UpdateDecoreTabClicked(int index) override;
 
@@ -109,6 +110,8 @@ public:
     engine::Sequence ScoreEffect(int point, int pointEnemy);
     void SetupResult(bool isWin, int point);
     void ShowHomeButton();
+    // The tutorial's next panel, when the makeup tool reports a painted card.
+    void OnNextTutorial();
     void OnHomeTapped();
 
 private:

@@ -8,6 +8,9 @@
 #include "core/ui/kit/UiLabel.h"
 #include "core/ui/kit/UiPlace.h"
 #include "core/ui/kit/UiPopupFrame.h"
+#include "dolls/tutorial/TutorialBlur.h"
+#include "dolls/tutorial/TutorialPanel.h"
+#include "dolls/tutorial/TutorialPanelBuilder.h"
 #include "match/fashion/PopupStart.h"
 #include "match/fashion/PopupTopicSelector.h"
 #include "match/fashion/TopicCard.h"
@@ -93,6 +96,18 @@ engine::GameObject* PopupStartPrefab::Build(engine::GameObject* parent) {
                           if (ref) ref->OnStartTapped();
                       });
     popup->buttonStart->gameObject()->SetActive(false);
+
+    // The first match: once the wheel stops, the guide points at Start.
+    engine::RectTransform* guide = UiRect::Create("TutorialStart", parts.root, UiPlace::Fill());
+    TutorialBlur* blur = TutorialBlur::Build(guide->gameObject());
+    TutorialPanelBuilder::Step step;
+    step.text = "Your topic is set! Tap START";
+    step.targetPaths = {"ButtonStart"};
+    TutorialPanel* panel =
+        TutorialPanelBuilder::Add(guide->gameObject(), "TutorialStartPanel", step, blur);
+    panel->searchRoot = engine::Ref<engine::GameObject>(parts.root);
+    panel->onlyAtCounter = 0;
+    panel->gameObject()->SetActive(true);
     return parts.root;
 }
 

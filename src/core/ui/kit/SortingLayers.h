@@ -9,6 +9,8 @@ struct SortingLayers {
     static constexpr int MAIN_CAMERA = 20;
     // The popup bridge's canvas: popups opened by resource path.
     static constexpr int GIFT = 25;  // the drifting gift: over the screens, under the popups
+    // The tutorials' spotlight and panels: over the screen and the gift.
+    static constexpr int TUTORIAL = 28;
     static constexpr int POPUPS = 30;
     // The start-up canvas: loading screen, notices, quit and rate popups.
     static constexpr int START_UP = 100;

@@ -1,0 +1,23 @@
+#include "home/tutorial/TutorialHomePrefab.h"
+
+#include "core/ui/kit/UiImage.h"
+#include "core/ui/kit/UiPlace.h"
+#include "dolls/tutorial/TutorialBlur.h"
+#include "dolls/tutorial/TutorialPanel.h"
+#include "dolls/tutorial/TutorialPanelBuilder.h"
+#include "runtime/GameObject.h"
+#include "ui/RectTransform.h"
+
+engine::GameObject* TutorialHomePrefab::Build(engine::GameObject* parent) {
+    engine::RectTransform* root = UiRect::Create("TutorialHome", parent, UiPlace::Fill());
+    TutorialBlur* blur = TutorialBlur::Build(root->gameObject());
+    TutorialPanelBuilder::Step step;
+    step.text = "Welcome! Tap PLAY for your first fashion match";
+    step.targetPaths = {TARGET};
+    TutorialPanel* panel =
+        TutorialPanelBuilder::Add(root->gameObject(), "TutorialPlay", step, blur);
+    // Gone as soon as the first match is under way (or a script skips it).
+    panel->onlyAtCounter = 0;
+    panel->gameObject()->SetActive(true);
+    return root->gameObject();
+}
