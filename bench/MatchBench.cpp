@@ -101,11 +101,15 @@ struct Game {
     bool ok = false;
 };
 
-void BM_WholeMatch(benchmark::State& state) {
+// Whole matches, the game stepped at framesPerSecond (0: the game's own rate).
+void WholeMatches(benchmark::State& state, int framesPerSecond) {
     auto sink = engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     Game game;
     if (!game.ok) state.SkipWithError("the game did not reach home");
+    if (framesPerSecond > 0) game.engine->time().targetFrameRate = framesPerSecond;
+    std::int64_t frames = 0;
     for (auto _ : state) {
+        const std::int64_t firstFrame = game.engine->time().frameCount;
         if (!game.StartAndSubmit()) {
             state.SkipWithError("the match did not start");
             break;
@@ -124,6 +128,7 @@ void BM_WholeMatch(benchmark::State& state) {
         game.RunUntil([&game] {
             return game.Active("homeButton") != nullptr || game.Active("PopupChestRoom");
         });
+        frames += game.engine->time().frameCount - firstFrame;
         state.PauseTiming();
         // The room, when the keys opened it, is not part of the measured match.
         UserData::currentKey(0);
@@ -133,7 +138,19 @@ void BM_WholeMatch(benchmark::State& state) {
     }
     state.counters["matches"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/match"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     engine::Debug::SetSink(sink);
+}
+
+void BM_WholeMatch(benchmark::State& state) {
+    WholeMatches(state, 0);
+}
+
+// The same match stepped in 1/20 s frames: every tween and wait still runs
+// its whole game time, in a third of the frames.
+void BM_WholeMatchAt20Fps(benchmark::State& state) {
+    WholeMatches(state, 20);
 }
 
 void BM_JudgingFrame(benchmark::State& state) {
@@ -174,4 +191,5 @@ void BM_JudgingFrame(benchmark::State& state) {
 
 BENCHMARK(BM_JudgingLogic);
 BENCHMARK(BM_WholeMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WholeMatchAt20Fps)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JudgingFrame)->Unit(benchmark::kMicrosecond);

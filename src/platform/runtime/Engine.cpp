@@ -92,6 +92,7 @@ void Engine::StepFrames(int count) {
 
 void Engine::RegisterComponent(Component* component) {
     components_.emplace_back(component);
+    unstarted_.emplace_back(component);
 }
 
 template <class F>
@@ -105,12 +106,25 @@ void Engine::ForEachComponent(F&& f) {
 }
 
 void Engine::RunStarts() {
-    ForEachComponent([](Component& c) {
-        if (c.awoken_ && !c.started_ && c.isActiveAndEnabled()) {
-            c.started_ = true;
-            c.Start();
+    // Only the ones still waiting, in the order they came, snapshot by size
+    // as in ForEachComponent: most frames start nothing. The started and
+    // the gone leave the list in the same pass; a Start may add more at
+    // the end, which wait for the next frame.
+    const std::size_t n = unstarted_.size();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = unstarted_[i].get();
+        if (!c || c->started_) continue;
+        if (!c->IsDestroying() && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+            continue;
         }
-    });
+        if (kept != i) unstarted_[kept] = std::move(unstarted_[i]);
+        ++kept;
+    }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
+                     unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void Engine::RunUpdates(bool late) {
@@ -243,6 +257,7 @@ void Engine::Destroy(Object* object, float delaySeconds) {
         });
     }
     object->destroying_ = true;
+    GameObject::TreeChanged();
     pendingDestroys_.emplace_back(object);
 }
 
@@ -260,6 +275,7 @@ void Engine::ProcessDestroys() {
 void Engine::DestroyImmediate(Object* object) {
     if (!object) return;
     object->destroying_ = true;
+    GameObject::TreeChanged();
     DestroyNow(object);
 }
 
@@ -274,6 +290,7 @@ void Engine::DestroyNow(Object* object) {
 void Engine::DestroyComponentNow(Component* component) {
     Ref<Component> ref(component);
     component->destroying_ = true;
+    GameObject::TreeChanged();
     component->DeactivateHooks();
     if (ref && component->awoken_) component->OnDestroy();
     if (!ref) return;
@@ -285,7 +302,11 @@ void Engine::DestroyComponentNow(Component* component) {
                            [component](const auto& p) { return p.get() == component; });
     if (it != list.end()) {
         component->Release();
+        // Out of the list before it dies, so no lookup can find it.
+        std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        go->ForgetLookups();
+        GameObject::TreeChanged();
     }
 }
 
@@ -297,6 +318,7 @@ void Engine::DestroyGameObjectNow(GameObject* go) {
         g.destroying_ = true;
         subtree.emplace_back(&g);
     });
+    GameObject::TreeChanged();
     std::vector<Ref<Component>> components;
     for (const auto& r : subtree) {
         if (GameObject* g = r.get()) {

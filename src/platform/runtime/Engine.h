@@ -104,13 +104,13 @@ public:
     // UI event system, audio): made on first use, dies with the engine.
     template <class T>
     T& Module() {
-        auto& slot = modules_[std::type_index(typeid(T))];
+        auto& slot = modules_[&ModuleKey<T>::id];
         if (!slot) slot = std::make_shared<T>(*this);
         return *static_cast<T*>(slot.get());
     }
     template <class T>
     T* FindModule() {
-        auto it = modules_.find(std::type_index(typeid(T)));
+        auto it = modules_.find(&ModuleKey<T>::id);
         return it == modules_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
@@ -118,6 +118,13 @@ public:
     void RegisterComponent(Component* component);
 
 private:
+    // One address per module type: a cheaper key than the type's name,
+    // which the UI asks for many times a frame.
+    template <class T>
+    struct ModuleKey {
+        static inline const char id = 0;
+    };
+
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
@@ -142,6 +149,7 @@ private:
     SceneManager scenes_;
 
     std::vector<Ref<Component>> components_;
+    std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Object>> pendingDestroys_;
     struct Hook {
         int id;
@@ -157,7 +165,7 @@ private:
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     std::unordered_set<std::type_index> destroyedSingletons_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
+    std::unordered_map<const void*, std::shared_ptr<void>> modules_;
 
     bool paused_ = false;
     bool resumeWithZeroDelta_ = false;

@@ -16,6 +16,7 @@ GameObject::~GameObject() {
     // Children and components go with their parent; handles already read null
     // for them because the engine released the whole subtree first.
     children_.clear();
+    ForgetLookups();
     components_.clear();
 }
 
@@ -59,12 +60,14 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     siblings.erase(it);
     parent_ = nullptr;
     rootScene_ = nullptr;
+    TreeChanged();
     return self;
 }
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, int index) {
     child->parent_ = this;
     child->rootScene_ = nullptr;
+    TreeChanged();
     int n = childCount();
     if (index < 0 || index > n) index = n;
     children_.insert(children_.begin() + index, std::move(child));
@@ -146,16 +149,20 @@ std::string GameObject::Path() const {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* p = this; p; p = p->parent_) {
-        if (!p->activeSelf_) return false;
+    // Asked for every component every frame: remembered until the tree or
+    // an active flag changes.
+    if (activeVersion_ != treeVersion_) {
+        activeCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+        activeVersion_ = treeVersion_;
     }
-    return true;
+    return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    TreeChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) PropagateActive(nowActive);
 }
@@ -189,6 +196,8 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
+    TreeChanged();
     Engine::Get().RegisterComponent(raw);
     if (activeInHierarchy()) raw->ActivateHooks();
     return raw;

@@ -4,6 +4,7 @@
 // scene; code elsewhere keeps Ref<GameObject>.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,8 +66,17 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false);
     template <class T>
     T* GetComponentInParent() const;
+    // Calls f(T&) for each component of type T not being destroyed, in
+    // component order. f must not add or remove components here.
+    template <class T, class F>
+    void ForEachComponentOf(F&& f) const;
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
+
+    // Changes whenever any object moves in the tree or changes its active
+    // flag, or a component comes, goes or starts being destroyed, so that an
+    // answer worked out from the tree can tell when it is stale.
+    static std::uint64_t treeVersion() { return treeVersion_; }
 
 private:
     friend class Engine;
@@ -81,12 +91,37 @@ private:
     void Adopt(std::unique_ptr<GameObject> child, int index);
     bool IsAncestorOf(const GameObject* other) const;
 
+    // What a lookup by type found: the first component of that type (as
+    // Component, to read its destroying flag, and as the type itself) and
+    // how many there are. Only adding or removing a component changes it,
+    // and both forget every answer.
+    struct TypedLookup {
+        const void* type;
+        Component* first;
+        void* firstAsType;
+        int count;
+    };
+    template <class T>
+    struct TypeKey {
+        static inline const char id = 0;
+    };
+    template <class T>
+    TypedLookup Lookup() const;
+    template <class T>
+    T* FirstAliveComponent() const;
+    void ForgetLookups() const { lookups_.clear(); }
+    static void TreeChanged() { ++treeVersion_; }
+
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* rootScene_ = nullptr;  // set on root objects only
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    mutable std::vector<TypedLookup> lookups_;
+    mutable std::uint64_t activeVersion_ = 0;
+    mutable bool activeCached_ = false;
+    static inline std::uint64_t treeVersion_ = 1;
 };
 
 template <class T, class... Args>
@@ -99,12 +134,54 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+GameObject::TypedLookup GameObject::Lookup() const {
+    const void* key = &TypeKey<T>::id;
+    for (const TypedLookup& e : lookups_) {
+        if (e.type == key) return e;
+    }
+    TypedLookup found{key, nullptr, nullptr, 0};
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (found.count++ == 0) {
+                found.first = c.get();
+                found.firstAsType = const_cast<void*>(static_cast<const void*>(t));
+            }
+        }
+    }
+    lookups_.push_back(found);
+    return found;
+}
+
+template <class T>
+T* GameObject::FirstAliveComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    TypedLookup found = Lookup<T>();
+    if (found.count == 0) return nullptr;
+    if (!found.first->IsDestroying()) return static_cast<T*>(found.firstAsType);
+    // The first one is on its way out; a later one may stand in for it.
+    return found.count > 1 ? FirstAliveComponent<T>() : nullptr;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponentOf(F&& f) const {
+    TypedLookup found = Lookup<T>();
+    if (found.count == 0) return;
+    if (found.count == 1) {
+        if (!found.first->IsDestroying()) f(*static_cast<T*>(found.firstAsType));
+        return;
+    }
+    for (const auto& c : components_) {
+        if (c->IsDestroying()) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) f(*t);
+    }
 }
 
 template <class F>
@@ -129,10 +206,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) {
     std::vector<T*> out;
     ForEachInSubtree([&](GameObject& go) {
         if (!includeInactive && !go.activeInHierarchy()) return;
-        for (const auto& c : go.components_) {
-            if (c->IsDestroying()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        go.ForEachComponentOf<T>([&](T& t) { out.push_back(&t); });
     });
     return out;
 }

@@ -92,10 +92,9 @@ void CameraImage::Draw(DisplayListWriter& out, const UiDrawState& state) {
         if (inner.alpha <= 0.0f) return;
         UiDrawState s = inner;
         s.alpha *= state.alpha;
-        for (int i = 0; i < go.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
-            if (g && g != this && g->enabled() && !g->IsDestroying()) g->Draw(out, s);
-        }
+        go.ForEachComponentOf<Graphic>([&](Graphic& g) {
+            if (&g != this && g.enabled()) g.Draw(out, s);
+        });
     });
     drawing_ = false;
     for (std::size_t i = first; i < out.size(); ++i) {

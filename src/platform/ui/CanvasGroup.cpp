@@ -12,6 +12,7 @@ namespace {
 template <class F>
 void ForEachGroup(const GameObject& go, F&& f) {
     for (const GameObject* p = &go; p; p = p->parent()) {
+        if (!p->GetComponent<CanvasGroup>()) continue;
         for (int i = 0; i < p->componentCount(); ++i) {
             auto* g = dynamic_cast<CanvasGroup*>(p->GetComponentAt(i));
             if (!g || !g->enabled() || g->IsDestroying()) continue;

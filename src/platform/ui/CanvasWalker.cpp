@@ -20,18 +20,17 @@ bool IsOn(const Component* c) {
 }
 
 void ApplyGroups(const GameObject& go, UiDrawState& state) {
-    for (int i = 0; i < go.componentCount(); ++i) {
-        auto* g = dynamic_cast<CanvasGroup*>(go.GetComponentAt(i));
-        if (!IsOn(g)) continue;
-        float a = std::clamp(g->alpha, 0.0f, 1.0f);
-        if (g->ignoreParentGroups) {
+    go.ForEachComponentOf<CanvasGroup>([&](const CanvasGroup& g) {
+        if (!g.enabled()) return;
+        float a = std::clamp(g.alpha, 0.0f, 1.0f);
+        if (g.ignoreParentGroups) {
             state.alpha = a;
-            state.blocksRaycasts = g->blocksRaycasts;
+            state.blocksRaycasts = g.blocksRaycasts;
         } else {
             state.alpha *= a;
-            state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+            state.blocksRaycasts = state.blocksRaycasts && g.blocksRaycasts;
         }
-    }
+    });
 }
 
 // Narrows the clip to go's rect; false when nothing is left to show.
@@ -122,17 +121,16 @@ void CollectCanvases(Engine& engine, std::vector<CanvasEntry>& found, std::vecto
             if (!root || !root->activeSelf() || root->IsDestroying()) continue;
             root->ForEachInSubtree([&](GameObject& go) {
                 if (!go.activeInHierarchy()) return;
-                for (int k = 0; k < go.componentCount(); ++k) {
-                    auto* c = dynamic_cast<Canvas*>(go.GetComponentAt(k));
-                    if (!IsOn(c) || !c->drawsSeparately() ||
-                        HiddenByAncestorCanvas(*c->gameObject()))
-                        continue;
-                    Camera* cam = c->drawingCamera();
+                go.ForEachComponentOf<Canvas>([&](Canvas& c) {
+                    if (!c.enabled() || !c.drawsSeparately() ||
+                        HiddenByAncestorCanvas(*c.gameObject()))
+                        return;
+                    Camera* cam = c.drawingCamera();
                     if (cam && (!cam->isActiveAndEnabled() || cam->rendersToTarget))
-                        continue;  // its camera is off, or draws into a target
+                        return;  // its camera is off, or draws into a target
                     found.push_back(
-                        {c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c->sortingOrder, found.size()});
-                }
+                        {&c, cam ? 0 : 1, cam ? cam->depth : 0.0f, c.sortingOrder, found.size()});
+                });
             });
         }
     };

@@ -28,6 +28,7 @@ namespace {
 
 template <class I>
 bool Handles(const GameObject& go) {
+    if (!go.GetComponent<I>()) return false;
     for (int i = 0; i < go.componentCount(); ++i) {
         Component* c = go.GetComponentAt(i);
         if (c && c->isActiveAndEnabled() && dynamic_cast<I*>(c)) return true;
@@ -97,6 +98,7 @@ std::vector<GameObject*> EventSystem::RaycastAll(Vec2 canvasPoint) {
     std::vector<GameObject*> hits;
     CanvasWalker::Walk(engine_, [&](GameObject& go, const UiDrawState& state) {
         if (!state.blocksRaycasts || !state.InsideClip(canvasPoint)) return;
+        if (!go.GetComponent<Graphic>()) return;
         for (int i = 0; i < go.componentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
             if (!g || !g->raycastTarget || !g->enabled() || g->IsDestroying()) continue;

@@ -48,6 +48,20 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    // Asked by every layout step and drawn graphic, up the whole parent
+    // chain each time: worth remembering.
+    std::uint64_t tree = GameObject::treeVersion();
+    std::uint64_t mapping = UiScreen::mappingVersion();
+    if (rectGeometry_ != geometryVersion_ || rectTree_ != tree || rectMapping_ != mapping) {
+        rect_ = ComputeRect();
+        rectGeometry_ = geometryVersion_;
+        rectTree_ = tree;
+        rectMapping_ = mapping;
+    }
+    return rect_;
+}
+
+Rect RectTransform::ComputeRect() const {
     if (IsCanvasRoot()) {
         Vec2 s = UiScreen::Get().canvasSize();
         return {-s.x * 0.5f, -s.y * 0.5f, s.x, s.y};
@@ -120,31 +134,31 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     AbsorbTransformMove();
-    anchorMin_ = v;
+    Assign(anchorMin_, v);
     ApplyToTransform();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
     AbsorbTransformMove();
-    anchorMax_ = v;
+    Assign(anchorMax_, v);
     ApplyToTransform();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     AbsorbTransformMove();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    Assign(anchorMin_, min);
+    Assign(anchorMax_, max);
     ApplyToTransform();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
     AbsorbTransformMove();
-    pivot_ = v;
+    Assign(pivot_, v);
     ApplyToTransform();
 }
 
 void RectTransform::SetSizeDelta(Vec2 v) {
-    sizeDelta_ = v;
+    Assign(sizeDelta_, v);
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -157,21 +171,21 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 shift = v - offsetMin();
-    sizeDelta_ = sizeDelta_ - shift;
+    Assign(sizeDelta_, sizeDelta_ - shift);
     SetAnchoredPosition(anchoredPosition_ + Mul(shift, Vec2{1.0f, 1.0f} - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 shift = v - offsetMax();
-    sizeDelta_ = sizeDelta_ + shift;
+    Assign(sizeDelta_, sizeDelta_ + shift);
     SetAnchoredPosition(anchoredPosition_ + Mul(shift, pivot_));
 }
 
 void RectTransform::Stretch() {
     AbsorbTransformMove();
-    anchorMin_ = {0.0f, 0.0f};
-    anchorMax_ = {1.0f, 1.0f};
-    sizeDelta_ = {0.0f, 0.0f};
+    Assign(anchorMin_, Vec2{0.0f, 0.0f});
+    Assign(anchorMax_, Vec2{1.0f, 1.0f});
+    Assign(sizeDelta_, Vec2{0.0f, 0.0f});
     anchoredPosition_ = {0.0f, 0.0f};
     ApplyToTransform();
 }
@@ -179,7 +193,7 @@ void RectTransform::Stretch() {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     Vec2 parentSize = ParentRect().size();
     Vec2 spread = anchorMax_ - anchorMin_;
-    Axis(sizeDelta_, axis) = size - Axis(parentSize, axis) * Axis(spread, axis);
+    Assign(Axis(sizeDelta_, axis), size - Axis(parentSize, axis) * Axis(spread, axis));
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
@@ -188,9 +202,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     bool fromEnd = edge == RectEdge::Top || edge == RectEdge::Right;
     AbsorbTransformMove();
     float anchor = fromEnd ? 1.0f : 0.0f;
-    Axis(anchorMin_, axis) = anchor;
-    Axis(anchorMax_, axis) = anchor;
-    Axis(sizeDelta_, axis) = size;
+    Assign(Axis(anchorMin_, axis), anchor);
+    Assign(Axis(anchorMax_, axis), anchor);
+    Assign(Axis(sizeDelta_, axis), size);
     float pivot = Axis(pivot_, axis);
     Axis(anchoredPosition_, axis) = fromEnd ? -inset - size * (1.0f - pivot) : inset + size * pivot;
     ApplyToTransform();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "runtime/Component.h"
@@ -79,8 +80,20 @@ public:
     RectTransform* parentRectTransform() const;
 
 private:
+    // Every rect is remembered until something it may depend on changes:
+    // anchors, pivot or size of any RectTransform (counted here), the canvas
+    // mapping (UiScreen::mappingVersion) or the tree (GameObject::treeVersion).
+    static void GeometryChanged() { ++geometryVersion_; }
     Rect ParentRect() const;
     Vec2 ReferencePoint() const;
+    Rect ComputeRect() const;
+    // Stores value in field, noting a change of geometry when it differs.
+    template <class V>
+    static void Assign(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        GeometryChanged();
+    }
     void AbsorbTransformMove() const;
     void ApplyToTransform() const;
 
@@ -92,6 +105,11 @@ private:
     mutable Vec2 anchoredPosition_;
     mutable Vec3 lastWritten_;
     mutable bool written_ = false;
+    mutable Rect rect_;
+    mutable std::uint64_t rectGeometry_ = 0;
+    mutable std::uint64_t rectTree_ = 0;
+    mutable std::uint64_t rectMapping_ = 0;
+    static inline std::uint64_t geometryVersion_ = 1;
 };
 
 }  // namespace engine

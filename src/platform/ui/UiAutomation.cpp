@@ -95,15 +95,19 @@ UiObjectInfo UiAutomation::Describe(Engine& engine, GameObject& go) {
 
 GameObject* UiAutomation::FindByName(Engine& engine, std::string_view name) {
     LayoutRebuilder::RebuildAll(engine);
-    auto visible = VisibleObjects(engine);
-    GameObject *anyVisible = nullptr, *anyActive = nullptr, *any = nullptr;
+    std::vector<GameObject*> named;
     ForEachObject(engine, [&](GameObject& go) {
-        if (go.name() != name) return;
-        if (!anyVisible && visible.count(&go)) anyVisible = &go;
-        if (!anyActive && go.activeInHierarchy()) anyActive = &go;
-        if (!any) any = &go;
+        if (go.name() == name) named.push_back(&go);
     });
-    return anyVisible ? anyVisible : anyActive ? anyActive : any;
+    // Visibility only decides between namesakes; waits ask this every frame.
+    if (named.size() <= 1) return named.empty() ? nullptr : named.front();
+    auto visible = VisibleObjects(engine);
+    GameObject *anyVisible = nullptr, *anyActive = nullptr;
+    for (GameObject* go : named) {
+        if (!anyVisible && visible.count(go)) anyVisible = go;
+        if (!anyActive && go->activeInHierarchy()) anyActive = go;
+    }
+    return anyVisible ? anyVisible : anyActive ? anyActive : named.front();
 }
 
 GameObject* UiAutomation::FindByPath(Engine& engine, std::string_view path) {

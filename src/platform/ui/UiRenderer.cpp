@@ -14,12 +14,10 @@ namespace {
 
 void FindClearingCamera(GameObject& go, const Camera*& best) {
     if (!go.activeSelf()) return;
-    for (int i = 0; i < go.componentCount(); ++i) {
-        auto* cam = dynamic_cast<Camera*>(go.GetComponentAt(i));
-        if (cam && cam->enabled() && !cam->IsDestroying() && !cam->rendersToTarget &&
-            (!best || cam->depth < best->depth))
-            best = cam;
-    }
+    go.ForEachComponentOf<Camera>([&](const Camera& cam) {
+        if (cam.enabled() && !cam.rendersToTarget && (!best || cam.depth < best->depth))
+            best = &cam;
+    });
     for (int i = 0; i < go.childCount(); ++i) {
         if (GameObject* child = go.GetChild(i)) FindClearingCamera(*child, best);
     }
@@ -55,10 +53,9 @@ const DisplayList& UiRenderer::Build() {
     DisplayListWriter out(list_.commands);
     CanvasWalker::Walk(engine_, [&](GameObject& go, const UiDrawState& state) {
         if (state.alpha <= 0.0f) return;
-        for (int i = 0; i < go.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(go.GetComponentAt(i));
-            if (g && g->enabled() && !g->IsDestroying()) g->Draw(out, state);
-        }
+        go.ForEachComponentOf<Graphic>([&](Graphic& g) {
+            if (g.enabled()) g.Draw(out, state);
+        });
     });
     out.Finish();
     return list_;

@@ -9,6 +9,7 @@ namespace engine {
 
 UiScreen::UiScreen(Engine&) {
     screen_ = reference_;
+    ++mappingVersion_;
 }
 
 UiScreen& UiScreen::Get() {
@@ -18,15 +19,18 @@ UiScreen& UiScreen::Get() {
 void UiScreen::SetScreenSize(float width, float height) {
     // A minimised window reports 0 x 0; keep the mapping finite.
     screen_ = {std::max(1.0f, width), std::max(1.0f, height)};
+    ++mappingVersion_;
 }
 
 void UiScreen::SetReferenceResolution(Vec2 size) {
     reference_ = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+    ++mappingVersion_;
 }
 
 void UiScreen::SetScaleMode(CanvasScaleMode mode, float matchWidthOrHeight) {
     mode_ = mode;
     match_ = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    ++mappingVersion_;
 }
 
 float UiScreen::scaleFactor() const {

@@ -5,6 +5,7 @@
 // automation driver map between screen pixels and canvas points here.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "runtime/Math.h"
@@ -57,7 +58,13 @@ public:
     void ClearSafeArea() { safeArea_.reset(); }
     CanvasRect safeArea() const;
 
+    // Changes whenever any screen's canvas mapping may have changed (a new
+    // screen, a resize, a new reference or mode), for what is worked out
+    // from the canvas size and remembered.
+    static std::uint64_t mappingVersion() { return mappingVersion_; }
+
 private:
+    static inline std::uint64_t mappingVersion_ = 1;
     Vec2 screen_;
     Vec2 reference_{1080.0f, 1920.0f};
     CanvasScaleMode mode_ = CanvasScaleMode::Letterbox;
