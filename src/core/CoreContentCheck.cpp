@@ -20,8 +20,8 @@ std::string Indexed(const char* name, std::size_t i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
 }
 
-// The interface kit's sprite list (written with the art by tools/ui_art).
-struct UiKitList {
+// An art folder's sprite list (written with the art by the generators).
+struct SpriteList {
     std::vector<std::string> sprites;
     template <class V>
     void Fields(V& v) {
@@ -70,12 +70,6 @@ void CheckAvatarsAndNames(ContentCheckRun& run) {
     }
 }
 
-void CheckUiKit(ContentCheckRun& run) {
-    if (auto kit = run.Load<UiKitList>(CoreContentCheck::UI_KIT)) {
-        CheckSprites(run, kit->sprites, File(CoreContentCheck::UI_KIT), "sprites");
-    }
-}
-
 // Read as the sound player reads it: bad or clashing entries are warned
 // about there and left out, so they are problems here.
 void CheckSounds(ContentCheckRun& run) {
@@ -111,7 +105,7 @@ void CoreContentCheck::Run(ContentCheckRun& run) {
     CheckStartUp(run);
     CheckTopics(run);
     CheckAvatarsAndNames(run);
-    CheckUiKit(run);
+    CheckSpriteList(run, UI_KIT);
     CheckSounds(run);
 }
 
@@ -119,4 +113,9 @@ std::vector<engine::ContentProblem> CoreContentCheck::Run() {
     ContentCheckRun run;
     Run(run);
     return run.problems();
+}
+
+void CoreContentCheck::CheckSpriteList(ContentCheckRun& run, const char* resourcePath) {
+    if (auto list = run.Load<SpriteList>(resourcePath))
+        CheckSprites(run, list->sprites, File(resourcePath), "sprites");
 }

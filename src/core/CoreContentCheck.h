@@ -18,4 +18,8 @@ public:
 
     static std::vector<engine::ContentProblem> Run();
     static void Run(engine::ContentCheckRun& run);
+
+    // An art folder's manifest, {"sprites": [...]} as the art generators
+    // write it: not empty, and every picture it lists is there.
+    static void CheckSpriteList(engine::ContentCheckRun& run, const char* resourcePath);
 };

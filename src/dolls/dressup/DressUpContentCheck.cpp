@@ -2,29 +2,13 @@
 
 #include <string>
 
+#include "core/CoreContentCheck.h"
 #include "dolls/DollItemType.h"
 #include "dolls/dressup/DressUpArt.h"
 #include "dolls/makeup/MakeupToolType.h"
 
-namespace {
-
-struct ArtList {
-    std::vector<std::string> sprites;
-    template <class V>
-    void Fields(V& v) {
-        v("sprites", sprites);
-    }
-};
-
-}  // namespace
-
 void DressUpContentCheck::Run(engine::ContentCheckRun& run) {
-    const std::string file = std::string("content/") + MANIFEST + ".json";
-    if (auto list = run.Load<ArtList>(MANIFEST)) {
-        if (list->sprites.empty()) run.Add(file, "sprites", "empty");
-        for (std::size_t i = 0; i < list->sprites.size(); ++i)
-            run.Sprite(list->sprites[i], file, "sprites[" + std::to_string(i) + "]");
-    }
+    CoreContentCheck::CheckSpriteList(run, MANIFEST);
     // What the screen asks for by name must be there too.
     std::vector<std::string> named = {DressUpArt::TAB_BAR,
                                       DressUpArt::TAB_FRAME,

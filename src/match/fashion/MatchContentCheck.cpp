@@ -3,19 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CoreContentCheck.h"
 #include "match/fashion/CommentData.h"
 #include "match/fashion/SpriteAnimationData.h"
 #include "match/fashion/StartLevelAnimation.h"
 
 namespace {
-
-struct SpriteList {
-    std::vector<std::string> sprites;
-    template <class V>
-    void Fields(V& v) {
-        v("sprites", sprites);
-    }
-};
 
 std::string File(const char* path) {
     return std::string("content/") + path + ".json";
@@ -24,11 +17,7 @@ std::string File(const char* path) {
 }  // namespace
 
 void MatchContentCheck::Run(engine::ContentCheckRun& run) {
-    if (auto list = run.Load<SpriteList>(ART_LIST)) {
-        if (list->sprites.empty()) run.Add(File(ART_LIST), "sprites", "empty");
-        for (std::size_t i = 0; i < list->sprites.size(); ++i)
-            run.Sprite(list->sprites[i], File(ART_LIST), "sprites[" + std::to_string(i) + "]");
-    }
+    CoreContentCheck::CheckSpriteList(run, ART_LIST);
     if (auto anim = run.Load<SpriteAnimationData>(StartLevelAnimation::ANIMATION_PATH)) {
         std::string file = File(StartLevelAnimation::ANIMATION_PATH);
         for (const char* clip : {"start", "end"})
