@@ -25,18 +25,6 @@ namespace {
 
 class MatchDressingTest : public StartUpFixture {
 protected:
-    bool RunUntil(const std::function<bool()>& done, float timeout = 30.0f) {
-        const double start = engine().time().unscaledTime;
-        while (!done()) {
-            if (engine().time().unscaledTime - start > timeout) return false;
-            engine().StepFrames(1);
-        }
-        return true;
-    }
-    engine::GameObject* Active(const char* name) {
-        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
     DollDecoreController* Match() {
         engine::GameObject* go = engine::UiAutomation::FindByName(engine(), "DressUpScreen");
         return go ? go->GetComponent<DollDecoreController>() : nullptr;

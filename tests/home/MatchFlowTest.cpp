@@ -23,18 +23,6 @@ namespace {
 
 class MatchFlowTest : public StartUpFixture {
 protected:
-    bool RunUntil(const std::function<bool()>& done, float timeout = 30.0f) {
-        const double start = engine().time().unscaledTime;
-        while (!done()) {
-            if (engine().time().unscaledTime - start > timeout) return false;
-            engine().StepFrames(1);
-        }
-        return true;
-    }
-    engine::GameObject* Active(const char* name) {
-        engine::GameObject* go = engine::UiAutomation::FindByName(engine(), name);
-        return go && go->activeInHierarchy() ? go : nullptr;
-    }
     bool Tap(const char* name) {
         engine::GameObject* go = Active(name);
         return go && engine::UiAutomation::Tap(*go);

@@ -22,11 +22,13 @@
 #include "platform/storage/ScopedTempDir.h"
 #include "resources/Resources.h"
 #include "runtime/Engine.h"
+#include "runtime/GameObject.h"
 #include "services/ModSettings.h"
 #include "services/NorvCommonHooks.h"
 #include "services/NorvMOD.h"
 #include "storage/MemoryStore.h"
 #include "storage/PlayerPrefs.h"
+#include "ui/UiAutomation.h"
 
 class StartUpFixture : public ::testing::Test {
 protected:
@@ -130,6 +132,20 @@ protected:
     GameManagerData& manager() { return *GameManagerData::Instance(); }
     engine::Engine& engine() { return *engine_; }
     void Advance(float seconds) { engine_->Advance(seconds); }
+    // Steps frames until `done`, false after `timeout` seconds of real game time.
+    bool RunUntil(const std::function<bool()>& done, float timeout = 30.0f) {
+        const double start = engine_->time().unscaledTime;
+        while (!done()) {
+            if (engine_->time().unscaledTime - start > timeout) return false;
+            engine_->StepFrames(1);
+        }
+        return true;
+    }
+    // The object of that name when it is active in the tree, else null.
+    engine::GameObject* Active(const char* name) {
+        engine::GameObject* go = engine::UiAutomation::FindByName(*engine_, name);
+        return go && go->activeInHierarchy() ? go : nullptr;
+    }
 
     ScopedTempDir dir;
     engine::LogCapture log;

@@ -7,7 +7,6 @@ content/UI/DressUp/ and content/UI/Tasks/.
 It draws with the interface kit's writer and palette (tools/ui_art) and
 checks every file the same way; the output is the same on every run.
 """
-import json
 import os
 import sys
 
@@ -18,7 +17,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, KIT)
 
 import svg       # noqa: E402  (the kit's writer)
-from generate import check  # noqa: E402  (the kit's file check; it registers the kit's own sprites)
+from generate import write_folders  # noqa: E402  (the kit's writer and file check; it registers the kit's own sprites)
 
 KIT_COUNT = len(svg.REGISTRY)
 import art       # noqa: E402,F401  (registers this folder's sprites after the kit's)
@@ -30,24 +29,7 @@ MANIFEST = os.path.join("DressUp", "DressUpArt.json")
 
 
 def main():
-    for folder in FOLDERS:
-        path = os.path.join(OUT, folder)
-        os.makedirs(path, exist_ok=True)
-        for old in os.listdir(path):
-            if old.endswith(".svg"):
-                os.remove(os.path.join(path, old))
-    ours = svg.REGISTRY[KIT_COUNT:]
-    for s in ours:
-        doc = svg.Doc(s.w, s.h)
-        s.draw(doc)
-        text = doc.text()
-        check(s.name, text)
-        with open(os.path.join(OUT, s.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(text)
-    with open(os.path.join(OUT, MANIFEST), "w", encoding="utf-8", newline="\n") as f:
-        json.dump({"sprites": ["UI/" + s.name for s in ours]}, f, indent=1)
-        f.write("\n")
-    print("wrote %d sprites to %s" % (len(ours), ", ".join(os.path.join(OUT, f) for f in FOLDERS)))
+    write_folders(OUT, FOLDERS, MANIFEST, svg.REGISTRY[KIT_COUNT:])
 
 
 if __name__ == "__main__":

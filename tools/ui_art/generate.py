@@ -58,6 +58,29 @@ def check(name, text):
                 raise SystemExit("%s: attribute %s on <%s> is not drawn by the game" % (name, attr, tag))
 
 
+def write_folders(out, folders, manifest, sprites):
+    """Writes a feature's own sprites under out (their names start with one
+    of folders, whose old .svg files go first) and their list, for the
+    game's content check, to out/manifest."""
+    for folder in folders:
+        path = os.path.join(out, folder)
+        os.makedirs(path, exist_ok=True)
+        for old in os.listdir(path):
+            if old.endswith(".svg"):
+                os.remove(os.path.join(path, old))
+    for s in sprites:
+        doc = svg.Doc(s.w, s.h)
+        s.draw(doc)
+        text = doc.text()
+        check(s.name, text)
+        with open(os.path.join(out, s.name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    with open(os.path.join(out, manifest), "w", encoding="utf-8", newline="\n") as f:
+        json.dump({"sprites": ["UI/" + s.name for s in sprites]}, f, indent=1)
+        f.write("\n")
+    print("wrote %d sprites to %s" % (len(sprites), ", ".join(os.path.join(out, f) for f in folders)))
+
+
 def table():
     rows = ["| resource path | size | what it is for | 9-slice border (l, t, r, b) |",
             "| --- | --- | --- | --- |"]

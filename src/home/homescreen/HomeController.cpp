@@ -153,7 +153,6 @@ void HomeController::CheckTutorialHome() {
     if (!engine::Resources::HasPrefab(TUTORIAL_HOME_PATH)) return;
     // Over the whole screen and under its popups, so the start popup that
     // Play opens comes over the guide.
-    // Play opens comes over the guide: the guide last but the popups.
     engine::GameObject* tutorial = engine::Resources::Instantiate(TUTORIAL_HOME_PATH, gameObject());
     if (tutorial && popupRoot && popupRoot->parent() == gameObject()) popupRoot->SetAsLastSibling();
     goTutorialHome = engine::Ref<engine::GameObject>(tutorial);
