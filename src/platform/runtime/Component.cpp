@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    ++enabledVersion_;
     if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
     if (enabled) {
         ActivateHooks();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "log/Debug.h"
 #include "runtime/StopSignal.h"
@@ -91,8 +92,10 @@ void Engine::StepFrames(int count) {
 }
 
 void Engine::RegisterComponent(Component* component) {
+    component->registrationOrder_ = ++registered_;
     components_.emplace_back(component);
     unstarted_.emplace_back(component);
+    registeredSinceStarts_ = true;
 }
 
 template <class F>
@@ -106,10 +109,23 @@ void Engine::ForEachComponent(F&& f) {
 }
 
 void Engine::RunStarts() {
+    // A component starts once it is awake, enabled and active: with no new
+    // component, no change to the tree and none enabled since the last walk,
+    // none of the waiting ones (hidden popups, closed tabs) can be ready.
+    const std::uint64_t tree = GameObject::treeVersion();
+    const std::uint64_t enabled = Component::enabledVersion();
+    if (!registeredSinceStarts_ && tree == startsTreeVersion_ && enabled == startsEnabledVersion_)
+        return;
+    // Taken before the walk, so that a Start changing things walks again.
+    registeredSinceStarts_ = false;
+    startsTreeVersion_ = tree;
+    startsEnabledVersion_ = enabled;
     // Only the ones still waiting, in the order they came, snapshot by size
-    // as in ForEachComponent: most frames start nothing. The started and
-    // the gone leave the list in the same pass; a Start may add more at
-    // the end, which wait for the next frame.
+    // as in ForEachComponent. The started and the gone leave the list in
+    // the same pass; a Start may add more at the end, which wait for the
+    // next frame. The started join the update walks in time for this
+    // frame's Update.
+    std::vector<Updating> started;
     const std::size_t n = unstarted_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
@@ -117,6 +133,7 @@ void Engine::RunStarts() {
         if (!c || c->started_) continue;
         if (!c->IsDestroying() && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            started.push_back({c->registrationOrder_, Ref<Component>(c)});
             c->Start();
             continue;
         }
@@ -125,17 +142,65 @@ void Engine::RunStarts() {
     }
     unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(kept),
                      unstarted_.begin() + static_cast<std::ptrdiff_t>(n));
+    if (started.empty()) return;
+    if (updateWalks_ > 0) {
+        // Stepped from inside an Update: the walk's list must not move.
+        for (Updating& u : started) startedInWalk_.push_back(std::move(u));
+        return;
+    }
+    JoinUpdateWalks(started);
+}
+
+void Engine::JoinUpdateWalks(std::vector<Updating>& started) {
+    // Both sides are in the order the components came: a merge keeps it.
+    auto byOrder = [](const Updating& a, const Updating& b) { return a.order < b.order; };
+    std::sort(started.begin(), started.end(), byOrder);
+    for (std::vector<Updating>* list : {&updates_, &lateUpdates_}) {
+        std::vector<Updating> merged;
+        merged.reserve(list->size() + started.size());
+        std::merge(std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()),
+                   started.begin(), started.end(), std::back_inserter(merged), byOrder);
+        list->swap(merged);
+    }
+    started.clear();
 }
 
 void Engine::RunUpdates(bool late) {
-    ForEachComponent([late](Component& c) {
-        if (!c.started_ || !c.isActiveAndEnabled()) return;
-        if (late) {
-            c.LateUpdate();
-        } else {
-            c.Update();
+    std::vector<Updating>& list = late ? lateUpdates_ : updates_;
+    // The list holds still during the walk: components started meanwhile (in
+    // a frame stepped from an Update) join after it, and the ones that drop
+    // out leave at the end of the frame.
+    const std::size_t n = list.size();
+    ++updateWalks_;
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = list[i].component.get();
+        if (!c) {
+            listsNeedCompacting_ = true;
+            continue;
         }
-    });
+        if (c->IsDestroying() || !c->isActiveAndEnabled()) continue;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            c->Update();
+        }
+        // The base hook ran: this type has none, so it leaves the list.
+        if (list[i].component && (late ? c->noLateUpdate_ : c->noUpdate_))
+            listsNeedCompacting_ = true;
+    }
+    --updateWalks_;
+}
+
+void Engine::DropFinishedComponents() {
+    if (updateWalks_ > 0) return;
+    if (!startedInWalk_.empty()) JoinUpdateWalks(startedInWalk_);
+    if (!listsNeedCompacting_) return;
+    listsNeedCompacting_ = false;
+    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(updates_,
+                  [](const Updating& u) { return !u.component || u.component->noUpdate_; });
+    std::erase_if(lateUpdates_,
+                  [](const Updating& u) { return !u.component || u.component->noLateUpdate_; });
 }
 
 void Engine::RunPhase(FramePhase phase) {
@@ -180,7 +245,7 @@ void Engine::Step(float realDeltaSeconds) {
     scheduler_.RunEndOfFrame(time_.frameCount);
     RunPhase(FramePhase::EndOfFrame);
     ProcessDestroys();
-    std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    DropFinishedComponents();
     store_->EndFrame();
 }
 
@@ -288,6 +353,7 @@ void Engine::DestroyNow(Object* object) {
 }
 
 void Engine::DestroyComponentNow(Component* component) {
+    listsNeedCompacting_ = true;
     Ref<Component> ref(component);
     component->destroying_ = true;
     GameObject::TreeChanged();
@@ -311,6 +377,7 @@ void Engine::DestroyComponentNow(Component* component) {
 }
 
 void Engine::DestroyGameObjectNow(GameObject* go) {
+    listsNeedCompacting_ = true;
     Ref<GameObject> ref(go);
     // Everything in the subtree is going: mark it first so lookups skip it.
     std::vector<Ref<GameObject>> subtree;

@@ -20,6 +20,7 @@
 
 #include "device/DeviceClock.h"
 #include "runtime/CoroutineRunner.h"
+#include "runtime/NameIndex.h"
 #include "runtime/OutsideRequests.h"
 #include "runtime/Random.h"
 #include "runtime/SceneManager.h"
@@ -85,6 +86,8 @@ public:
     Scheduler& scheduler() { return scheduler_; }
     CoroutineRunner& coroutines() { return coroutines_; }
     SceneManager& scenes() { return scenes_; }
+    // Every live game object by name.
+    NameIndex& names() { return names_; }
     RandomGenerator& random() { return random_; }
     RandomGenerator& shuffleRandom();
     DeviceClock& clock() { return clock_; }
@@ -125,9 +128,18 @@ private:
         static inline const char id = 0;
     };
 
+    // A started component in an Update or LateUpdate walk, with the place it
+    // came in, which the walks keep.
+    struct Updating {
+        std::uint64_t order;
+        Ref<Component> component;
+    };
+
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates(bool late);
+    void JoinUpdateWalks(std::vector<Updating>& started);
+    void DropFinishedComponents();
     void ProcessDestroys();
     void DestroyNow(Object* object);
     void DestroyGameObjectNow(GameObject* go);
@@ -146,10 +158,28 @@ private:
     std::uint32_t seed_ = 0;
     std::unique_ptr<KeyValueStore> store_;
     std::shared_ptr<OutsideRequests> outsideRequests_ = std::make_shared<OutsideRequests>();
+    // Before the scenes: their objects leave it as they die.
+    NameIndex names_;
     SceneManager scenes_;
 
+    // Every live component, in the order they came (pause, focus, quit); the
+    // ones not started yet; and the started ones whose Update and LateUpdate
+    // still need calling, in the order they came. Components join the walks
+    // when they start, so hidden popups and closed tabs cost nothing there.
     std::vector<Ref<Component>> components_;
     std::vector<Ref<Component>> unstarted_;
+    std::vector<Updating> updates_;
+    std::vector<Updating> lateUpdates_;
+    std::vector<Updating> startedInWalk_;  // join the walks when they end
+    std::uint64_t registered_ = 0;
+    // What the last walk of unstarted_ saw; until one of them changes, no
+    // waiting component can have become ready to start.
+    bool registeredSinceStarts_ = false;
+    std::uint64_t startsTreeVersion_ = 0;
+    std::uint64_t startsEnabledVersion_ = 0;
+    // Lists change only outside their walks (an Update may step frames).
+    int updateWalks_ = 0;
+    bool listsNeedCompacting_ = false;
     std::vector<Ref<Object>> pendingDestroys_;
     struct Hook {
         int id;

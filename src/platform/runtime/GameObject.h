@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class NameIndex;
 class Scene;
 
 class GameObject final : public Object {
@@ -24,6 +25,8 @@ public:
     // (the scene being built, during a scene load) when parent is null.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
     ~GameObject() override;
+
+    void SetName(std::string name) override;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -73,7 +76,8 @@ public:
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
 
-    // Changes whenever any object moves in the tree or changes its active
+    // Changes whenever any object comes, moves in the tree (to another
+    // parent, place among its siblings or scene) or changes its active
     // flag, or a component comes, goes or starts being destroyed, so that an
     // answer worked out from the tree can tell when it is stale.
     static std::uint64_t treeVersion() { return treeVersion_; }
@@ -82,7 +86,7 @@ private:
     friend class Engine;
     friend class Scene;
     friend class SceneManager;
-    explicit GameObject(std::string name);
+    GameObject(std::string name, NameIndex& names);
 
     Component* Attach(std::unique_ptr<Component> component);
     // Runs the enable/disable hooks of the subtree after an activity change.
@@ -113,6 +117,7 @@ private:
     static void TreeChanged() { ++treeVersion_; }
 
     Transform transform_;
+    NameIndex* names_;  // the engine's, which outlives every object
     GameObject* parent_ = nullptr;
     Scene* rootScene_ = nullptr;  // set on root objects only
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -18,7 +18,8 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // Virtual: a game object keeps its engine's index of names up to date.
+    virtual void SetName(std::string name) { name_ = std::move(name); }
 
     // True from the moment Destroy was asked for until the object is gone.
     bool IsDestroying() const { return destroying_; }

@@ -84,6 +84,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
     from->roots_.erase(it);
     moved->rootScene_ = kept_.get();
     kept_->roots_.push_back(std::move(moved));
+    GameObject::TreeChanged();
 }
 
 void SceneManager::LoadImmediately(int buildIndex) {
@@ -105,6 +106,7 @@ void SceneManager::LoadImmediately(int buildIndex) {
     // Objects created while building go to the new scene.
     building_ = scene.get();
     active_ = std::move(scene);
+    GameObject::TreeChanged();
     Builder builder = entry->builder;  // the builder may register scenes
     if (builder) builder();
     building_ = nullptr;

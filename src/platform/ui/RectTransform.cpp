@@ -92,7 +92,11 @@ void RectTransform::AbsorbTransformMove() const {
 void RectTransform::ApplyToTransform() const {
     if (!gameObject()) return;
     Transform& t = transform();
-    if (IsCanvasRoot()) {
+    writtenGeometry_ = geometryVersion_;
+    writtenTree_ = GameObject::treeVersion();
+    writtenMapping_ = UiScreen::mappingVersion();
+    writtenAsCanvasRoot_ = IsCanvasRoot();
+    if (writtenAsCanvasRoot_) {
         // A root canvas always covers the canvas space, centred on it.
         Vec2 s = UiScreen::Get().canvasSize();
         Vec3 centre{s.x * 0.5f, s.y * 0.5f, 0.0f};
@@ -111,6 +115,14 @@ void RectTransform::ApplyToTransform() const {
 }
 
 void RectTransform::SyncTransform() const {
+    if (written_ && !writtenAsCanvasRoot_ && writtenGeometry_ == geometryVersion_ &&
+        writtenTree_ == GameObject::treeVersion() &&
+        writtenMapping_ == UiScreen::mappingVersion()) {
+        // The anchors, the parent's rect and anchoredPosition are as they
+        // were; only a move through the Transform could have changed things.
+        Vec3 now = transform().localPosition();
+        if (now.x == lastWritten_.x && now.y == lastWritten_.y) return;
+    }
     AbsorbTransformMove();
     ApplyToTransform();
 }

@@ -69,7 +69,9 @@ public:
     bool ContainsCanvasPoint(Vec2 canvasPoint) const;
 
     // Writes the Transform's local position from the anchors, first taking
-    // in any move made through the Transform since the last sync.
+    // in any move made through the Transform since the last sync. Nothing
+    // to do when neither the Transform nor anything the position depends on
+    // changed since the last write.
     void SyncTransform() const;
     // The same for every RectTransform from the canvas down to this one.
     void SyncChain() const;
@@ -105,6 +107,12 @@ private:
     mutable Vec2 anchoredPosition_;
     mutable Vec3 lastWritten_;
     mutable bool written_ = false;
+    // What the last write depended on (a root canvas's also depends on its
+    // parent's world position, so it is always written).
+    mutable bool writtenAsCanvasRoot_ = false;
+    mutable std::uint64_t writtenGeometry_ = 0;
+    mutable std::uint64_t writtenTree_ = 0;
+    mutable std::uint64_t writtenMapping_ = 0;
     mutable Rect rect_;
     mutable std::uint64_t rectGeometry_ = 0;
     mutable std::uint64_t rectTree_ = 0;

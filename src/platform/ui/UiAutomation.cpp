@@ -5,6 +5,7 @@
 
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
+#include "runtime/NameIndex.h"
 #include "ui/CanvasWalker.h"
 #include "ui/EventSystem.h"
 #include "ui/Graphic.h"
@@ -74,6 +75,37 @@ void ForEachObject(Engine& engine, F&& f) {
     }
 }
 
+// Where go comes in a depth-first walk of the active scene, then the kept
+// objects: the scene, then the sibling index at every level from the root.
+std::vector<int> WalkOrder(Engine& engine, GameObject& go) {
+    std::vector<int> order;
+    for (GameObject* at = &go; at; at = at->parent()) order.push_back(at->GetSiblingIndex());
+    order.push_back(go.scene() == &engine.scenes().GetActiveScene() ? 0 : 1);
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// The live objects of that name in the active scene and the kept objects,
+// in walk order.
+std::vector<GameObject*> Namesakes(Engine& engine, std::string_view name) {
+    std::vector<GameObject*> named;
+    const Scene* active = &engine.scenes().GetActiveScene();
+    const Scene* kept = &engine.scenes().keptScene();
+    for (GameObject* go : engine.names().Find(name)) {
+        if (go->IsDestroying()) continue;
+        const Scene* scene = go->scene();
+        if (scene == active || scene == kept) named.push_back(go);
+    }
+    if (named.size() > 1) {
+        std::vector<std::pair<std::vector<int>, GameObject*>> ordered;
+        for (GameObject* go : named) ordered.emplace_back(WalkOrder(engine, *go), go);
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < ordered.size(); ++i) named[i] = ordered[i].second;
+    }
+    return named;
+}
+
 Vec2 ToScreen(Vec2 canvasPoint) {
     return UiScreen::Get().CanvasToScreen(canvasPoint);
 }
@@ -95,10 +127,7 @@ UiObjectInfo UiAutomation::Describe(Engine& engine, GameObject& go) {
 
 GameObject* UiAutomation::FindByName(Engine& engine, std::string_view name) {
     LayoutRebuilder::RebuildAll(engine);
-    std::vector<GameObject*> named;
-    ForEachObject(engine, [&](GameObject& go) {
-        if (go.name() == name) named.push_back(&go);
-    });
+    std::vector<GameObject*> named = Namesakes(engine, name);
     // Visibility only decides between namesakes; waits ask this every frame.
     if (named.size() <= 1) return named.empty() ? nullptr : named.front();
     auto visible = VisibleObjects(engine);

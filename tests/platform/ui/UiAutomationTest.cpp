@@ -111,3 +111,35 @@ TEST_F(UiAutomationTest, FindTapDragAndType) {
     EXPECT_EQ(ended, "Ivy");
     EXPECT_FALSE(UiAutomation::Type(*close, "x"));
 }
+
+TEST_F(UiAutomationTest, FindByNameFollowsRenamesMovesAndDestroys) {
+    RectTransform* canvas = MakeCanvas();
+    RectTransform* first = RectTransform::Create("Row", canvas->gameObject());
+    RectTransform* second = RectTransform::Create("Row", canvas->gameObject());
+    // Neither visible (no graphic): the first in walk order.
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), first->gameObject());
+    second->gameObject()->SetAsFirstSibling();
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), second->gameObject());
+
+    // Renamed after it was made: found by the new name only.
+    second->gameObject()->SetName("Header");
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Header"), second->gameObject());
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), first->gameObject());
+
+    // The kept objects come after the active scene, whenever they were made.
+    GameObject* kept = GameObject::Create("Row");
+    DontDestroyOnLoad(kept);
+    GameObject* later = GameObject::Create("Row");
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), first->gameObject());
+    Destroy(first->gameObject());
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), later);
+    Destroy(later);
+    engine.StepFrames(1);
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), kept);
+
+    // A new scene: the old one's objects are gone, the kept one stays.
+    engine.scenes().LoadScene(0);
+    engine.StepFrames(1);
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Header"), nullptr);
+    EXPECT_EQ(UiAutomation::FindByName(engine, "Row"), kept);
+}
