@@ -78,6 +78,10 @@ protected:
 }  // namespace
 
 TEST_F(FrameWalkTest, SubclassHooksRunEveryFrameInOrderWhilePlainOnesDropOut) {
+    // Came first, shown last: it still updates first.
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<Updates>(&log, "first");
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
     a->AddComponent<Plain>(&log, "plain");
@@ -98,6 +102,9 @@ TEST_F(FrameWalkTest, SubclassHooksRunEveryFrameInOrderWhilePlainOnesDropOut) {
     EXPECT_EQ(FrameLog(), (Log{"leaf:U", "late:L"}));
     a->SetActive(true);
     EXPECT_EQ(FrameLog(), (Log{"up:U", "inherits:U", "leaf:U", "late:L"}));
+    hidden->SetActive(true);
+    EXPECT_EQ(FrameLog(),
+              (Log{"first:Start", "first:U", "up:U", "inherits:U", "leaf:U", "late:L"}));
 }
 
 TEST_F(FrameWalkTest, AComponentDestroyedByAnEarlierOneIsNeverCalledAgain) {
