@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "runtime/Engine.h"
-#include "runtime/NameIndex.h"
 #include "runtime/SceneManager.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name, NameIndex& names) : transform_(*this), names_(&names) {
     Object::SetName(std::move(name));
-    names_->Add(this, this->name());
+    names_->Add(*this, this->name());
 }
 
 GameObject::~GameObject() {
-    names_->Remove(this, name());
+    names_->Remove(*this, name());
     Release();
     // Children and components go with their parent; handles already read null
     // for them because the engine released the whole subtree first.
@@ -25,9 +24,9 @@ GameObject::~GameObject() {
 
 void GameObject::SetName(std::string name) {
     if (name == this->name()) return;
-    names_->Remove(this, this->name());
+    names_->Remove(*this, this->name());
     Object::SetName(std::move(name));
-    names_->Add(this, this->name());
+    names_->Add(*this, this->name());
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -39,7 +38,6 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         Scene& scene = Engine::Get().scenes().SceneForNewObjects();
         raw->rootScene_ = &scene;
         scene.roots_.push_back(std::move(go));
-        TreeChanged();
     }
     return raw;
 }
@@ -125,7 +123,6 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
-    TreeChanged();
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "runtime/Component.h"
+#include "runtime/NameIndex.h"
 #include "runtime/Object.h"
 #include "runtime/Transform.h"
 
 namespace engine {
 
-class NameIndex;
 class Scene;
 
 class GameObject final : public Object {
@@ -76,14 +76,14 @@ public:
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
 
-    // Changes whenever any object comes, moves in the tree (to another
-    // parent, place among its siblings or scene) or changes its active
+    // Changes whenever any object moves in the tree or changes its active
     // flag, or a component comes, goes or starts being destroyed, so that an
     // answer worked out from the tree can tell when it is stale.
     static std::uint64_t treeVersion() { return treeVersion_; }
 
 private:
     friend class Engine;
+    friend class NameIndex;
     friend class Scene;
     friend class SceneManager;
     GameObject(std::string name, NameIndex& names);
@@ -118,6 +118,7 @@ private:
 
     Transform transform_;
     NameIndex* names_;  // the engine's, which outlives every object
+    NameIndex::Slot nameSlot_;
     GameObject* parent_ = nullptr;
     Scene* rootScene_ = nullptr;  // set on root objects only
     std::vector<std::unique_ptr<GameObject>> children_;

@@ -17,8 +17,16 @@ class GameObject;
 
 class NameIndex {
 public:
-    void Add(GameObject* go, std::string_view name);
-    void Remove(GameObject* go, std::string_view name);
+    // Where an object is in its name's list, kept by the object, so that
+    // leaving costs the same however many namesakes it has (a scene of a
+    // thousand "Icon"s is torn down one object at a time).
+    struct Slot {
+        std::size_t at = 0;
+        bool listed = false;
+    };
+
+    void Add(GameObject& go, std::string_view name);
+    void Remove(GameObject& go, std::string_view name);
     // The objects that have this name, in no particular order (the ones
     // being destroyed and the ones outside any scene included).
     const std::vector<GameObject*>& Find(std::string_view name) const;

@@ -59,7 +59,10 @@ bool LayoutPlan::Stale() const {
 void LayoutPlan::Record(GameObject& go, RootPlan& plan) {
     // The same visiting order as Layout: a safe area before its children,
     // a fitter and a group after them. Whether each is enabled is asked at
-    // replay, as enabling one does not change the tree.
+    // replay, as enabling one does not change the tree. Reordering siblings
+    // does not change it either, and needs no new plan: sibling subtrees lay
+    // out independently, and a group reads its children's order as it
+    // arranges them.
     if (!go.activeSelf() || go.IsDestroying()) return;
     if (auto* s = go.GetComponent<SafeArea>()) plan.steps.push_back({s, nullptr, nullptr});
     if (auto* rt = go.GetComponent<RectTransform>()) plan.rects.push_back(rt);
@@ -72,14 +75,19 @@ void LayoutPlan::Record(GameObject& go, RootPlan& plan) {
 }
 
 void LayoutPlan::Make() {
-    roots_.clear();
+    // The lists keep their storage from one plan to the next: a screen
+    // being built changes the tree between most passes.
+    used_ = 0;
     for (Scene* scene : {&engine_.scenes().GetActiveScene(), &engine_.scenes().keptScene()}) {
         for (int i = 0; i < scene->rootCount(); ++i) {
             GameObject* root = scene->RootAt(i);
             if (!root || root->IsDestroying()) continue;
-            RootPlan plan;
+            if (used_ == roots_.size()) roots_.emplace_back();
+            RootPlan& plan = roots_[used_];
+            plan.steps.clear();
+            plan.rects.clear();
             Record(*root, plan);
-            if (!plan.steps.empty() || !plan.rects.empty()) roots_.push_back(std::move(plan));
+            if (!plan.steps.empty() || !plan.rects.empty()) ++used_;
         }
     }
     treeVersion_ = GameObject::treeVersion();
@@ -102,7 +110,7 @@ void LayoutPlan::Replay(const RootPlan& plan) {
 
 void LayoutPlan::Run() {
     if (Stale()) Make();
-    for (const RootPlan& plan : roots_) Replay(plan);
+    for (std::size_t i = 0; i < used_; ++i) Replay(roots_[i]);
 }
 
 }  // namespace engine

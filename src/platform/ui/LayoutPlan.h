@@ -7,6 +7,7 @@
 // the pass is a replay of a few components and a check per rect.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -49,7 +50,8 @@ private:
     static void Replay(const RootPlan& plan);
 
     Engine& engine_;
-    std::vector<RootPlan> roots_;
+    std::vector<RootPlan> roots_;  // the first used_ are this plan's
+    std::size_t used_ = 0;
     std::uint64_t treeVersion_ = 0;
 };
 
