@@ -17,6 +17,7 @@
 #include "home/homescreen/PopupAvatar.h"
 #include "home/homescreen/PopupProfile.h"
 #include "home/settings/SoundController.h"
+#include "rewards/spin/SpinPopup.h"
 #include "rewards/tasks/TaskCell.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
@@ -289,6 +290,45 @@ TEST_F(HomeScreenTest, TheGiftKeepsOffTheHomeGuideAndThePopups) {
     Advance(0.5f);
     EXPECT_FALSE(gift->movingGift->activeSelf());
     EXPECT_FALSE(gift->isDrifting());
+}
+
+TEST_F(HomeScreenTest, TheSpinsMoreCoinsShortcutOpensTheFreeCoinsUnlessTheWheelTurns) {
+    Launch();
+    PastTheFirstMatch(20);
+    engine().store().SetInt("keyTutorialStep", 7);
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    MainPopupBridge* bridge = MainPopupBridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    auto moreCoinOpen = [&] {
+        return bridge->popupCacheMoreCoin->gameObject()->activeInHierarchy();
+    };
+    ASSERT_TRUE(Tap("ButtonSpin"));
+    Advance(1.0f);
+    auto* spin = bridge->popupCacheSpin->GetOriginComponent<SpinPopup>();
+    ASSERT_NE(spin, nullptr);
+
+    ASSERT_TRUE(Tap("ButtonSpinMoreCoin"));
+    Advance(1.0f);
+    EXPECT_TRUE(moreCoinOpen());
+    bridge->popupCacheMoreCoin->OnHide();
+    Advance(1.0f);
+    ASSERT_FALSE(moreCoinOpen());
+
+    ASSERT_TRUE(UserData::spinTicket() > 0);
+    ASSERT_TRUE(Tap("ButtonFreeSpin"));
+    Advance(0.2f);
+    ASSERT_TRUE(spin->wheel.rotate);
+    EXPECT_FALSE(Tap("ButtonSpinMoreCoin"));
+    spin->SnapToCoinStore();
+    Advance(0.5f);
+    EXPECT_FALSE(moreCoinOpen()) << "no shortcut while the wheel turns";
+
+    ASSERT_TRUE(RunUntil([&] { return !spin->wheel.rotate; }));
+    Advance(1.0f);
+    EXPECT_TRUE(Tap("ButtonSpinMoreCoin"));
+    Advance(1.0f);
+    EXPECT_TRUE(moreCoinOpen());
 }
 
 }  // namespace
