@@ -140,16 +140,15 @@ TEST_P(PopupEarlyCloseTest, ClosesOnceTheOpenEnds) {
     EXPECT_FLOAT_EQ(popup.content->transform().localScale().x, 1.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Types, PopupEarlyCloseTest,
-    ::testing::Values(EarlyCloseCase{PopupAnimationType::scale, false},
-                      EarlyCloseCase{PopupAnimationType::moveLeft, false},
-                      EarlyCloseCase{PopupAnimationType::moveDown, false},
-                      EarlyCloseCase{PopupAnimationType::scale, true}),
-    [](const ::testing::TestParamInfo<EarlyCloseCase>& info) {
-        return "Type" + std::to_string(static_cast<int>(info.param.type)) +
-               (info.param.destroyOnHide ? "Destroyed" : "Hidden");
-    });
+INSTANTIATE_TEST_SUITE_P(Types, PopupEarlyCloseTest,
+                         ::testing::Values(EarlyCloseCase{PopupAnimationType::scale, false},
+                                           EarlyCloseCase{PopupAnimationType::moveLeft, false},
+                                           EarlyCloseCase{PopupAnimationType::moveDown, false},
+                                           EarlyCloseCase{PopupAnimationType::scale, true}),
+                         [](const ::testing::TestParamInfo<EarlyCloseCase>& info) {
+                             return "Type" + std::to_string(static_cast<int>(info.param.type)) +
+                                    (info.param.destroyOnHide ? "Destroyed" : "Hidden");
+                         });
 
 TEST_F(PopupAnimationTest, ShowDurationClosesThePopupUnlessItWasClosedBefore) {
     PopupLayout::Parts popup = MakePopup(PopupAnimationType::scale);

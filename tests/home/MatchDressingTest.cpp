@@ -195,9 +195,8 @@ TEST_F(MatchDressingTest, ATryOnFromTheWardrobeDressesInTheDollsTopicAndLeavesTh
     DollSkinController* skin = DollSkinController::Instance();
     ASSERT_TRUE(skin->visitTopic);
     EXPECT_EQ(skin->visitTopic->eventName, "Traditional");
-    EXPECT_EQ(skin->characterImage->decoreConfig,
-              engine::Resources::Load<DollConfigScriptable>(
-                  "ListSpriteTopics/DecoreConfigTraditional"));
+    EXPECT_EQ(skin->characterImage->decoreConfig, engine::Resources::Load<DollConfigScriptable>(
+                                                      "ListSpriteTopics/DecoreConfigTraditional"));
     ASSERT_TRUE(manager().selectedFashionEvent);
     EXPECT_EQ(manager().selectedFashionEvent->eventName, matchTopic);
 

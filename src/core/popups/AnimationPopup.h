@@ -80,8 +80,8 @@ private:
     engine::TweenHandle contentTween_;
     engine::TweenHandle backgroundTween_;
     engine::TweenHandle finishTween_;
-    bool counted_ = false;  // this popup is in countOpenPopup
-    bool opening_ = false;  // the open animation runs
+    bool counted_ = false;        // this popup is in countOpenPopup
+    bool opening_ = false;        // the open animation runs
     bool hideAfterOpen_ = false;  // a hide came during the open
     // Bumped when the popup goes inactive: a close still waiting for its
     // interstitial then knows it is stale.
