@@ -8,11 +8,13 @@
 
 #include "StartUpFixture.h"
 #include "core/UserData.h"
+#include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/MainCanvas.h"
 #include "dolls/DollImage.h"
 #include "dolls/dressup/DollSkinController.h"
+#include "dolls/dressup/PopupUnlockItem.h"
 #include "dolls/makeup/EditUICharacterScene.h"
 #include "dolls/premium/PremiumDollScriptable.h"
 #include "dolls/wardrobe/WardrobeDollCell.h"
@@ -208,6 +210,32 @@ TEST_F(MatchDressingTest, ATryOnFromTheWardrobeDressesInTheDollsTopicAndLeavesTh
     ASSERT_TRUE(MatchEntry::StartMatch(7));
     ASSERT_TRUE(RunUntil([this] { return Match() != nullptr; }));
     EXPECT_EQ(DollSkinController::Instance()->visitTopic->eventName, "Wedding");
+}
+
+TEST_F(MatchDressingTest, TheDressingScreensPopupsComeAboveTheMatchsControls) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    DollSkinController* skin = DollSkinController::Instance();
+    engine::GameObject* submit = match->submitButton->gameObject();
+    ASSERT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
+    for (engine::GameObject* popup : {skin->objPopupFeatureSave.get(), skin->objPopupSave.get(),
+                                      skin->popupUnlockItem->gameObject()}) {
+        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(popup->name());
+        popup->SetActive(true);
+        Advance(0.5f);
+        EXPECT_NE(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
+        engine::GameObject* close = nullptr;
+        for (engine::Button* b : popup->GetComponentsInChildren<engine::Button>(false)) {
+            if (b->gameObject()->name() == "ButtonClose") close = b->gameObject();
+        }
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *close), "");
+        popup->GetComponent<AnimationPopup>()->OnHide();
+        Advance(0.5f);
+        EXPECT_FALSE(popup->activeSelf());
+    }
+    EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
 }
 
 }  // namespace
