@@ -7,6 +7,12 @@
 // The letterbox is our own arithmetic, not SDL's logical size: SDL 2.26's
 // software renderer misplaces rotated copies when the logical size leaves
 // bars (by half the bar width), and screenshots go through that renderer.
+//
+// Unturned rectangles land on whole pixels from their rounded edges, so two
+// that meet share the edge: no pixel row is covered twice or left out.
+// Painting for an off-screen picture (`Sizing::Exact`), sprites come from
+// textures made at exactly their drawn size, so SDL's software renderer
+// copies them without resampling them on every draw.
 #pragma once
 
 #include "render/FontCache.h"
@@ -22,7 +28,12 @@ namespace engine {
 
 class DisplayListPainter {
 public:
-    explicit DisplayListPainter(SDL_Renderer* renderer);
+    enum class Sizing {
+        Buckets,  // a window: textures at a few sizes, scaled by the GPU
+        Exact,    // an off-screen picture: textures at their drawn size
+    };
+
+    explicit DisplayListPainter(SDL_Renderer* renderer, Sizing sizing = Sizing::Buckets);
     ~DisplayListPainter();
     DisplayListPainter(const DisplayListPainter&) = delete;
     DisplayListPainter& operator=(const DisplayListPainter&) = delete;
@@ -37,6 +48,10 @@ public:
 
 private:
     void DrawSprite(const DrawCommand& cmd);
+    // A whole sprite from its exact-size texture; false when it needs the
+    // general path (a part of it, tiles, slices, a side past the largest
+    // texture).
+    bool DrawExact(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
     void DrawTiles(SDL_Texture* texture, int texW, int texH, const DrawCommand& cmd, float tileW,
                    float tileH);
@@ -53,6 +68,7 @@ private:
     bool SetClip(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;
+    Sizing sizing_;
     SDL_Texture* white_ = nullptr;
     FontCache fonts_;
     SpriteCache sprites_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -65,6 +66,46 @@ void WarnOnce(std::string_view path, const std::string& text) {
     static std::set<std::string> warned;
     if (warned.insert(Resources::ContentRoot().string() + "|" + std::string(path)).second)
         Debug::LogWarning(text);
+}
+
+// Loaded pictures are RGBA32: the alpha is every fourth byte.
+bool IsOpaque(SDL_Surface* s) {
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    std::uint8_t all = 0xFF;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+        for (int x = 0; x < s->w; ++x) all &= row[x * 4 + 3];
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return all == 0xFF;
+}
+
+// The same linear filter SDL's software renderer would run on every copy,
+// run once. Takes the surface; null when it fails.
+SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(source);
+    return out;
+}
+
+// The colour modulation SDL's blitter applies while drawing, applied once
+// by the same blitter. Takes the surface; null when it fails.
+SDL_Surface* Modulate(SDL_Surface* source, Rgba8 tint) {
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
+    if (out && SDL_BlitSurface(source, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(source);
+    return out;
 }
 
 constexpr int BUCKETS[] = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
@@ -223,12 +264,69 @@ const SpriteCache::Image* SpriteCache::Lookup(std::string_view path, int longSid
     const std::string key = lookupKey_;
     SDL_Surface* surface = Load(FindSource(path), path, longSide);
     if (!surface) return nullptr;
+    return Insert(key, surface, path);
+}
 
+const SpriteCache::Image* SpriteCache::GetExact(std::string_view path, int width, int height,
+                                                Rgba8 tint) {
+    const int largest = BUCKETS[std::size(BUCKETS) - 1];
+    if (PixelSurface::IsSurfacePath(path) || width <= 0 || height <= 0 || width > largest ||
+        height > largest)
+        return Get(path, static_cast<float>(width), static_cast<float>(height));
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return nullptr;
+    lookupKey_.assign(path);
+    lookupKey_ += '#';
+    lookupKey_ += std::to_string(width);
+    lookupKey_ += 'x';
+    lookupKey_ += std::to_string(height);
+    const bool tinting = (tint.r & tint.g & tint.b) != 0xFF;
+    if (tinting) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "~%02x%02x%02x", tint.r, tint.g, tint.b);
+        lookupKey_ += rgb;
+    }
+    if (auto it = index_.find(lookupKey_); it != index_.end()) {
+        if (it->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->image;
+    }
+    const std::string key = lookupKey_;
+    int longSide = 0;
+    if (s.svg) {
+        float scale = std::max(static_cast<float>(width) / s.natural.x,
+                               static_cast<float>(height) / s.natural.y);
+        longSide = BucketFor(scale * std::max(s.natural.x, s.natural.y));
+    }
+    // A file drawn at its own size is the picture Get keeps already.
+    if (!tinting && !s.svg && s.natural.x == static_cast<float>(width) &&
+        s.natural.y == static_cast<float>(height))
+        return Lookup(path, 0);
+    SDL_Surface* exact = Load(s, path, longSide);
+    if (!exact) return nullptr;
+    if (exact->w != width || exact->h != height) exact = Resample(exact, width, height);
+    bool tinted = false;
+    if (exact && tinting && IsOpaque(exact)) {
+        exact = Modulate(exact, tint);
+        tinted = true;
+    }
+    if (!exact) {
+        Debug::LogWarning("Render: cannot resample \"" + std::string(path) +
+                          "\": " + SDL_GetError());
+        return nullptr;
+    }
+    const Image* image = Insert(key, exact, path);
+    if (image) entries_.front().image.tinted = tinted;
+    return image;
+}
+
+const SpriteCache::Image* SpriteCache::Insert(const std::string& key, SDL_Surface* surface,
+                                              std::string_view path) {
     Entry entry;
     entry.key = key;
     entry.image.width = surface->w;
     entry.image.height = surface->h;
     entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    entry.image.opaque = IsOpaque(surface);
     if (renderer_) {
         entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
