@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "render/FillShape.h"
@@ -94,6 +95,7 @@ void DisplayListPainter::Draw(const DisplayList& list) {
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
+    if (sizing_ == Sizing::Exact) PrepareExact(list);
 
     for (const DrawCommand& cmd : list.commands) {
         // Blended at an alpha of 0 it would change no pixel.
@@ -108,14 +110,20 @@ void DisplayListPainter::Draw(const DisplayList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool DisplayListPainter::SetClip(const DrawCommand& cmd) {
+bool DisplayListPainter::ClipArea(const DrawCommand& cmd, SDL_Rect& area) const {
     // Nothing is drawn into the bars, whatever hangs over the canvas's edge.
-    SDL_Rect area = Cover(box_.content());
+    area = Cover(box_.content());
     if (cmd.clip.w > 0.0f) {
         SDL_Rect clip = Cover(box_.ToTarget(cmd.clip)), both{};
         if (!SDL_IntersectRect(&area, &clip, &both)) return false;  // clipped away
         area = both;
     }
+    return true;
+}
+
+bool DisplayListPainter::SetClip(const DrawCommand& cmd) {
+    SDL_Rect area;
+    if (!ClipArea(cmd, area)) return false;
     SDL_RenderSetClipRect(renderer_, &area);
     return true;
 }
@@ -185,17 +193,39 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
     DrawFan(texture, cmd);
 }
 
+std::optional<SpriteCache::ExactSize> DisplayListPainter::ExactSizeOf(
+    const DrawCommand& cmd) const {
+    if (cmd.kind != DrawCommand::Kind::Sprite || cmd.sprite.empty() || cmd.tiled || cmd.sliced ||
+        (cmd.filled && cmd.fillAmount < 1.0f))
+        return std::nullopt;
+    const SDL_Rect px = Edges(box_.ToTarget(cmd.rect));
+    SpriteCache::ExactSize size{cmd.sprite, px.w, px.h};
+    // A plain, fully visible copy may have its tint made once in the texture
+    // (the cache does that for opaque pictures: a tinted background).
+    if (cmd.rotation == 0.0f && !cmd.flipX && !cmd.flipY && ToByte(cmd.color.a) == 255)
+        size.tint = {ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b), 255};
+    return size;
+}
+
+void DisplayListPainter::PrepareExact(const DisplayList& list) {
+    std::vector<SpriteCache::ExactSize> wanted;
+    for (const DrawCommand& cmd : list.commands) {
+        SDL_Rect area;
+        if (ToByte(cmd.color.a) == 0 || cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f ||
+            !ClipArea(cmd, area))
+            continue;
+        if (auto size = ExactSizeOf(cmd)) wanted.push_back(*size);
+    }
+    sprites_.Prepare(wanted);
+}
+
 bool DisplayListPainter::DrawExact(const DrawCommand& cmd) {
-    if (cmd.tiled || cmd.sliced || (cmd.filled && cmd.fillAmount < 1.0f)) return false;
+    const std::optional<SpriteCache::ExactSize> size = ExactSizeOf(cmd);
+    if (!size) return false;
     const SDL_Rect px = Edges(box_.ToTarget(cmd.rect));
     const bool plain = cmd.rotation == 0.0f && !cmd.flipX && !cmd.flipY;
     const Uint8 alpha = ToByte(cmd.color.a);
-    // A plain, fully visible copy may have its tint made once in the texture
-    // (the cache does that for opaque pictures: a tinted background).
-    Rgba8 tint{255, 255, 255, 255};
-    if (plain && alpha == 255)
-        tint = {ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b), 255};
-    const SpriteCache::Image* image = sprites_.GetExact(cmd.sprite, px.w, px.h, tint);
+    const SpriteCache::Image* image = sprites_.GetExact(cmd.sprite, px.w, px.h, size->tint);
     if (!image) return true;  // warned by the cache
     if (image->width != px.w || image->height != px.h) return false;
     if (image->tinted) {

@@ -15,12 +15,15 @@
 // copies them without resampling them on every draw.
 #pragma once
 
+#include <optional>
+
 #include "render/FontCache.h"
 #include "render/Letterbox.h"
 #include "render/SpriteCache.h"
 #include "render/TextCache.h"
 #include "ui/DisplayList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -52,6 +55,10 @@ private:
     // general path (a part of it, tiles, slices, a side past the largest
     // texture).
     bool DrawExact(const DrawCommand& cmd);
+    // The exact-size picture a command draws from; nullopt when it has none.
+    std::optional<SpriteCache::ExactSize> ExactSizeOf(const DrawCommand& cmd) const;
+    // Has the cache make this list's new exact-size pictures together.
+    void PrepareExact(const DisplayList& list);
     void DrawText(const DrawCommand& cmd);
     void DrawTiles(SDL_Texture* texture, int texW, int texH, const DrawCommand& cmd, float tileW,
                    float tileH);
@@ -64,7 +71,8 @@ private:
     void DrawFan(SDL_Texture* texture, const DrawCommand& cmd);
     void Tint(SDL_Texture* texture, const DrawCommand& cmd);
     // The command's clip rectangle within the canvas's area; false when
-    // nothing of it is left.
+    // nothing of it is left. SetClip also hands it to the renderer.
+    bool ClipArea(const DrawCommand& cmd, SDL_Rect& area) const;
     bool SetClip(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;

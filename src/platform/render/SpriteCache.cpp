@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 #include "log/Debug.h"
+#include "render/ExactRaster.h"
 #include "resources/PixelSurface.h"
 #include "resources/Resources.h"
 #include "resources/SvgSize.h"
@@ -44,14 +46,6 @@ std::optional<Vec2> PngSize(const std::string& file) {
     return Vec2{static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return s;
-}
-
 // Sprites are sampled and blended as straight RGBA, whatever the file held.
 SDL_Surface* ToRgba(SDL_Surface* s) {
     if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
@@ -66,46 +60,6 @@ void WarnOnce(std::string_view path, const std::string& text) {
     static std::set<std::string> warned;
     if (warned.insert(Resources::ContentRoot().string() + "|" + std::string(path)).second)
         Debug::LogWarning(text);
-}
-
-// Loaded pictures are RGBA32: the alpha is every fourth byte.
-bool IsOpaque(SDL_Surface* s) {
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    std::uint8_t all = 0xFF;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
-        for (int x = 0; x < s->w; ++x) all &= row[x * 4 + 3];
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return all == 0xFF;
-}
-
-// The same linear filter SDL's software renderer would run on every copy,
-// run once. Takes the surface; null when it fails.
-SDL_Surface* Resample(SDL_Surface* source, int width, int height) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
-        SDL_FreeSurface(out);
-        out = nullptr;
-    }
-    SDL_FreeSurface(source);
-    return out;
-}
-
-// The colour modulation SDL's blitter applies while drawing, applied once
-// by the same blitter. Takes the surface; null when it fails.
-SDL_Surface* Modulate(SDL_Surface* source, Rgba8 tint) {
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
-    if (out && SDL_BlitSurface(source, nullptr, out, nullptr) != 0) {
-        SDL_FreeSurface(out);
-        out = nullptr;
-    }
-    SDL_FreeSurface(source);
-    return out;
 }
 
 constexpr int BUCKETS[] = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
@@ -267,46 +221,64 @@ const SpriteCache::Image* SpriteCache::Lookup(std::string_view path, int longSid
     return Insert(key, surface, path);
 }
 
-const SpriteCache::Image* SpriteCache::GetExact(std::string_view path, int width, int height,
-                                                Rgba8 tint) {
+bool SpriteCache::ExactFits(std::string_view path, int width, int height) {
     const int largest = BUCKETS[std::size(BUCKETS) - 1];
-    if (PixelSurface::IsSurfacePath(path) || width <= 0 || height <= 0 || width > largest ||
-        height > largest)
-        return Get(path, static_cast<float>(width), static_cast<float>(height));
-    const Source& s = FindSource(path);
-    if (s.file.empty()) return nullptr;
+    return !PixelSurface::IsSurfacePath(path) && width > 0 && height > 0 && width <= largest &&
+           height <= largest;
+}
+
+const std::string& SpriteCache::ExactKey(std::string_view path, int width, int height, Rgba8 tint) {
     lookupKey_.assign(path);
     lookupKey_ += '#';
     lookupKey_ += std::to_string(width);
     lookupKey_ += 'x';
     lookupKey_ += std::to_string(height);
-    const bool tinting = (tint.r & tint.g & tint.b) != 0xFF;
-    if (tinting) {
+    if ((tint.r & tint.g & tint.b) != 0xFF) {
         char rgb[8];
         std::snprintf(rgb, sizeof rgb, "~%02x%02x%02x", tint.r, tint.g, tint.b);
         lookupKey_ += rgb;
     }
+    return lookupKey_;
+}
+
+int SpriteCache::ExactBucket(const Source& s, int width, int height) {
+    if (!s.svg) return 0;
+    float scale =
+        std::max(static_cast<float>(width) / s.natural.x, static_cast<float>(height) / s.natural.y);
+    return BucketFor(scale * std::max(s.natural.x, s.natural.y));
+}
+
+const SpriteCache::Image* SpriteCache::GetExact(std::string_view path, int width, int height,
+                                                Rgba8 tint) {
+    if (!ExactFits(path, width, height))
+        return Get(path, static_cast<float>(width), static_cast<float>(height));
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return nullptr;
+    ExactKey(path, width, height, tint);
     if (auto it = index_.find(lookupKey_); it != index_.end()) {
         if (it->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, it->second);
         return &it->second->image;
     }
     const std::string key = lookupKey_;
-    int longSide = 0;
-    if (s.svg) {
-        float scale = std::max(static_cast<float>(width) / s.natural.x,
-                               static_cast<float>(height) / s.natural.y);
-        longSide = BucketFor(scale * std::max(s.natural.x, s.natural.y));
-    }
+    const bool tinting = (tint.r & tint.g & tint.b) != 0xFF;
     // A file drawn at its own size is the picture Get keeps already.
     if (!tinting && !s.svg && s.natural.x == static_cast<float>(width) &&
         s.natural.y == static_cast<float>(height))
         return Lookup(path, 0);
-    SDL_Surface* exact = Load(s, path, longSide);
-    if (!exact) return nullptr;
-    if (exact->w != width || exact->h != height) exact = Resample(exact, width, height);
+    SDL_Surface* loaded = Load(s, path, ExactBucket(s, width, height));
+    if (!loaded) return nullptr;
+    return InsertExact(key, loaded, width, height, tint, path);
+}
+
+const SpriteCache::Image* SpriteCache::InsertExact(const std::string& key, SDL_Surface* loaded,
+                                                   int width, int height, Rgba8 tint,
+                                                   std::string_view path) {
+    SDL_Surface* exact = loaded;
+    if (exact->w != width || exact->h != height)
+        exact = ExactRaster::Resample(exact, width, height);
     bool tinted = false;
-    if (exact && tinting && IsOpaque(exact)) {
-        exact = Modulate(exact, tint);
+    if (exact && (tint.r & tint.g & tint.b) != 0xFF && ExactRaster::IsOpaque(exact)) {
+        exact = ExactRaster::Modulate(exact, tint);
         tinted = true;
     }
     if (!exact) {
@@ -319,6 +291,43 @@ const SpriteCache::Image* SpriteCache::GetExact(std::string_view path, int width
     return image;
 }
 
+void SpriteCache::Prepare(const std::vector<ExactSize>& wanted) {
+    std::vector<ExactRaster::Job> jobs;
+    std::vector<const ExactSize*> asked;
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> queued;
+    for (const ExactSize& w : wanted) {
+        if (!ExactFits(w.path, w.width, w.height)) continue;
+        const Source& s = FindSource(w.path);
+        // PNGs are decoded where they are drawn: quick, and warned about there.
+        if (s.file.empty() || !s.svg) continue;
+        const std::string& key = ExactKey(w.path, w.width, w.height, w.tint);
+        if (index_.count(key) || !queued.insert(key).second) continue;
+        std::string error;
+        auto text = TextFile::Read(s.file, error);
+        if (!text) continue;  // the draw reads it again and says why
+        ExactRaster::Job job;
+        job.svgText = std::move(*text);
+        const int bucket = ExactBucket(s, w.width, w.height);
+        (s.natural.x >= s.natural.y ? job.rasterWidth : job.rasterHeight) = bucket;
+        job.width = w.width;
+        job.height = w.height;
+        jobs.push_back(std::move(job));
+        asked.push_back(&w);
+        keys.push_back(key);
+    }
+    // A single picture is made as fast where it is drawn.
+    if (jobs.size() < 2) return;
+    ExactRaster::MakeAll(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        SDL_Surface* surface = ToRgba(jobs[i].surface);
+        // A failure is left to the draw, which tries again and warns once.
+        if (!surface) continue;
+        InsertExact(keys[i], surface, asked[i]->width, asked[i]->height, asked[i]->tint,
+                    asked[i]->path);
+    }
+}
+
 const SpriteCache::Image* SpriteCache::Insert(const std::string& key, SDL_Surface* surface,
                                               std::string_view path) {
     Entry entry;
@@ -326,7 +335,7 @@ const SpriteCache::Image* SpriteCache::Insert(const std::string& key, SDL_Surfac
     entry.image.width = surface->w;
     entry.image.height = surface->h;
     entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
-    entry.image.opaque = IsOpaque(surface);
+    entry.image.opaque = ExactRaster::IsOpaque(surface);
     if (renderer_) {
         entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
@@ -353,7 +362,7 @@ SDL_Surface* SpriteCache::Load(const Source& source, std::string_view path, int 
         if (auto text = ReadFile(source.file)) {
             int w = 0, h = 0;
             if (longSide > 0) (source.natural.x >= source.natural.y ? w : h) = longSide;
-            surface = RasteriseSvg(*text, w, h);
+            surface = ExactRaster::Rasterise(*text, w, h);
         }
     } else if (std::string error; TextFile::FitsCap(source.file, error)) {
         surface = IMG_Load(source.file.c_str());

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "render/PixelImage.h"
 #include "runtime/Math.h"
@@ -52,6 +53,18 @@ public:
     // by SDL's own modulation, and says so in `tinted`.
     const Image* GetExact(std::string_view path, int width, int height,
                           Rgba8 tint = {255, 255, 255, 255});
+
+    // A picture GetExact is about to be asked for.
+    struct ExactSize {
+        std::string_view path;
+        int width = 0;
+        int height = 0;
+        Rgba8 tint{255, 255, 255, 255};
+    };
+    // Makes the SVG pictures among these that are not kept yet, several at
+    // once on a few threads (ExactRaster), so a first capture does not
+    // rasterise them one by one; GetExact then finds them.
+    void Prepare(const std::vector<ExactSize>& wanted);
     // Natural size in pixels without rasterising; nullopt when missing.
     std::optional<Vec2> NaturalSize(std::string_view path);
 
@@ -88,6 +101,13 @@ private:
     const Source& FindSource(std::string_view path);
     // longSide 0: natural size.
     const Image* Lookup(std::string_view path, int longSide);
+    static bool ExactFits(std::string_view path, int width, int height);
+    // The key of an exact-size picture, in lookupKey_.
+    const std::string& ExactKey(std::string_view path, int width, int height, Rgba8 tint);
+    static int ExactBucket(const Source& source, int width, int height);
+    // Resamples and tints a loaded picture as GetExact makes it, and keeps it.
+    const Image* InsertExact(const std::string& key, SDL_Surface* loaded, int width, int height,
+                             Rgba8 tint, std::string_view path);
     // Keeps surface under key (a texture of it with a renderer); takes it.
     const Image* Insert(const std::string& key, SDL_Surface* surface, std::string_view path);
     SDL_Surface* Load(const Source& source, std::string_view path, int longSide);

@@ -1,6 +1,8 @@
 // How the off-screen picture lays commands on pixels: rects that meet share
-// their edge whatever the fractions, and sprites drawn from textures made at
-// their drawn size keep their tint, fade and place.
+// their edge whatever the fractions; sprites drawn from textures made at
+// their drawn size keep their tint, fade and place, and come out the same
+// whether a list's new pictures were made together on several threads or
+// one at a time.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -97,4 +99,49 @@ TEST_F(OffscreenPaintTest, APictureWithSeeThroughPartsIsStillBlendedWhenTinted) 
     EXPECT_TRUE(Near(At(image, 200, 120), CLEAR8)) << Show(At(image, 200, 120));
     EXPECT_TRUE(Near(At(image, 200, 400), {128, 0, 0, 255}, 4)) << Show(At(image, 200, 400));
     EXPECT_TRUE(Near(At(image, 800, 400), {0, 128, 0, 255}, 4)) << Show(At(image, 800, 400));
+}
+
+TEST_F(OffscreenPaintTest, PicturesMadeTogetherMatchPicturesMadeOneByOne) {
+    // Round, soft-edged art at sizes off the buckets, so rasterising and
+    // resampling both show in the pixels.
+    for (int i = 0; i < 5; ++i) {
+        content.Write("Art/blob" + std::to_string(i) + ".svg",
+                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="90">)"
+                      R"(<ellipse cx="60" cy="45" rx=")" +
+                          std::to_string(30 + 5 * i) + R"(" ry="40" fill="#)" +
+                          std::string(i % 2 ? "e0508a" : "40a0c0") +
+                          R"(" stroke="#302030" stroke-width="6"/></svg>)");
+    }
+    DisplayList list = List();
+    for (int i = 0; i < 5; ++i) {
+        DrawCommand c = Sprite("Art/blob" + std::to_string(i), 60.0f + 190 * i, 300.0f + 211 * i,
+                               173.0f + 31 * i, 131.0f + 17 * i);
+        if (i == 2) c.rotation = 33.0f;
+        if (i == 3) c.color = {0.8f, 0.9f, 0.6f, 1};
+        if (i == 4) c.flipX = true;
+        list.commands.push_back(c);
+    }
+    list.commands.push_back(Sprite("UI/blue", 0, 0, 1080, 1920));  // the opaque background...
+    std::swap(list.commands.front(), list.commands.back());        // ... drawn first
+    list.commands.front().color = {0.9f, 0.7f, 0.8f, 1};
+
+    PixelImage together = Render(list);
+
+    // A fresh picture whose cache is filled one command at a time.
+    SdlRenderBackend oneByOne;
+    for (const DrawCommand& c : list.commands) {
+        DisplayList single = List();
+        single.commands.push_back(c);
+        ASSERT_TRUE(oneByOne.RenderToPixels(single, W, H));
+    }
+    auto separately = oneByOne.RenderToPixels(list, W, H);
+    ASSERT_TRUE(separately);
+    ASSERT_EQ(together.rgba.size(), separately->rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < together.rgba.size(); ++i)
+        differing += together.rgba[i] != separately->rgba[i];
+    EXPECT_EQ(differing, 0u);
+    // And the art is there: the tinted background and a blob's fill.
+    EXPECT_TRUE(Near(At(together, 20, 20), {0, 0, 204, 255}, 4)) << Show(At(together, 20, 20));
+    EXPECT_FALSE(Near(At(together, 60 + 86, 300 + 65), {0, 0, 204, 255}, 4));
 }
