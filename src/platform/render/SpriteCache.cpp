@@ -296,8 +296,12 @@ void SpriteCache::Prepare(const std::vector<ExactSize>& wanted) {
     std::vector<const ExactSize*> asked;
     std::vector<std::string> keys;
     std::unordered_set<std::string> queued;
+    // No more at once than the cache could keep: the rest are made where drawn.
+    std::size_t batchBytes = 0;
     for (const ExactSize& w : wanted) {
         if (!ExactFits(w.path, w.width, w.height)) continue;
+        const std::size_t bytes = static_cast<std::size_t>(w.width) * w.height * 4;
+        if (batchBytes + bytes > budget_) continue;
         const Source& s = FindSource(w.path);
         // PNGs are decoded where they are drawn: quick, and warned about there.
         if (s.file.empty() || !s.svg) continue;
@@ -313,6 +317,7 @@ void SpriteCache::Prepare(const std::vector<ExactSize>& wanted) {
         job.width = w.width;
         job.height = w.height;
         jobs.push_back(std::move(job));
+        batchBytes += bytes;
         asked.push_back(&w);
         keys.push_back(key);
     }
