@@ -8,12 +8,14 @@ std::vector<int> DollDecoreData::DefaultLook() {
 
 void DollDecoreData::CopyValue(const DollDecoreData& target) {
     listSelectedItemId = std::vector<int>(target.listSelectedItemId);
+    characterTopicId = target.characterTopicId;
     characterId = target.characterId;
     characterName = target.characterName;
 }
 
 void DollDecoreData::CopySkin(const DollDecoreData& target) {
     listSelectedItemId = std::vector<int>(target.listSelectedItemId);
+    characterTopicId = target.characterTopicId;
 }
 
 std::vector<ImageDecoreData> DefaultImageSlots() {

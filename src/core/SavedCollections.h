@@ -18,15 +18,19 @@ struct DollDecoreData {
     std::vector<int> listSelectedItemId = DefaultLook();
     std::string paintImagePath;
     std::string iconImageName;
+    // The topic whose catalogue the look's item ids count in (the topic
+    // list's order); -1 on records stored before it was kept, drawn from
+    // the first topic as they always were.
+    int characterTopicId = -1;
 
     DollDecoreData() = default;
     DollDecoreData(int id, std::string name) : characterId(id), characterName(std::move(name)) {}
 
     // The look of a new record: 38 entries.
     static std::vector<int> DefaultLook();
-    // Copies the look, the id and the name.
+    // Copies the look (with its topic), the id and the name.
     void CopyValue(const DollDecoreData& target);
-    // Copies only the look.
+    // Copies only the look, with the topic its ids count in.
     void CopySkin(const DollDecoreData& target);
 
     template <class V>
@@ -36,6 +40,7 @@ struct DollDecoreData {
         v("listSelectedItemId", listSelectedItemId);
         v("paintImagePath", paintImagePath);
         v("iconImageName", iconImageName);
+        v("characterTopicId", characterTopicId);
     }
     friend bool operator==(const DollDecoreData&, const DollDecoreData&) = default;
 };

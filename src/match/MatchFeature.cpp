@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/GameRegistry.h"
 #include "core/GameScenes.h"
+#include "dolls/dressup/DressUpTopic.h"
 #include "match/events/EventController.h"
 #include "match/events/EventScreens.h"
 #include "match/fashion/MatchCommand.h"
@@ -24,6 +25,8 @@ void MatchFeature::Register(GameRegistry& registry) {
         [](engine::Driver& driver, engine::Engine&) { MatchCommand::Register(driver); });
     registry.AddContentCheck("match", GameRegistry::ContentRunFn(&MatchContentCheck::Run));
     registry.AddInstallStep([](engine::Engine& engine) {
+        // A match dresses in its own topic, whatever look the dress-up was left with.
+        DressUpTopic::matchPending() = [] { return MatchScreen::pending(); };
         engine.scenes().sceneLoaded.push_back([](engine::Scene& scene) {
             if (scene.buildIndex() == GameScenes::HOME_SCENE) MatchHomeButton::AddTo(scene);
             if (scene.buildIndex() == GameScenes::CHARACTER_SCENE) MatchScreen::Attach(scene);

@@ -69,19 +69,13 @@ INSTANTIATE_TEST_SUITE_P(TimeScales, PopupTimelineTest, ::testing::Values(1.0f, 
 
 using PopupAnimationTest = PopupTest;
 
-TEST_F(PopupAnimationTest, HideRequestsDuringAnAnimationAreDropped) {
+TEST_F(PopupAnimationTest, HideRequestsDuringACloseAreDropped) {
     PopupLayout::Parts popup = MakePopup(PopupAnimationType::moveLeft);
     CallLog start;
     popup.animator->onAnimationStart = start.Recorder();
     popup.root->SetActive(true);
-    engine.Advance(0.05f);
-    popup.animator->OnHide();  // mid-open
     engine.Advance(0.5f);
-    EXPECT_TRUE(popup.root->activeSelf());
-    EXPECT_EQ(start.Count(false), 0);
-    EXPECT_EQ(sounds.size(), 1u);
-
-    popup.animator->OnHide();  // repeated once the open is over
+    popup.animator->OnHide();
     engine.Advance(0.05f);
     popup.animator->OnHide();  // mid-close
     engine.Advance(0.3f);
@@ -89,6 +83,72 @@ TEST_F(PopupAnimationTest, HideRequestsDuringAnAnimationAreDropped) {
     EXPECT_EQ(start.Count(false), 1);
     EXPECT_EQ(sounds, (std::vector<int>{GameSound::POPUP_OPEN, GameSound::POPUP_CLOSE}));
 }
+
+// A close asked for while the popup is still opening (twice, even): the open
+// ends, then the popup closes once with every close callback, and the open's
+// late callback never comes.
+struct EarlyCloseCase {
+    PopupAnimationType type;
+    bool destroyOnHide;
+};
+
+class PopupEarlyCloseTest : public PopupTest,
+                            public ::testing::WithParamInterface<EarlyCloseCase> {};
+
+TEST_P(PopupEarlyCloseTest, ClosesOnceTheOpenEnds) {
+    PopupLayout::Parts popup = MakePopup(GetParam().type);
+    popup.content->SetAnchoredPosition({0.0f, 100.0f});
+    AnimationPopup& anim = *popup.animator;
+    anim.destroyOnHide = GetParam().destroyOnHide;
+    CallLog start, completed, animationCompleted;
+    anim.onAnimationStart = start.Recorder();
+    anim.onCompleted = completed.Recorder();
+    anim.onAnimationCompleted = animationCompleted.Recorder();
+    Ref<engine::GameObject> root(popup.root);
+
+    popup.root->SetActive(true);
+    engine.Advance(0.05f);
+    anim.OnHide();
+    anim.OnHide();
+    EXPECT_TRUE(popup.root->activeSelf());
+    EXPECT_EQ(start.Count(false), 0);
+
+    engine.Advance(0.5f);  // the open's last 0.1 s, then the 0.15 s close
+    EXPECT_EQ(completed.Count(true), 1);
+    EXPECT_EQ(start.Count(false), 1);
+    EXPECT_EQ(completed.Count(false), 1);
+    EXPECT_EQ(AnimationPopup::countOpenPopup(), 0);
+    EXPECT_EQ(nativeShown, 1);
+    EXPECT_EQ(sounds, (std::vector<int>{GameSound::POPUP_OPEN, GameSound::POPUP_CLOSE}));
+    if (GetParam().destroyOnHide) {
+        EXPECT_FALSE(root);
+        EXPECT_EQ(animationCompleted.Count(false), 0);
+        return;
+    }
+    EXPECT_FALSE(popup.root->activeSelf());
+    EXPECT_EQ(animationCompleted.Count(false), 1);
+    engine.Advance(1.0f);
+    EXPECT_EQ(animationCompleted.Count(true), 0);
+
+    // Opened again, it stays open: the early close is not remembered.
+    popup.root->SetActive(true);
+    engine.Advance(1.0f);
+    EXPECT_TRUE(popup.root->activeSelf());
+    EXPECT_EQ(animationCompleted.Count(true), 1);
+    EXPECT_FLOAT_EQ(popup.content->anchoredPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(popup.content->anchoredPosition().y, 100.0f);
+    EXPECT_FLOAT_EQ(popup.content->transform().localScale().x, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PopupEarlyCloseTest,
+                         ::testing::Values(EarlyCloseCase{PopupAnimationType::scale, false},
+                                           EarlyCloseCase{PopupAnimationType::moveLeft, false},
+                                           EarlyCloseCase{PopupAnimationType::moveDown, false},
+                                           EarlyCloseCase{PopupAnimationType::scale, true}),
+                         [](const ::testing::TestParamInfo<EarlyCloseCase>& info) {
+                             return "Type" + std::to_string(static_cast<int>(info.param.type)) +
+                                    (info.param.destroyOnHide ? "Destroyed" : "Hidden");
+                         });
 
 TEST_F(PopupAnimationTest, ShowDurationClosesThePopupUnlessItWasClosedBefore) {
     PopupLayout::Parts popup = MakePopup(PopupAnimationType::scale);

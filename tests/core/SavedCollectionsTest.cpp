@@ -70,6 +70,28 @@ TEST_F(SavedCollectionsTest, SavedNewDollIsListedOnceAndReadsBackEqual) {
     EXPECT_EQ(manager->GetCharacterDataWithId(99), nullptr);
 }
 
+TEST_F(SavedCollectionsTest, ADollStoredBeforeTopicsWereKeptReadsWithoutOneAndKeepsTheRest) {
+    UserData::userDollDataJson(
+        "{\"listCharacters\":[{\"characterId\":4,\"characterName\":\"Old\","
+        "\"listSelectedItemId\":[0,1,2],\"paintImagePath\":\"\",\"iconImageName\":\"\"}]}");
+    manager->LoadData();
+    DollDecoreData* old = manager->GetCharacterDataWithId(4);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->characterName, "Old");
+    EXPECT_EQ(old->listSelectedItemId, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(old->characterTopicId, -1);
+
+    // Kept once known, and carried with the look.
+    old->characterTopicId = 5;
+    manager->SaveData();
+    manager->LoadData();
+    ASSERT_NE(manager->GetCharacterDataWithId(4), nullptr);
+    EXPECT_EQ(manager->GetCharacterDataWithId(4)->characterTopicId, 5);
+    DollDecoreData copy;
+    copy.CopySkin(*manager->GetCharacterDataWithId(4));
+    EXPECT_EQ(copy.characterTopicId, 5);
+}
+
 TEST_F(SavedCollectionsTest, UnreadableDocumentsKeepTheDefaults) {
     UserData::userDollDataJson("{\"listCharacters\":[{\"characterId\":");
     UserData::userDecoreDataJson("[]");

@@ -8,12 +8,21 @@
 
 #include "StartUpFixture.h"
 #include "core/UserData.h"
+#include "core/popups/AnimationPopup.h"
+#include "core/popups/CachePopup.h"
+#include "core/popups/MainPopupBridge.h"
 #include "core/ui/MainCanvas.h"
+#include "dolls/DollImage.h"
 #include "dolls/dressup/DollSkinController.h"
+#include "dolls/dressup/PopupUnlockItem.h"
 #include "dolls/makeup/EditUICharacterScene.h"
+#include "dolls/premium/PremiumDollScriptable.h"
+#include "dolls/wardrobe/WardrobeDollCell.h"
+#include "dolls/wardrobe/WardrobePopup.h"
 #include "match/fashion/DollDecoreController.h"
 #include "match/fashion/MatchEntry.h"
 #include "match/fashion/StartLevelAnimation.h"
+#include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -160,6 +169,73 @@ TEST_F(MatchDressingTest, TheTabBarSnapsAndAPreselectedTabOpensInItsSet) {
         EXPECT_EQ(match->lastDecoreIndex, c.selected) << c.stored;
         EXPECT_EQ(match->selectedDressUp, c.dressUp) << c.stored;
     }
+}
+
+TEST_F(MatchDressingTest, ATryOnFromTheWardrobeDressesInTheDollsTopicAndLeavesTheMatchsTopic) {
+    DollDecoreController* match = EnterMatch();  // on "Party"
+    ASSERT_NE(match, nullptr);
+    ASSERT_TRUE(manager().selectedFashionEvent);
+    const std::string matchTopic = manager().selectedFashionEvent->eventName;
+    MainPopupBridge* bridge = MainPopupBridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    bridge->OnShowWardrobe();
+    Advance(1.0f);
+    auto* wardrobe = bridge->popupCacheWardrobe->GetOriginComponent<WardrobePopup>();
+    ASSERT_NE(wardrobe, nullptr);
+    WardrobeDollCell* traditional = nullptr;  // a doll of another topic than the match's
+    for (auto& cell : wardrobe->listWardrobeCells) {
+        if (cell && cell->premiumCharacterData->characterTopicId == 2) traditional = cell.get();
+    }
+    ASSERT_NE(traditional, nullptr);
+    DollSkinController* before = DollSkinController::Instance();
+    traditional->TryData();
+    ASSERT_TRUE(RunUntil([&] {
+        DollSkinController* now = DollSkinController::Instance();
+        return now && now != before && activeScene() == GameScenes::CHARACTER_SCENE;
+    }));
+    Advance(1.0f);
+    DollSkinController* skin = DollSkinController::Instance();
+    ASSERT_TRUE(skin->visitTopic);
+    EXPECT_EQ(skin->visitTopic->eventName, "Traditional");
+    EXPECT_EQ(skin->characterImage->decoreConfig, engine::Resources::Load<DollConfigScriptable>(
+                                                      "ListSpriteTopics/DecoreConfigTraditional"));
+    ASSERT_TRUE(manager().selectedFashionEvent);
+    EXPECT_EQ(manager().selectedFashionEvent->eventName, matchTopic);
+
+    // Saved, she keeps her topic; the next match still dresses in its own.
+    skin->SaveDecoreData("Tried");
+    DollDecoreData* saved = manager().GetCharacterDataWithId(skin->data.characterId);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->characterTopicId, 2);
+    ASSERT_TRUE(MatchEntry::StartMatch(7));
+    ASSERT_TRUE(RunUntil([this] { return Match() != nullptr; }));
+    EXPECT_EQ(DollSkinController::Instance()->visitTopic->eventName, "Wedding");
+}
+
+TEST_F(MatchDressingTest, TheDressingScreensPopupsComeAboveTheMatchsControls) {
+    DollDecoreController* match = EnterMatch();
+    ASSERT_NE(match, nullptr);
+    DollSkinController* skin = DollSkinController::Instance();
+    engine::GameObject* submit = match->submitButton->gameObject();
+    ASSERT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
+    for (engine::GameObject* popup : {skin->objPopupFeatureSave.get(), skin->objPopupSave.get(),
+                                      skin->popupUnlockItem->gameObject()}) {
+        ASSERT_NE(popup, nullptr);
+        SCOPED_TRACE(popup->name());
+        popup->SetActive(true);
+        Advance(0.5f);
+        EXPECT_NE(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
+        engine::GameObject* close = nullptr;
+        for (engine::Button* b : popup->GetComponentsInChildren<engine::Button>(false)) {
+            if (b->gameObject()->name() == "ButtonClose") close = b->gameObject();
+        }
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *close), "");
+        popup->GetComponent<AnimationPopup>()->OnHide();
+        Advance(0.5f);
+        EXPECT_FALSE(popup->activeSelf());
+    }
+    EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *submit), "");
 }
 
 }  // namespace

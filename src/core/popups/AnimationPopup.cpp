@@ -47,6 +47,8 @@ void AnimationPopup::OnEnable() {
     KillAnimations();
     CancelPending();
     isAnimationCompleted = true;
+    opening_ = false;
+    hideAfterOpen_ = false;
     engine::Ref<AnimationPopup> self(this);
     if (showDuration > 0.0f) {
         Timers().After(
@@ -75,6 +77,8 @@ void AnimationPopup::OnDisable() {
     CancelPending();
     ++closeGeneration_;
     isAnimationCompleted = true;
+    opening_ = false;
+    hideAfterOpen_ = false;
     if (!counted_) return;
     counted_ = false;
     --openPopups;
@@ -83,7 +87,10 @@ void AnimationPopup::OnDisable() {
 
 void AnimationPopup::OnShow() {
     KillAnimations();
-    if (animationType != PopupAnimationType::none) isAnimationCompleted = false;
+    if (animationType != PopupAnimationType::none) {
+        isAnimationCompleted = false;
+        opening_ = true;
+    }
     if (!Call(onAnimationStart, true) || !gameObject()->activeInHierarchy()) return;
 
     if (animationType == PopupAnimationType::none) {
@@ -131,7 +138,14 @@ void AnimationPopup::OnShow() {
 }
 
 void AnimationPopup::OnHide() {
-    if (!isAnimationCompleted || !gameObject()->activeInHierarchy()) return;
+    if (!gameObject()->activeInHierarchy()) return;
+    if (opening_) {
+        // The close waits for the open to end, so it runs once and from the
+        // shown place, with all its callbacks.
+        hideAfterOpen_ = true;
+        return;
+    }
+    if (!isAnimationCompleted) return;
     // Busy from here on: a second request while the close (or its ad) runs
     // is dropped rather than stacked.
     isAnimationCompleted = false;
@@ -241,9 +255,15 @@ void AnimationPopup::Complete(bool isShow) {
         if (!self) return;
     }
     isAnimationCompleted = true;
+    if (isShow) opening_ = false;
     if (!Call(onCompleted, isShow)) return;
     if (!isShow) {
         Call(onAnimationCompleted, false);
+        return;
+    }
+    if (hideAfterOpen_) {
+        hideAfterOpen_ = false;
+        OnHide();
         return;
     }
     Timers().After(

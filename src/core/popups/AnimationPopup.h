@@ -44,7 +44,8 @@ public:
     float hidePositionX = 0.0f;
     float hidePositionY = 0.0f;
 
-    // False while an open or close runs; hide requests are dropped meanwhile.
+    // False while an open or close runs. A hide request during a close is
+    // dropped; one during the open closes the popup once the open has ended.
     bool isAnimationCompleted = true;
 
     std::function<void(bool isShow)> onCompleted;  // an open or close has ended
@@ -79,7 +80,9 @@ private:
     engine::TweenHandle contentTween_;
     engine::TweenHandle backgroundTween_;
     engine::TweenHandle finishTween_;
-    bool counted_ = false;  // this popup is in countOpenPopup
+    bool counted_ = false;        // this popup is in countOpenPopup
+    bool opening_ = false;        // the open animation runs
+    bool hideAfterOpen_ = false;  // a hide came during the open
     // Bumped when the popup goes inactive: a close still waiting for its
     // interstitial then knows it is stale.
     unsigned closeGeneration_ = 0;

@@ -13,6 +13,7 @@
 #include "dolls/DollUtilities.h"
 #include "dolls/dressup/DollDecorePage.h"
 #include "dolls/dressup/DressUpLog.h"
+#include "dolls/dressup/DressUpTopic.h"
 #include "dolls/dressup/ItemButton.h"
 #include "dolls/dressup/ScrollListItemBase.h"
 #include "dolls/makeup/PaintCard.h"
@@ -30,20 +31,6 @@
 namespace {
 
 constexpr const char* FALLBACK_CATALOGUE = "ListSpriteTopics/DecoreConfigParty";
-
-// The topic of this visit: the match's, else the default one from the list.
-std::optional<FashionEventModelData> VisitTopic() {
-    if (GameManagerData* manager = GameManagerData::Instance();
-        manager && manager->selectedFashionEvent)
-        return manager->selectedFashionEvent;
-    auto topics =
-        engine::Resources::Load<FashionEventConfigScriptable>(DollSkinController::TOPICS_PATH);
-    if (!topics || topics->listFashionEvents.empty()) return std::nullopt;
-    for (const auto& t : topics->listFashionEvents) {
-        if (t.eventName == DollSkinController::DEFAULT_TOPIC) return t;
-    }
-    return topics->listFashionEvents.front();
-}
 
 // The sprite a layer shows now, or "" when it shows nothing.
 std::string LayerSprite(DollImage* doll, int slot) {
@@ -98,7 +85,9 @@ std::string DollSkinController::CataloguePath(const std::string& topicName, int 
 void DollSkinController::CreateScene() {
     currentTrophy = UserData::currentTrophy();
     CheckLockTabs();
-    auto topic = VisitTopic();
+    // Read while the scene is built: a match is known as pending only until then.
+    visitTopic = DressUpTopic::ForVisit();
+    const auto& topic = visitTopic;
     std::string path =
         CataloguePath(topic ? topic->eventName : DEFAULT_TOPIC, UserData::currentTutorial());
     auto catalogue = engine::Resources::Load<DollConfigScriptable>(path);
@@ -118,7 +107,7 @@ void DollSkinController::Start() {
     // Before the first tab is filled: a running tutorial hides the none cells.
     TutorialManager* tutorial = TutorialManager::Begin(*this);
     LoadDoll();
-    auto topic = VisitTopic();
+    const auto& topic = visitTopic;
     if (topic && !topic->eventBackgroundPaths.empty() && imageBackground) {
         int pick = engine::Random::Range(0, static_cast<int>(topic->eventBackgroundPaths.size()));
         if (auto bg = engine::Resources::Load<SpriteScriptable>(

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/FashionEventConfig.h"
 #include "core/SavedCollections.h"
 #include "dolls/DollCatalogue.h"
 #include "runtime/Singleton.h"
@@ -43,6 +45,8 @@ public:
     std::vector<int> selectedDefaultModel;
     std::shared_ptr<DefaultModelDecoreScriptable> defaultModel;
     DollDecoreData data;
+    // The topic this visit dresses from (DressUpTopic), read when the scene is made.
+    std::optional<FashionEventModelData> visitTopic;
     bool hasChangeData = false;
     int currentTrophy = 0;
     bool lockNecklace = false, lockCushion = false, lockEarring = false, lockHat = false;
@@ -105,6 +109,8 @@ public:
     void SaveCurrentCharacter() { ApplyDataToCurrent(); }
     void ApplyTryData();
     void SaveCharacter();
+    // Where visitTopic stands in the topic list, kept with a saved look; -1 without one.
+    int VisitTopicIndex() const;
     void CreateNewDoll();
     void OnWardrobeTapped();
     void OnQuestTapped();

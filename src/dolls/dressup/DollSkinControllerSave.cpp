@@ -6,6 +6,7 @@
 #include "core/popups/MainPopupBridge.h"
 #include "dolls/dressup/DollSkinController.h"
 #include "dolls/dressup/DressUpLog.h"
+#include "dolls/dressup/DressUpTopic.h"
 #include "runtime/GameObject.h"
 #include "services/GameServiceController.h"
 
@@ -22,10 +23,15 @@ void ClearTrying() {
 
 }  // namespace
 
+int DollSkinController::VisitTopicIndex() const {
+    return visitTopic ? DressUpTopic::IndexOf(visitTopic->eventName) : -1;
+}
+
 void DollSkinController::SaveDecoreData(const std::string& name) {
     if (!name.empty()) data.characterName = name;
     // A copy: later edits on screen must not reach the saved doll.
     if (listItemIdSelected) data.listSelectedItemId = *listItemIdSelected;
+    data.characterTopicId = VisitTopicIndex();
     GameManagerData* manager = GameManagerData::Instance();
     if (!manager) return;
     if (DollDecoreData* saved = manager->GetCharacterDataWithId(data.characterId)) {
@@ -48,7 +54,10 @@ void DollSkinController::SaveCharacter() {
     GameManagerData* manager = GameManagerData::Instance();
     if (!manager) return;
     if (DollDecoreData* saved = manager->GetCharacterDataWithId(UserData::selectedCharacterId())) {
-        if (listItemIdSelected) saved->listSelectedItemId = *listItemIdSelected;
+        if (listItemIdSelected) {
+            saved->listSelectedItemId = *listItemIdSelected;
+            saved->characterTopicId = VisitTopicIndex();
+        }
     }
     manager->SaveData();
     ClearTrying();

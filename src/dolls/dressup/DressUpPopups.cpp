@@ -60,7 +60,8 @@ engine::GameObject* SavePrompt(
     const std::string& question,
     std::vector<std::tuple<std::string, std::string, std::string, std::function<void()>>> buttons,
     std::function<void()> onClose) {
-    float height = 760.0f + 140.0f * static_cast<float>(buttons.size() > 2 ? 1 : 0);
+    // Tall enough that the question stands clear between the picture and the buttons.
+    float height = 920.0f + 180.0f * static_cast<float>(buttons.size() > 2 ? 1 : 0);
     PopupLayout::Parts parts = PopupLayout::Build(screen, name, title, {880.0f, height});
     SaveArt(parts.body);
     Message(parts.body, question, 250.0f, 120.0f);

@@ -4,15 +4,18 @@
 
 #include "core/GameScenes.h"
 #include "core/UserData.h"
+#include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/kit/SortingLayers.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiPlace.h"
 #include "dolls/ServiceCalls.h"
+#include "dolls/gift/GiftCover.h"
 #include "dolls/gift/GiftRandomSkin.h"
 #include "dolls/premium/PremiumDollCatalogue.h"
 #include "dolls/premium/PremiumUnlock.h"
+#include "dolls/tutorial/TutorialManager.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Random.h"
@@ -93,7 +96,16 @@ void GiftRandomController::RefreshConfigValue() {
     nextTimeEnableGift = static_cast<float>(config.random_gift_timestep);
 }
 
+bool GiftRandomController::IsCovered() {
+    return AnimationPopup::countOpenPopup() > 0 || GiftCover::AnyUp() ||
+           TutorialManager::Instance() != nullptr;
+}
+
 void GiftRandomController::Update() {
+    if (IsCovered()) {
+        if (drifting_) DisableGiftImmediate();
+        return;
+    }
     if (engine::Time::time() <= nextTimeEnableGift) return;
     nextTimeEnableGift = std::numeric_limits<float>::max();
     EnableGift();
@@ -139,6 +151,11 @@ void GiftRandomController::UpdateNextTime() {
 }
 
 void GiftRandomController::OnGiftTapped() {
+    // A tap that lands in the frame a cover came up.
+    if (IsCovered()) {
+        if (drifting_) DisableGiftImmediate();
+        return;
+    }
     if (engine::GameObject* gift = movingGift.get()) {
         engine::KillTweensOf(&engine::RectTransform::Of(*gift));
         gift->SetActive(false);

@@ -3,6 +3,9 @@
 // or its popup closed). Tapping it opens GiftRandomSkin with a premium doll
 // still to unlock, or with coins when none is left. It lives for the whole
 // run; in the model scene it does not show and waits for the next turn.
+// It never crosses a popup, the chest or a tutorial (IsCovered): one on its
+// way is put away and the next waits a whole time step; one that comes due
+// meanwhile waits for the screen to clear.
 #pragma once
 
 #include <memory>
@@ -53,6 +56,8 @@ public:
     void UpdateNextTime();
     void OnGiftTapped();
     const PremiumDollScriptable* GetLockedPremium() const;
+    // A popup (the chest among them), a tutorial or a GiftCover is up.
+    static bool IsCovered();
     bool isDrifting() const { return drifting_; }
 
 private:

@@ -209,10 +209,10 @@ void GiftRandomSkin::TryData() {
     manager->isTryingWardrobe = true;
     DollDecoreData tried;
     tried.listSelectedItemId = doll->itemIds;
+    // Her items are numbered in her topic's catalogue: the try-on dresses from
+    // it, and the match's topic stays as it is.
+    tried.characterTopicId = doll->characterTopicId;
     manager->SetSelectedCharacter(tried);
-    // Her items are numbered in her topic's catalogue: the visit dresses from it.
-    if (auto topic = PremiumDollView::Topic(doll->characterTopicId))
-        manager->selectedFashionEvent = topic;
     if (MainPopupBridge* bridge = MainPopupBridge::Instance(); bridge && bridge->popupCacheWardrobe)
         bridge->popupCacheWardrobe->OnHide();
     manager->LoadSceneCharacterDecore();

@@ -76,7 +76,7 @@ void DollCell::SetData(const DollDecoreData& character) {
 
 void DollCell::LoadImage() {
     if (DollImage* doll = characterImage.get())
-        PremiumDollView::Draw(*doll, data.listSelectedItemId);
+        PremiumDollView::Draw(*doll, data.listSelectedItemId, data.characterTopicId);
 }
 
 void DollCell::OnClick() {

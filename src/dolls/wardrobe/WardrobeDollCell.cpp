@@ -131,9 +131,9 @@ void WardrobeDollCell::TryData() {
     manager->isTryingWardrobe = true;
     DollDecoreData tried;
     tried.listSelectedItemId = doll->itemIds;
+    // Her items are numbered in her topic's catalogue: the try-on dresses from
+    // it, and the match's topic stays as it is.
+    tried.characterTopicId = doll->characterTopicId;
     manager->SetSelectedCharacter(tried);
-    // Her items are numbered in her topic's catalogue: the visit dresses from it.
-    if (auto topic = PremiumDollView::Topic(doll->characterTopicId))
-        manager->selectedFashionEvent = topic;
     manager->LoadSceneCharacterDecore();
 }

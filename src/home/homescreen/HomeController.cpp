@@ -71,6 +71,7 @@ void HomeController::Start() {
     UpdateCityAnimation();
     CheckTutorialHome();
     CheckTaskNoti();
+    TaskCell::refreshTaskDot().Connect(this, [this] { CheckTaskNoti(); });
     if (EventManager* events = EventManager::Instance())
         events->refreshed.Connect(this, [this] { UpdateEventButtons(); });
     UpdateEventButtons();

@@ -1,7 +1,9 @@
 #include "home/tutorial/TutorialHomePrefab.h"
 
+#include "core/UserData.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiPlace.h"
+#include "dolls/gift/GiftCover.h"
 #include "dolls/tutorial/TutorialBlur.h"
 #include "dolls/tutorial/TutorialPanel.h"
 #include "dolls/tutorial/TutorialPanelBuilder.h"
@@ -10,6 +12,10 @@
 
 engine::GameObject* TutorialHomePrefab::Build(engine::GameObject* parent) {
     engine::RectTransform* root = UiRect::Create("TutorialHome", parent, UiPlace::Fill());
+    // The guide keeps the player on the way to Play: no gift drifts across it.
+    root->gameObject()->AddComponent<GiftCover>()->upWhile = [] {
+        return UserData::currentTutorial() == 0;
+    };
     TutorialBlur* blur = TutorialBlur::Build(root->gameObject());
     TutorialPanelBuilder::Step step;
     step.text = "Welcome! Tap PLAY for your first fashion match";

@@ -1,7 +1,9 @@
 #include "match/fashion/MatchScreen.h"
 
 #include <string>
+#include <vector>
 
+#include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "core/ui/MainCanvas.h"
 #include "core/ui/kit/UiButton.h"
@@ -159,6 +161,22 @@ void BuildSceneMode(DollDecoreController& match, engine::GameObject& canvas,
     }
 }
 
+// The dressing screen's popups (unlock, save prompts, hair colours) are its
+// children, so the match's controls, drawn after the whole screen, would sit
+// over them and take their taps: they move up to the canvas, right above the
+// match's layer (and under the chest, which comes later).
+void RaisePopupsAboveTheMatch(engine::GameObject& screen, engine::GameObject& layer) {
+    std::vector<engine::GameObject*> popups;
+    for (int i = 0; i < screen.childCount(); ++i) {
+        engine::GameObject* part = screen.GetChild(i);
+        if (part->GetComponent<AnimationPopup>()) popups.push_back(part);
+    }
+    engine::GameObject* canvas = layer.parent();
+    if (!canvas) return;
+    int at = layer.GetSiblingIndex() + 1;
+    for (engine::GameObject* popup : popups) popup->SetParent(canvas, at++);
+}
+
 }  // namespace
 
 bool& MatchScreen::pending() {
@@ -224,6 +242,7 @@ DollDecoreController* MatchScreen::Attach(engine::Scene& scene) {
     // The match's own controls and panels, above the dressing screen.
     engine::RectTransform* layer = UiRect::Create("MatchLayer", canvas, UiPlace::Fill());
     engine::RectTransform* layerScreen = layer;
+    RaisePopupsAboveTheMatch(*screen, *layer->gameObject());
     match->switchButton =
         UiButton::Add(layerScreen, "buttonSwitch", DollDecoreController::makeUpText,
                       Top({-300.0f, -1090.0f}, {330.0f, 120.0f}),

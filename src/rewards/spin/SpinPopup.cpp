@@ -62,6 +62,17 @@ engine::GameObject* SpinPopup::Build(engine::GameObject* parent) {
     engine::RectTransform* pointer =
         UiRect::Create("Pointer", base, UiPlace::At({0.0f, 330.0f}, {90.0f, 120.0f}));
     UiImage::Add(pointer, "Spin/pointer", false);
+    // Free coins for a video, in the free corner below the wheel's left side.
+    engine::Button* moreCoin = UiButton::Add(
+        base, "ButtonSpinMoreCoin", "", UiPlace::At({-330.0f, -290.0f}, {110.0f, 110.0f}),
+        UiButton::Compact("UI/coin"), [popup] { popup->SnapToCoinStore(); });
+    UiImage::Add(UiRect::Create("IconVideo", moreCoin->gameObject(),
+                                UiPlace::At({42.0f, -36.0f}, {64.0f, 64.0f})),
+                 "UI/button_video_icon", false);
+    UiLabel::On(UiRect::Create("Caption", moreCoin->gameObject(),
+                               UiPlace::At({0.0f, -92.0f}, {220.0f, 44.0f})),
+                "Free coins", {.fontSize = 30, .bold = true});
+    popup->buttonMoreCoin = moreCoin;
 
     engine::Button* free =
         UiButton::Add(body, "ButtonFreeSpin", "Free spin",
@@ -99,6 +110,11 @@ void SpinPopup::ShowPopupShop() {
     if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowStore();
 }
 
+void SpinPopup::SnapToCoinStore() {
+    if (wheel.rotate) return;
+    if (MainPopupBridge* bridge = MainPopupBridge::Instance()) bridge->ShowMoreCoin();
+}
+
 void SpinPopup::OnEnable() {
     UpdateButtons();
     if (FirebaseEventController* log = Logger()) log->LogEvent("popup_spin_show");
@@ -109,6 +125,7 @@ void SpinPopup::UpdateButtons() {
     if (engine::GameObject* b = buttonFreeSpin.get()) b->SetActive(!wheel.rotate && free);
     if (engine::GameObject* b = buttonAdSpin.get()) b->SetActive(!wheel.rotate && !free);
     if (engine::Button* b = buttonBack.get()) b->SetInteractable(!wheel.rotate);
+    if (engine::Button* b = buttonMoreCoin.get()) b->SetInteractable(!wheel.rotate);
 }
 
 void SpinPopup::FreeSpin() {

@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::GameObject> buttonFreeSpin;
     engine::Ref<engine::GameObject> buttonAdSpin;
     engine::Ref<engine::Button> buttonBack;
+    engine::Ref<engine::Button> buttonMoreCoin;
     engine::Ref<engine::GameObject> ticketRewardPopup;
 
     static engine::GameObject* Build(engine::GameObject* parent);
@@ -40,6 +41,8 @@ public:
     void UpdateButtons();
     // The coin and ticket shortcuts: the shop, above the wheel.
     void ShowPopupShop();
+    // The more-coins shortcut: the free-coins popup, unless the wheel turns.
+    void SnapToCoinStore();
 
 private:
     void Finish();

@@ -35,8 +35,14 @@ int TaskCell::GetCurrentCount(TaskType type) {
     return engine::PlayerPrefs::GetInt(CountKey(type), 0);
 }
 
+engine::Signal<>& TaskCell::refreshTaskDot() {
+    static engine::Signal<> signal;
+    return signal;
+}
+
 void TaskCell::SetCurrentCount(TaskType type, int value) {
     engine::PlayerPrefs::SetInt(CountKey(type), value);
+    refreshTaskDot().Invoke();
 }
 
 void TaskCell::IncreaseTaskCount(TaskType type, int value) {
@@ -54,6 +60,7 @@ bool TaskCell::IsClaimed(TaskType type) {
 
 void TaskCell::SetClaimed(TaskType type, bool claimed) {
     engine::PlayerPrefs::SetBool(ClaimKey(type), claimed);
+    refreshTaskDot().Invoke();
 }
 
 void TaskCell::OnEnable() {

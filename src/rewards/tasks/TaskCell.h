@@ -11,6 +11,7 @@
 #include "rewards/tasks/TaskType.h"
 #include "runtime/Component.h"
 #include "runtime/Object.h"
+#include "runtime/Signal.h"
 
 namespace engine {
 class Button;
@@ -55,6 +56,9 @@ public:
     static bool IsClaimed(TaskType type);
     static void SetClaimed(TaskType type, bool claimed);
     static std::string CountKey(TaskType type);
+    // Raised after every stored change of a task's progress or claim, so the
+    // home screen's task dot can look again.
+    static engine::Signal<>& refreshTaskDot();
     static std::string ClaimKey(TaskType type);
 
     void OnEnable() override;

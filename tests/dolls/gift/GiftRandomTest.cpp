@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/UserData.h"
+#include "core/popups/AnimationPopup.h"
 #include "core/popups/CachePopup.h"
 #include "dolls/DollCatalogue.h"
 #include "dolls/gift/DollRewardPopup.h"
+#include "dolls/gift/GiftCover.h"
 #include "dolls/gift/GiftRandomController.h"
 #include "dolls/gift/GiftRandomSkin.h"
 #include "dolls/premium/PremiumDollCatalogue.h"
@@ -79,6 +81,64 @@ TEST_F(GiftRandomTest, ATapOpensTheOfferAndClosingRestartsTheTimer) {
     EXPECT_EQ(popup->btnAdText->text, "AD (0/2)");
     popup->OnCloseTapped();
     EXPECT_NEAR(gift->nextTimeEnableGift, engine::Time::time() + 45.0f, 0.1f);
+}
+
+// What may stand over the screen while a gift is due or drifting: an open
+// popup (the chest is one), or a screen marked as a cover that is up now.
+enum class Cover { Popup, GuideUp };
+
+class GiftCoverTest : public GiftRandomTest, public ::testing::WithParamInterface<Cover> {
+protected:
+    engine::GameObject* Raise() {
+        engine::GameObject* go = engine::GameObject::Create("Cover", canvas->gameObject());
+        if (GetParam() == Cover::Popup) {
+            go->AddComponent<AnimationPopup>();
+        } else {
+            go->AddComponent<GiftCover>()->upWhile = [this] { return guideUp; };
+        }
+        return go;
+    }
+    bool guideUp = true;
+};
+
+TEST_P(GiftCoverTest, TheGiftIsPutAwayWhileCoveredAndTheNextWaitsForTheScreenToClear) {
+    engine.Advance(45.5f);
+    ASSERT_TRUE(gift->isDrifting());
+    engine::GameObject* cover = Raise();
+    engine.StepFrames(1);
+    EXPECT_FALSE(GiftShown());
+    EXPECT_FALSE(gift->isDrifting());
+    EXPECT_NEAR(gift->nextTimeEnableGift, engine::Time::time() + 45.0f, 0.1f);
+
+    // Due while still covered: it waits, and a tap that slips through opens nothing.
+    engine.Advance(50.0f);
+    EXPECT_FALSE(GiftShown());
+    gift->OnGiftTapped();
+    engine.StepFrames(1);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_FALSE(gift->popupCacheRandomGiftReward->gameObject()->activeSelf());
+
+    // Cleared: the gift that waited comes at once.
+    engine::Destroy(cover);
+    engine.StepFrames(2);
+    EXPECT_TRUE(GiftShown());
+    EXPECT_TRUE(gift->isDrifting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, GiftCoverTest, ::testing::Values(Cover::Popup, Cover::GuideUp),
+                         [](const ::testing::TestParamInfo<Cover>& info) {
+                             return info.param == Cover::Popup ? "Popup" : "GuideUp";
+                         });
+
+TEST_F(GiftRandomTest, ACoverThatIsNotUpLetsTheGiftDrift) {
+    engine::GameObject* go = engine::GameObject::Create("Guide", canvas->gameObject());
+    bool up = false;
+    go->AddComponent<GiftCover>()->upWhile = [&up] { return up; };
+    engine.Advance(45.5f);
+    EXPECT_TRUE(gift->isDrifting());
+    up = true;
+    engine.StepFrames(1);
+    EXPECT_FALSE(GiftShown());
 }
 
 TEST_F(GiftRandomTest, ADollWithOneVideoIsStillOfferedWithTwoNotAndNoneLeftOffersCoins) {

@@ -2,11 +2,13 @@
 
 #include "core/GameManagerData.h"
 #include "core/GameScenes.h"
+#include "dolls/DollImage.h"
 #include "dolls/premium/ScreenFixture.h"
 #include "dolls/saved/DollCell.h"
 #include "dolls/saved/DollNamePopup.h"
 #include "dolls/saved/SavedDollsPopup.h"
 #include "dolls/saved/TabScrollDoll.h"
+#include "resources/Resources.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "ui/Button.h"
@@ -69,6 +71,31 @@ TEST_F(SavedDollsTest, TheListShowsTheAddCellThenTheNewestDollFirst) {
               popup->tabScrollDoll->GetSpriteCharacterWithId(3));
     // Renaming is offered in the home scene.
     EXPECT_TRUE(popup->tabScrollDoll->listCharacters[0]->objButtonRename->activeSelf());
+}
+
+TEST_F(SavedDollsTest, EachDollIsDrawnFromHerOwnTopicsCatalogueAndOldRecordsFromTheFirst) {
+    struct Case {
+        int id, topicId;
+        const char* catalogue;
+    };
+    const Case cases[] = {{1, -1, "ListSpriteTopics/DecoreConfigChristmas"},
+                          {2, 2, "ListSpriteTopics/DecoreConfigTraditional"},
+                          {3, 6, "ListSpriteTopics/DecoreConfigBikini"},
+                          {4, 99, "ListSpriteTopics/DecoreConfigChristmas"}};
+    for (const Case& c : cases) {
+        DollDecoreData doll(c.id, "Doll" + std::to_string(c.id));
+        doll.characterTopicId = c.topicId;
+        manager->SaveNewCharacter(doll);
+    }
+    Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DollImage* picture = popup->tabScrollDoll->GetSpriteCharacterWithId(c.id);
+        ASSERT_NE(picture, nullptr);
+        auto expected = engine::Resources::Load<DollConfigScriptable>(c.catalogue);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(picture->decoreConfig, expected);
+    }
 }
 
 TEST_F(SavedDollsTest, NamesOfTwelveCharactersPassAndThirteenOrTakenNamesAreRefused) {

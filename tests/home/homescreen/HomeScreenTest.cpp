@@ -11,12 +11,16 @@
 #include "core/popups/MainPopupBridge.h"
 #include "core/ui/kit/UiImage.h"
 #include "core/ui/kit/UiPlace.h"
+#include "dolls/gift/GiftRandomController.h"
 #include "home/StartUpFixture.h"
 #include "home/homescreen/HomeController.h"
 #include "home/homescreen/PopupAvatar.h"
 #include "home/homescreen/PopupProfile.h"
 #include "home/settings/SoundController.h"
+#include "rewards/spin/SpinPopup.h"
+#include "rewards/tasks/TaskCell.h"
 #include "runtime/GameObject.h"
+#include "runtime/Time.h"
 #include "services/ads/BannerSpace.h"
 #include "ui/Button.h"
 #include "ui/InputField.h"
@@ -230,6 +234,101 @@ TEST_F(HomeScreenTest, ItsPopupsComeAboveButtonsAddedToTheScreenLater) {
     }
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(engine::UiAutomation::WhyNotTappable(engine(), *close), "");
+}
+
+TEST_F(HomeScreenTest, TheTaskDotFollowsProgressAndGoesOutWithTheLastClaim) {
+    Launch();
+    PastTheFirstMatch(0);
+    engine().store().SetInt("keyTutorialStep", 7);
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    HomeController* home = HomeController::Instance();
+    ASSERT_NE(home, nullptr);
+    engine::GameObject* dot = home->goNotiTask.get();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_FALSE(dot->activeSelf());
+    for (TaskType type : {TaskType::playMatch, TaskType::winMatch})
+        TaskCell::SetCurrentCount(type, TaskCell::GetProcessSum(type));
+    EXPECT_TRUE(dot->activeSelf());
+
+    ASSERT_TRUE(Tap("buttonTask"));
+    Advance(1.0f);
+    std::vector<TaskCell*> done;
+    for (TaskCell* cell : home->popupRoot->GetComponentsInChildren<TaskCell>(false)) {
+        if (cell->taskType == TaskType::playMatch || cell->taskType == TaskType::winMatch)
+            done.push_back(cell);
+    }
+    ASSERT_EQ(done.size(), 2u);
+    done[0]->OnClaimTapped();
+    EXPECT_TRUE(dot->activeSelf()) << "one task is still to claim";
+    done[1]->OnClaimTapped();
+    EXPECT_FALSE(dot->activeSelf());
+}
+
+TEST_F(HomeScreenTest, TheGiftKeepsOffTheHomeGuideAndThePopups) {
+    Launch();
+    engine().store().SetInt("keyTutorialStep", 7);
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    ASSERT_NE(Active("TutorialHome"), nullptr);
+    GiftRandomController* gift = GiftRandomController::Instance();
+    ASSERT_NE(gift, nullptr);
+    // Past the first gift's time, when it would be drifting: the guide holds it back.
+    const float due = gift->nextTimeEnableGift;
+    ASSERT_LT(due, 100.0f);
+    Advance(due - engine::Time::time() + 2.0f);
+    EXPECT_FALSE(gift->movingGift->activeSelf());
+
+    // The guide goes: the gift that waited drifts at once.
+    engine().store().SetInt("keynameCurrentTutorialIndex", 16);
+    Advance(0.5f);
+    ASSERT_TRUE(gift->isDrifting());
+    ASSERT_TRUE(gift->movingGift->activeInHierarchy());
+
+    // A popup opens over home: the gift on its way is put away.
+    ASSERT_TRUE(HomeController::Instance()->OpenPopup(HomeController::TASK_POPUP));
+    Advance(0.5f);
+    EXPECT_FALSE(gift->movingGift->activeSelf());
+    EXPECT_FALSE(gift->isDrifting());
+}
+
+TEST_F(HomeScreenTest, TheSpinsMoreCoinsShortcutOpensTheFreeCoinsUnlessTheWheelTurns) {
+    Launch();
+    PastTheFirstMatch(20);
+    engine().store().SetInt("keyTutorialStep", 7);
+    ASSERT_TRUE(RunToHome());
+    Advance(1.0f);
+    MainPopupBridge* bridge = MainPopupBridge::Instance();
+    ASSERT_NE(bridge, nullptr);
+    auto moreCoinOpen = [&] {
+        return bridge->popupCacheMoreCoin->gameObject()->activeInHierarchy();
+    };
+    ASSERT_TRUE(Tap("ButtonSpin"));
+    Advance(1.0f);
+    auto* spin = bridge->popupCacheSpin->GetOriginComponent<SpinPopup>();
+    ASSERT_NE(spin, nullptr);
+
+    ASSERT_TRUE(Tap("ButtonSpinMoreCoin"));
+    Advance(1.0f);
+    EXPECT_TRUE(moreCoinOpen());
+    bridge->popupCacheMoreCoin->OnHide();
+    Advance(1.0f);
+    ASSERT_FALSE(moreCoinOpen());
+
+    ASSERT_TRUE(UserData::spinTicket() > 0);
+    ASSERT_TRUE(Tap("ButtonFreeSpin"));
+    Advance(0.2f);
+    ASSERT_TRUE(spin->wheel.rotate);
+    EXPECT_FALSE(Tap("ButtonSpinMoreCoin"));
+    spin->SnapToCoinStore();
+    Advance(0.5f);
+    EXPECT_FALSE(moreCoinOpen()) << "no shortcut while the wheel turns";
+
+    ASSERT_TRUE(RunUntil([&] { return !spin->wheel.rotate; }));
+    Advance(1.0f);
+    EXPECT_TRUE(Tap("ButtonSpinMoreCoin"));
+    Advance(1.0f);
+    EXPECT_TRUE(moreCoinOpen());
 }
 
 }  // namespace
