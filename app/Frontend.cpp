@@ -14,6 +14,8 @@
 #include "render/SdlRenderBackend.h"
 #include "render/SdlRenderServices.h"
 #include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/SceneManager.h"
 #include "testad/TestAdBackKey.h"
 #include "testad/TestAdOverlay.h"
 #include "ui/EventSystem.h"
@@ -34,6 +36,18 @@ std::vector<std::weak_ptr<engine::TestAdScreen>> SandboxScreens() {
     if (engine::applovin::SandboxMax* max = engine::applovin::AppLovin::Sandbox())
         sources.push_back(max->shared_from_this());
     return sources;
+}
+
+// On a phone the ads are views above the game's own surface, so a photo of
+// the screen never shows them: the window's test ads are left out of it.
+engine::DisplayList CaptureFrame() {
+    engine::GameObject* ads =
+        engine::Scenes().keptScene().FindRoot(engine::TestAdOverlay::OBJECT_NAME);
+    const bool shown = ads && ads->activeSelf();
+    if (shown) ads->SetActive(false);
+    engine::DisplayList frame = engine::UiRenderer::Get().Build();
+    if (shown) ads->SetActive(true);
+    return frame;
 }
 
 }  // namespace
@@ -58,8 +72,8 @@ Frontend::Frontend(engine::Engine& engine, bool headless, int windowWidth, int w
     engine::UiScreen::Get().SetScreenSize(CANVAS_WIDTH, CANVAS_HEIGHT);
     engine::TestAdBackKey::Install(SandboxScreens());
     // Photo captures draw the frame off-screen, windowed or not.
-    engine::FrameCapture::Install(std::make_shared<engine::BackendFrameCapture>(
-        *backend_, [] { return engine::UiRenderer::Get().Build(); }));
+    engine::FrameCapture::Install(
+        std::make_shared<engine::BackendFrameCapture>(*backend_, &CaptureFrame));
     if (headless) {
         // No desktop to hand a shared picture to: the log says where it is.
         engine::Device::State().openFile = [](const std::string& file) {

@@ -1,15 +1,20 @@
 // The decor view's costs: a headless frame with 50 placed objects, a frame
 // in which one of them is dragged, a capture of the screen at 1080 x 1920
-// written as PNG, and the memory left after 50 captures compared with after
-// the first (reported as the counter rss_growth_MB), and the PNG writing of
-// such a capture alone (its file size as the counter file_KB).
+// written as PNG — as the player's Save takes it, with the interface and the
+// objects' panels hidden (BM_CaptureToPng), and with everything on screen
+// (BM_CaptureWithInterface): the captures after the first, the first one on
+// cold caches (the counter first_ms) and the memory left after 50 more
+// captures compared with after the first (rss_growth_MB) — and the PNG
+// writing of such a capture alone (its file size as the counter file_KB).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/GameManagerData.h"
@@ -132,23 +137,46 @@ void BM_DecorDragFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DecorDragFrame)->Unit(benchmark::kMillisecond);
 
-void BM_CaptureToPng(benchmark::State& state) {
+void Captures(benchmark::State& state, bool hideInterface) {
     DecorScene scene;
     scene.InstallCapture();
     engine::Device::State().screenWidth = 1080;
     engine::Device::State().screenHeight = 1920;
-    double afterFirst = 0.0;
-    int captures = 0;
+    auto capture = [&] {
+        std::optional<PhotoCapture::HiddenForCapture> hidden;
+        if (hideInterface) hidden.emplace(scene.view().CaptureHiddenParts());
+        return PhotoCapture::SaveScreenshot();
+    };
+    // The first capture fills the off-screen target's caches; it is timed
+    // on its own, and the loop times the captures after it.
+    auto start = std::chrono::steady_clock::now();
+    if (PhotoCapture::Result first = capture(); !first.ok) {
+        state.SkipWithError(first.error.c_str());
+        return;
+    }
+    state.counters["first_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double afterFirst = ResidentMegabytes();
+    int captures = 1;
     for (auto _ : state) {
-        PhotoCapture::Result result = PhotoCapture::SaveScreenshot();
+        PhotoCapture::Result result = capture();
         if (!result.ok) state.SkipWithError(result.error.c_str());
-        if (++captures == 1) afterFirst = ResidentMegabytes();
+        ++captures;
     }
     // The memory check: 50 captures after the first one.
-    for (int i = captures; i < 50; ++i) PhotoCapture::SaveScreenshot();
+    for (int i = captures; i < 51; ++i) capture();
     state.counters["rss_growth_MB"] = ResidentMegabytes() - afterFirst;
 }
+
+void BM_CaptureToPng(benchmark::State& state) {
+    Captures(state, true);
+}
 BENCHMARK(BM_CaptureToPng)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_CaptureWithInterface(benchmark::State& state) {
+    Captures(state, false);
+}
+BENCHMARK(BM_CaptureWithInterface)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The encoding part of a capture: one screen drawn once, written again and again.
 void BM_PngWrite(benchmark::State& state) {

@@ -5,10 +5,12 @@
 #include "DecorFixture.h"
 #include "decor/DecorKeys.h"
 #include "decor/view/PhotoDecoreController.h"
+#include "dolls/DollImage.h"
 #include "dolls/makeup/ColorPickerPanel.h"
 #include "dolls/saved/DollCell.h"
 #include "dolls/saved/TabScrollDoll.h"
 #include "json/RecordJson.h"
+#include "resources/Resources.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/InputField.h"
@@ -148,6 +150,33 @@ TEST_F(DecoreSceneControllerTest, TheDollTabIsTheSavedDollListWhichPlacesAndDele
     EXPECT_FALSE(list->gameObject()->activeSelf());
     view->itemList->OnDecoreTabClicked(PhotoDecoreController::DOLL_TAB);
     EXPECT_TRUE(list->gameObject()->activeSelf());
+}
+
+TEST_F(DecoreSceneControllerTest, APlacedDollIsDrawnFromTheTopicSheWasDressedIn) {
+    struct Case {
+        int id, topicId;
+        const char* catalogue;
+    };
+    const Case cases[] = {{31, 2, "ListSpriteTopics/DecoreConfigTraditional"},
+                          {32, -1, DecoreSceneController::DOLL_CATALOGUE}};
+    manager->userData().listCharacters.clear();
+    for (const Case& c : cases) {
+        DollDecoreData doll(c.id, "Doll" + std::to_string(c.id));
+        doll.characterTopicId = c.topicId;
+        manager->SaveNewCharacter(doll);
+    }
+    OpenView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        DecoreObject* placed =
+            view->SpawnCharacter(Item(1, 0, c.id), {0, 0, 0}, {1, 1, 0}, 0.0f, nullptr, false);
+        ASSERT_NE(placed, nullptr);
+        DollImage* picture = placed->gameObject()->GetComponentInChildren<DollImage>();
+        ASSERT_NE(picture, nullptr);
+        auto expected = engine::Resources::Load<DollConfigScriptable>(c.catalogue);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(picture->decoreConfig, expected);
+    }
 }
 
 TEST_F(DecoreSceneControllerTest, ANewPhotoWithOneStickerGetsTheNextIdAndStaysSelected) {

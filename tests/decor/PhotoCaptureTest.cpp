@@ -146,6 +146,38 @@ TEST_F(PhotoCaptureTest, AnUnwritablePicturesFolderFailsClearlyAndLosesNothing) 
     EXPECT_TRUE(UserData::photoAccepted()) << "a failed save leaves the key alone";
 }
 
+TEST_F(PhotoCaptureTest, TheSavedNoticeShowsAboveTheSharePopupClearOfItsButtons) {
+    InstallCapture();
+    OpenView();
+    view->OnImageItemTapped(1, 0);
+    UserData::photoAccepted(true);
+    view->SavePhotoPreview();
+    engine.Advance(0.2f);
+    ASSERT_FALSE(view->lastGalleryFile.empty()) << view->lastGalleryError;
+    engine::GameObject* popup = view->sharePopup->gameObject();
+    ASSERT_TRUE(popup->activeSelf());
+    ASSERT_TRUE(view->notiPhoto->activeSelf());
+    EXPECT_EQ(view->notiPhotoText->text, "Photo saved to your Pictures");
+    // Drawn after the popup, so on top of it...
+    ASSERT_EQ(view->notiPhoto->parent(), popup->parent());
+    EXPECT_GT(view->notiPhoto->GetSiblingIndex(), popup->GetSiblingIndex());
+    // ... and clear of every button the popup offers.
+    engine.StepFrames(1);
+    auto* notice = view->notiPhoto->GetComponent<engine::RectTransform>();
+    notice->SyncChain();
+    engine::CanvasRect n = notice->CanvasBounds();
+    for (const char* name :
+         {"buttonDownload", "buttonShare", "buttonSaveToGallery", "buttonDone"}) {
+        engine::GameObject* b = popup->FindInChildren(name);
+        ASSERT_NE(b, nullptr) << name;
+        auto* rt = b->GetComponent<engine::RectTransform>();
+        rt->SyncChain();
+        engine::CanvasRect r = rt->CanvasBounds();
+        bool overlap = n.x < r.x + r.w && r.x < n.x + n.w && n.y < r.y + r.h && r.y < n.y + n.h;
+        EXPECT_FALSE(overlap) << name;
+    }
+}
+
 TEST_F(PhotoCaptureTest, ARefusalCapturesNothingAndBringsTheInterfaceBack) {
     InstallCapture();
     OpenView();

@@ -158,31 +158,20 @@ TEST_F(DecorScenarioTest, TheHomeGalleryLeadsIntoTheViewAndTheModelScreenSavesAP
     auto get = [](const char* name) { return Json{{"cmd", "get"}, {"name", name}}; };
     // Past the first-play guide, which covers the home buttons but Play.
     Json pastGuide{{"cmd", "setpref"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 16}};
-    auto answers = Run({pastGuide,
-                        until("HomeScreen"),
-                        advance(8),
-                        tap("ButtonGallery"),
-                        advance(1.5),
-                        tap("card_0"),
-                        until("itemPanel"),
-                        advance(1.5),
-                        tap("buttonStore"),
-                        advance(1.0),
-                        get("dailyDealCards"),
-                        tap("ButtonClose"),
-                        advance(1.0),
-                        tap("buttonBack"),
-                        until("HomeScreen"),
-                        advance(1.5),
-                        tap("OpenModelSceneButton"),
-                        until("goBottomButtons"),
-                        advance(1.5),
-                        tap("buttonDownload"),
-                        advance(0.5),
-                        tap("ButtonYes"),
-                        advance(1.5)});
-    ASSERT_EQ(answers.size(), 23u);
+    auto answers =
+        Run({pastGuide, until("HomeScreen"), advance(8), tap("ButtonGallery"), advance(1.5),
+             tap("card_0"), until("itemPanel"), advance(1.5), tap("buttonStore"), advance(1.0),
+             get("dailyDealCards"), tap("ButtonClose"), advance(1.0),
+             // Closed again while it is still opening: the view is
+             // left with the store shut.
+             tap("buttonStore"), Json{{"cmd", "frames"}, {"count", 3}}, tap("ButtonClose"),
+             advance(1.0), Json{{"cmd", "get"}, {"path", "MainPopupBridge/CachePopupStore"}},
+             tap("buttonBack"), until("HomeScreen"), advance(1.5), tap("OpenModelSceneButton"),
+             until("goBottomButtons"), advance(1.5), tap("buttonDownload"), advance(0.5),
+             tap("ButtonYes"), advance(1.5)});
+    ASSERT_EQ(answers.size(), 28u);
     ExpectAllOk(answers);
+    EXPECT_FALSE(answers[17]["object"].value("active", true)) << answers[17].dump();
     fs::path album = root / "Pictures" / "Doll Studio";
     ASSERT_TRUE(fs::is_directory(album));
     int pictures = 0;

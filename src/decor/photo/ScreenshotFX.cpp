@@ -29,11 +29,14 @@ engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent) {
     return root->gameObject();
 }
 
-void ScreenshotFX::ShowFile(const std::string& file) {
+void ScreenshotFX::ShowFile(const std::string& file, bool toast) {
     MainPopupBridge* bridge = MainPopupBridge::Instance();
     if (!bridge || !bridge->popupCacheScreenshotFz) return;
-    MainPopupBridge::Open(bridge->popupCacheScreenshotFz.get(), [&file](CachePopup& holder) {
-        if (auto* fx = holder.GetOriginComponent<ScreenshotFX>()) fx->SetPictureFile(file);
+    MainPopupBridge::Open(bridge->popupCacheScreenshotFz.get(), [&file, toast](CachePopup& holder) {
+        if (auto* fx = holder.GetOriginComponent<ScreenshotFX>()) {
+            fx->toast_ = toast;
+            fx->SetPictureFile(file);
+        }
     });
 }
 
@@ -65,5 +68,6 @@ void ScreenshotFX::Finish() {
     gameObject()->SetActive(false);
     if (auto* holder = gameObject()->parent()) holder->SetActive(false);
     MainPopupBridge* bridge = MainPopupBridge::Instance();
-    if (bridge && bridge->objScreenshotNoti) DecoreUi::Flash(bridge->objScreenshotNoti.get(), 1.5f);
+    if (toast_ && bridge && bridge->objScreenshotNoti)
+        DecoreUi::Flash(bridge->objScreenshotNoti.get(), 1.5f);
 }

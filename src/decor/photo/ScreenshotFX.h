@@ -23,8 +23,9 @@ public:
     engine::Ref<engine::Image> targetImage;
 
     static engine::GameObject* Build(engine::GameObject* parent);
-    // Opens the bridge's flash with the picture of a written PNG file.
-    static void ShowFile(const std::string& file);
+    // Opens the bridge's flash with the picture of a written PNG file; the
+    // screenshot notice follows unless the screen shows its own (toast false).
+    static void ShowFile(const std::string& file, bool toast = true);
 
     void OnEnable() override;
     // A picture in memory: written to the cache folder to be drawn.
@@ -33,4 +34,6 @@ public:
 
 private:
     void Finish();
+
+    bool toast_ = true;
 };

@@ -279,7 +279,7 @@ DecoreObject* DecoreSceneController::SpawnCharacter(const ImageDecoreItemData& i
     object->showControlPanelOnInit = showControlPanel;
     object->imageDecore = engine::Ref<DecoreSceneController>(this);
     engine::GameObject* picture =
-        DollPicture::Build(object->gameObject(), doll->listSelectedItemId);
+        DollPicture::Build(object->gameObject(), doll->listSelectedItemId, doll->characterTopicId);
     picture->SetSiblingIndex(0);
     auto& pictureRect = engine::RectTransform::Of(*picture);
     pictureRect.SetAnchoredPosition({0.0f, DecoreObjectPrefab::DOLL_OFFSET_Y});

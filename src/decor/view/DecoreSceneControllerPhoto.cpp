@@ -71,7 +71,9 @@ void DecoreSceneController::StartScreenshot() {
     lastGalleryFile = result.ok ? result.file : std::string();
     lastGalleryError = result.ok ? std::string() : result.error;
     if (result.ok) {
-        ScreenshotFX::ShowFile(result.file);
+        // The view's own notice says it; the shared toast would sit on the
+        // share popup's buttons.
+        ScreenshotFX::ShowFile(result.file, false);
         ShowPhotoNotice("Photo saved to your Pictures", true);
     } else {
         engine::Debug::LogWarning("Photo: not saved: " + result.error);
@@ -118,5 +120,8 @@ void DecoreSceneController::ShowPhotoNotice(const std::string& text, bool ok) {
         back->color =
             ok ? engine::Color{0.83f, 0.96f, 0.86f, 1.0f} : engine::Color{1.0f, 0.85f, 0.88f, 1.0f};
     }
+    // Above the share popup that may open with it, over the photo's upper
+    // half, where there is nothing to press.
+    notiPhoto->SetAsLastSibling();
     DecoreUi::Flash(notiPhoto.get(), 2.0f);
 }

@@ -45,8 +45,8 @@ void DecoreThumbnail::Fill(engine::RectTransform& view, const ImageDecoreData& d
             }
             rt->SetSizeDelta(
                 {DecoreObjectPrefab::DOLL_OBJECT_SIDE, DecoreObjectPrefab::DOLL_OBJECT_SIDE});
-            engine::GameObject* picture =
-                DollPicture::Build(rt->gameObject(), doll->listSelectedItemId);
+            engine::GameObject* picture = DollPicture::Build(
+                rt->gameObject(), doll->listSelectedItemId, doll->characterTopicId);
             engine::RectTransform::Of(*picture).SetAnchoredPosition(
                 {0.0f, DecoreObjectPrefab::DOLL_OFFSET_Y});
             picture->transform().SetLocalScale(

@@ -110,11 +110,12 @@ DecoreUi::Prompt DecoreUi::BuildPrompt(engine::GameObject* parent, const std::st
 
 engine::GameObject* DecoreUi::BuildNotice(engine::GameObject* parent, const std::string& name,
                                           const std::string& text, engine::Color tint) {
-    engine::RectTransform* rt = Rect(parent, name, {0.5f, 0.5f}, {0.0f, 300.0f}, {760.0f, 150.0f});
+    // Wide enough for the longest notice ("Photo saved to your Pictures") on one line.
+    engine::RectTransform* rt = Rect(parent, name, {0.5f, 0.5f}, {0.0f, 300.0f}, {900.0f, 150.0f});
     auto* back = AddImage(rt, "UI/tooltip");
     back->color = tint;
     back->raycastTarget = false;
-    Label(rt->gameObject(), "Text", text, 48, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 120.0f})->bold =
+    Label(rt->gameObject(), "Text", text, 48, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 120.0f})->bold =
         true;
     rt->gameObject()->AddComponent<NoticeTimer>();
     rt->gameObject()->SetActive(false);

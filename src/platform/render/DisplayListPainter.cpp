@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "render/FillShape.h"
@@ -35,6 +36,26 @@ Vec2 Rotate(Vec2 p, Vec2 pivot, float degrees) {
     return {pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c};
 }
 
+// Far past any target, so edge arithmetic on whole pixels cannot overflow.
+constexpr float EDGE_LIMIT = 1.0e7f;
+
+int Edge(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, -EDGE_LIMIT, EDGE_LIMIT)));
+}
+
+// Whole pixels from the rounded edges: rects that meet share the edge, and
+// a sliver thinner than a pixel still shows as one.
+SDL_Rect Edges(const CanvasRect& r) {
+    int x0 = Edge(r.x), y0 = Edge(r.y);
+    int x1 = Edge(r.x + r.w), y1 = Edge(r.y + r.h);
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+SDL_RendererFlip FlipOf(const DrawCommand& cmd) {
+    return static_cast<SDL_RendererFlip>((cmd.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (cmd.flipY ? SDL_FLIP_VERTICAL : 0));
+}
+
 // Whole pixels covering r.
 SDL_Rect Cover(const CanvasRect& r) {
     int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
@@ -44,8 +65,9 @@ SDL_Rect Cover(const CanvasRect& r) {
 
 }  // namespace
 
-DisplayListPainter::DisplayListPainter(SDL_Renderer* renderer)
+DisplayListPainter::DisplayListPainter(SDL_Renderer* renderer, Sizing sizing)
     : renderer_(renderer),
+      sizing_(sizing),
       sprites_(renderer, SPRITE_BUDGET_BYTES),
       texts_(renderer, fonts_, TEXT_ENTRIES) {
     // Solid rectangles are a tinted white texel, so they rotate, fill and
@@ -73,9 +95,11 @@ void DisplayListPainter::Draw(const DisplayList& list) {
     const Color& c = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
     SDL_RenderClear(renderer_);
+    if (sizing_ == Sizing::Exact) PrepareExact(list);
 
     for (const DrawCommand& cmd : list.commands) {
-        if (cmd.color.a <= 0.0f || cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f) continue;
+        // Blended at an alpha of 0 it would change no pixel.
+        if (ToByte(cmd.color.a) == 0 || cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f) continue;
         if (!SetClip(cmd)) continue;
         if (cmd.kind == DrawCommand::Kind::Text) {
             DrawText(cmd);
@@ -86,14 +110,20 @@ void DisplayListPainter::Draw(const DisplayList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-bool DisplayListPainter::SetClip(const DrawCommand& cmd) {
+bool DisplayListPainter::ClipArea(const DrawCommand& cmd, SDL_Rect& area) const {
     // Nothing is drawn into the bars, whatever hangs over the canvas's edge.
-    SDL_Rect area = Cover(box_.content());
+    area = Cover(box_.content());
     if (cmd.clip.w > 0.0f) {
         SDL_Rect clip = Cover(box_.ToTarget(cmd.clip)), both{};
         if (!SDL_IntersectRect(&area, &clip, &both)) return false;  // clipped away
         area = both;
     }
+    return true;
+}
+
+bool DisplayListPainter::SetClip(const DrawCommand& cmd) {
+    SDL_Rect area;
+    if (!ClipArea(cmd, area)) return false;
     SDL_RenderSetClipRect(renderer_, &area);
     return true;
 }
@@ -109,6 +139,7 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
     bool uniform = true;
     const float scale = box_.scale();
     if (cmd.kind == DrawCommand::Kind::Sprite && !cmd.sprite.empty()) {
+        if (sizing_ == Sizing::Exact && DrawExact(cmd)) return;
         float drawW = cmd.rect.w, drawH = cmd.rect.h;
         float tileW = cmd.tileWidth, tileH = cmd.tileHeight;
         bool tiled = cmd.tiled && !cmd.filled;
@@ -143,9 +174,9 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
             const Color& c = cmd.color;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-            SDL_FRect r = ToSdl(box_.ToTarget(cmd.rect));
+            SDL_Rect r = Edges(box_.ToTarget(cmd.rect));
             ++drawCalls_;
-            SDL_RenderFillRectF(renderer_, &r);
+            SDL_RenderFillRect(renderer_, &r);
             return;
         }
         Tint(texture, cmd);
@@ -160,6 +191,65 @@ void DisplayListPainter::DrawSprite(const DrawCommand& cmd) {
         return;
     }
     DrawFan(texture, cmd);
+}
+
+std::optional<SpriteCache::ExactSize> DisplayListPainter::ExactSizeOf(
+    const DrawCommand& cmd) const {
+    if (cmd.kind != DrawCommand::Kind::Sprite || cmd.sprite.empty() || cmd.tiled || cmd.sliced ||
+        (cmd.filled && cmd.fillAmount < 1.0f))
+        return std::nullopt;
+    const SDL_Rect px = Edges(box_.ToTarget(cmd.rect));
+    SpriteCache::ExactSize size{cmd.sprite, px.w, px.h};
+    // A plain, fully visible copy may have its tint made once in the texture
+    // (the cache does that for opaque pictures: a tinted background).
+    if (cmd.rotation == 0.0f && !cmd.flipX && !cmd.flipY && ToByte(cmd.color.a) == 255)
+        size.tint = {ToByte(cmd.color.r), ToByte(cmd.color.g), ToByte(cmd.color.b), 255};
+    return size;
+}
+
+void DisplayListPainter::PrepareExact(const DisplayList& list) {
+    std::vector<SpriteCache::ExactSize> wanted;
+    for (const DrawCommand& cmd : list.commands) {
+        SDL_Rect area;
+        if (ToByte(cmd.color.a) == 0 || cmd.rect.w <= 0.0f || cmd.rect.h <= 0.0f ||
+            !ClipArea(cmd, area))
+            continue;
+        if (auto size = ExactSizeOf(cmd)) wanted.push_back(*size);
+    }
+    sprites_.Prepare(wanted);
+}
+
+bool DisplayListPainter::DrawExact(const DrawCommand& cmd) {
+    const std::optional<SpriteCache::ExactSize> size = ExactSizeOf(cmd);
+    if (!size) return false;
+    const SDL_Rect px = Edges(box_.ToTarget(cmd.rect));
+    const bool plain = cmd.rotation == 0.0f && !cmd.flipX && !cmd.flipY;
+    const Uint8 alpha = ToByte(cmd.color.a);
+    const SpriteCache::Image* image = sprites_.GetExact(cmd.sprite, px.w, px.h, size->tint);
+    if (!image) return true;  // warned by the cache
+    if (image->width != px.w || image->height != px.h) return false;
+    if (image->tinted) {
+        SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(image->texture, alpha);
+    } else {
+        Tint(image->texture, cmd);
+    }
+    ++drawCalls_;
+    if (plain) {
+        // A plain copy; an opaque picture (a background) covers what is
+        // under it whatever the blend, so it is copied without blending.
+        const bool cover = image->opaque && alpha == 255;
+        if (cover) SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, image->texture, nullptr, &px);
+        if (cover) SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    const SDL_FRect dst{static_cast<float>(px.x), static_cast<float>(px.y),
+                        static_cast<float>(px.w), static_cast<float>(px.h)};
+    const Vec2 pivot = box_.ToTarget(cmd.pivot);
+    const SDL_FPoint centre{pivot.x - dst.x, pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, image->texture, nullptr, &dst, cmd.rotation, &centre, FlipOf(cmd));
+    return true;
 }
 
 void DisplayListPainter::Copy(SDL_Texture* texture, int texW, int texH, const CanvasRect& rect,
@@ -312,11 +402,17 @@ void DisplayListPainter::DrawText(const DrawCommand& cmd) {
     if (hAlign == 2) x += rect.w - w;
     if (vAlign == 1) y += (rect.h - h) * 0.5f;
     if (vAlign == 2) y += rect.h - h;
+    Tint(block->texture, cmd);
+    ++drawCalls_;
+    if (sizing_ == Sizing::Exact && cmd.rotation == 0.0f && k == 1.0f) {
+        // The block at its own size on whole pixels: a plain copy, no resampling.
+        SDL_Rect at{Edge(x), Edge(y), block->width, block->height};
+        SDL_RenderCopy(renderer_, block->texture, nullptr, &at);
+        return;
+    }
     SDL_FRect dst{x, y, w, h};
     Vec2 pivot = box_.ToTarget(cmd.pivot);
     SDL_FPoint centre{pivot.x - x, pivot.y - y};
-    Tint(block->texture, cmd);
-    ++drawCalls_;
     SDL_RenderCopyExF(renderer_, block->texture, nullptr, &dst, cmd.rotation, &centre,
                       SDL_FLIP_NONE);
 }

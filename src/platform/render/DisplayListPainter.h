@@ -7,7 +7,15 @@
 // The letterbox is our own arithmetic, not SDL's logical size: SDL 2.26's
 // software renderer misplaces rotated copies when the logical size leaves
 // bars (by half the bar width), and screenshots go through that renderer.
+//
+// Unturned rectangles land on whole pixels from their rounded edges, so two
+// that meet share the edge: no pixel row is covered twice or left out.
+// Painting for an off-screen picture (`Sizing::Exact`), sprites come from
+// textures made at exactly their drawn size, so SDL's software renderer
+// copies them without resampling them on every draw.
 #pragma once
+
+#include <optional>
 
 #include "render/FontCache.h"
 #include "render/Letterbox.h"
@@ -15,6 +23,7 @@
 #include "render/TextCache.h"
 #include "ui/DisplayList.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -22,7 +31,12 @@ namespace engine {
 
 class DisplayListPainter {
 public:
-    explicit DisplayListPainter(SDL_Renderer* renderer);
+    enum class Sizing {
+        Buckets,  // a window: textures at a few sizes, scaled by the GPU
+        Exact,    // an off-screen picture: textures at their drawn size
+    };
+
+    explicit DisplayListPainter(SDL_Renderer* renderer, Sizing sizing = Sizing::Buckets);
     ~DisplayListPainter();
     DisplayListPainter(const DisplayListPainter&) = delete;
     DisplayListPainter& operator=(const DisplayListPainter&) = delete;
@@ -37,6 +51,14 @@ public:
 
 private:
     void DrawSprite(const DrawCommand& cmd);
+    // A whole sprite from its exact-size texture; false when it needs the
+    // general path (a part of it, tiles, slices, a side past the largest
+    // texture).
+    bool DrawExact(const DrawCommand& cmd);
+    // The exact-size picture a command draws from; nullopt when it has none.
+    std::optional<SpriteCache::ExactSize> ExactSizeOf(const DrawCommand& cmd) const;
+    // Has the cache make this list's new exact-size pictures together.
+    void PrepareExact(const DisplayList& list);
     void DrawText(const DrawCommand& cmd);
     void DrawTiles(SDL_Texture* texture, int texW, int texH, const DrawCommand& cmd, float tileW,
                    float tileH);
@@ -49,10 +71,12 @@ private:
     void DrawFan(SDL_Texture* texture, const DrawCommand& cmd);
     void Tint(SDL_Texture* texture, const DrawCommand& cmd);
     // The command's clip rectangle within the canvas's area; false when
-    // nothing of it is left.
+    // nothing of it is left. SetClip also hands it to the renderer.
+    bool ClipArea(const DrawCommand& cmd, SDL_Rect& area) const;
     bool SetClip(const DrawCommand& cmd);
 
     SDL_Renderer* renderer_;
+    Sizing sizing_;
     SDL_Texture* white_ = nullptr;
     FontCache fonts_;
     SpriteCache sprites_;

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 #include "log/Debug.h"
+#include "render/ExactRaster.h"
 #include "resources/PixelSurface.h"
 #include "resources/Resources.h"
 #include "resources/SvgSize.h"
@@ -41,14 +44,6 @@ std::optional<Vec2> PngSize(const std::string& file) {
     std::uint32_t w = be32(16), h = be32(20);
     if (w == 0 || h == 0 || w > 65535 || h > 65535) return std::nullopt;
     return Vec2{static_cast<float>(w), static_cast<float>(h)};
-}
-
-SDL_Surface* RasteriseSvg(const std::string& text, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return s;
 }
 
 // Sprites are sampled and blended as straight RGBA, whatever the file held.
@@ -223,12 +218,129 @@ const SpriteCache::Image* SpriteCache::Lookup(std::string_view path, int longSid
     const std::string key = lookupKey_;
     SDL_Surface* surface = Load(FindSource(path), path, longSide);
     if (!surface) return nullptr;
+    return Insert(key, surface, path);
+}
 
+bool SpriteCache::ExactFits(std::string_view path, int width, int height) {
+    const int largest = BUCKETS[std::size(BUCKETS) - 1];
+    return !PixelSurface::IsSurfacePath(path) && width > 0 && height > 0 && width <= largest &&
+           height <= largest;
+}
+
+const std::string& SpriteCache::ExactKey(std::string_view path, int width, int height, Rgba8 tint) {
+    lookupKey_.assign(path);
+    lookupKey_ += '#';
+    lookupKey_ += std::to_string(width);
+    lookupKey_ += 'x';
+    lookupKey_ += std::to_string(height);
+    if ((tint.r & tint.g & tint.b) != 0xFF) {
+        char rgb[8];
+        std::snprintf(rgb, sizeof rgb, "~%02x%02x%02x", tint.r, tint.g, tint.b);
+        lookupKey_ += rgb;
+    }
+    return lookupKey_;
+}
+
+int SpriteCache::ExactBucket(const Source& s, int width, int height) {
+    if (!s.svg) return 0;
+    float scale =
+        std::max(static_cast<float>(width) / s.natural.x, static_cast<float>(height) / s.natural.y);
+    return BucketFor(scale * std::max(s.natural.x, s.natural.y));
+}
+
+const SpriteCache::Image* SpriteCache::GetExact(std::string_view path, int width, int height,
+                                                Rgba8 tint) {
+    if (!ExactFits(path, width, height))
+        return Get(path, static_cast<float>(width), static_cast<float>(height));
+    const Source& s = FindSource(path);
+    if (s.file.empty()) return nullptr;
+    ExactKey(path, width, height, tint);
+    if (auto it = index_.find(lookupKey_); it != index_.end()) {
+        if (it->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, it->second);
+        return &it->second->image;
+    }
+    const std::string key = lookupKey_;
+    const bool tinting = (tint.r & tint.g & tint.b) != 0xFF;
+    // A file drawn at its own size is the picture Get keeps already.
+    if (!tinting && !s.svg && s.natural.x == static_cast<float>(width) &&
+        s.natural.y == static_cast<float>(height))
+        return Lookup(path, 0);
+    SDL_Surface* loaded = Load(s, path, ExactBucket(s, width, height));
+    if (!loaded) return nullptr;
+    return InsertExact(key, loaded, width, height, tint, path);
+}
+
+const SpriteCache::Image* SpriteCache::InsertExact(const std::string& key, SDL_Surface* loaded,
+                                                   int width, int height, Rgba8 tint,
+                                                   std::string_view path) {
+    SDL_Surface* exact = loaded;
+    if (exact->w != width || exact->h != height)
+        exact = ExactRaster::Resample(exact, width, height);
+    bool tinted = false;
+    if (exact && (tint.r & tint.g & tint.b) != 0xFF && ExactRaster::IsOpaque(exact)) {
+        exact = ExactRaster::Modulate(exact, tint);
+        tinted = true;
+    }
+    if (!exact) {
+        Debug::LogWarning("Render: cannot resample \"" + std::string(path) +
+                          "\": " + SDL_GetError());
+        return nullptr;
+    }
+    const Image* image = Insert(key, exact, path);
+    if (image) entries_.front().image.tinted = tinted;
+    return image;
+}
+
+void SpriteCache::Prepare(const std::vector<ExactSize>& wanted) {
+    std::vector<ExactRaster::Job> jobs;
+    std::vector<const ExactSize*> asked;
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> queued;
+    // No more at once than the cache could keep: the rest are made where drawn.
+    std::size_t batchBytes = 0;
+    for (const ExactSize& w : wanted) {
+        if (!ExactFits(w.path, w.width, w.height)) continue;
+        const std::size_t bytes = static_cast<std::size_t>(w.width) * w.height * 4;
+        if (batchBytes + bytes > budget_) continue;
+        const Source& s = FindSource(w.path);
+        // PNGs are decoded where they are drawn: quick, and warned about there.
+        if (s.file.empty() || !s.svg) continue;
+        const std::string& key = ExactKey(w.path, w.width, w.height, w.tint);
+        if (index_.count(key) || !queued.insert(key).second) continue;
+        std::string error;
+        auto text = TextFile::Read(s.file, error);
+        if (!text) continue;  // the draw reads it again and says why
+        ExactRaster::Job job;
+        job.svgText = std::move(*text);
+        const int bucket = ExactBucket(s, w.width, w.height);
+        (s.natural.x >= s.natural.y ? job.rasterWidth : job.rasterHeight) = bucket;
+        job.width = w.width;
+        job.height = w.height;
+        jobs.push_back(std::move(job));
+        batchBytes += bytes;
+        asked.push_back(&w);
+        keys.push_back(key);
+    }
+    // A single picture is made as fast where it is drawn.
+    if (jobs.size() < 2) return;
+    ExactRaster::MakeAll(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        SDL_Surface* surface = ToRgba(jobs[i].surface);
+        // A failure is left to the draw, which tries again and warns once.
+        if (!surface) continue;
+        InsertExact(keys[i], surface, asked[i]->width, asked[i]->height, asked[i]->tint,
+                    asked[i]->path);
+    }
+}
+
+const SpriteCache::Image* SpriteCache::Insert(const std::string& key, SDL_Surface* surface,
+                                              std::string_view path) {
     Entry entry;
     entry.key = key;
     entry.image.width = surface->w;
     entry.image.height = surface->h;
     entry.bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
+    entry.image.opaque = ExactRaster::IsOpaque(surface);
     if (renderer_) {
         entry.image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
@@ -255,7 +367,7 @@ SDL_Surface* SpriteCache::Load(const Source& source, std::string_view path, int 
         if (auto text = ReadFile(source.file)) {
             int w = 0, h = 0;
             if (longSide > 0) (source.natural.x >= source.natural.y ? w : h) = longSide;
-            surface = RasteriseSvg(*text, w, h);
+            surface = ExactRaster::Rasterise(*text, w, h);
         }
     } else if (std::string error; TextFile::FitsCap(source.file, error)) {
         surface = IMG_Load(source.file.c_str());

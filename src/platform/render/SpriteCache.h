@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "render/PixelImage.h"
 #include "runtime/Math.h"
 
 struct SDL_Renderer;
@@ -28,6 +30,8 @@ public:
         SDL_Surface* surface = nullptr;  // without one
         int width = 0;
         int height = 0;
+        bool opaque = false;  // no pixel is see-through
+        bool tinted = false;  // the tint asked of GetExact is in its pixels
     };
 
     SpriteCache(SDL_Renderer* renderer, std::size_t byteBudget);
@@ -40,6 +44,27 @@ public:
     const Image* Get(std::string_view path, float pixelWidth, float pixelHeight);
     // The picture at its natural size.
     const Image* GetNatural(std::string_view path);
+    // The picture resampled once to exactly width x height pixels (from its
+    // raster at the bucket, or its file) and kept under that size, for a
+    // renderer that would otherwise resample it on every copy (SDL's
+    // software renderer). Null as Get; a pixel surface, or a side above the
+    // largest bucket, comes at its usual size instead. An opaque picture
+    // asked for with a tint (r, g, b; white is none) has it applied once,
+    // by SDL's own modulation, and says so in `tinted`.
+    const Image* GetExact(std::string_view path, int width, int height,
+                          Rgba8 tint = {255, 255, 255, 255});
+
+    // A picture GetExact is about to be asked for.
+    struct ExactSize {
+        std::string_view path;
+        int width = 0;
+        int height = 0;
+        Rgba8 tint{255, 255, 255, 255};
+    };
+    // Makes the SVG pictures among these that are not kept yet, several at
+    // once on a few threads (ExactRaster), so a first capture does not
+    // rasterise them one by one; GetExact then finds them.
+    void Prepare(const std::vector<ExactSize>& wanted);
     // Natural size in pixels without rasterising; nullopt when missing.
     std::optional<Vec2> NaturalSize(std::string_view path);
 
@@ -76,6 +101,15 @@ private:
     const Source& FindSource(std::string_view path);
     // longSide 0: natural size.
     const Image* Lookup(std::string_view path, int longSide);
+    static bool ExactFits(std::string_view path, int width, int height);
+    // The key of an exact-size picture, in lookupKey_.
+    const std::string& ExactKey(std::string_view path, int width, int height, Rgba8 tint);
+    static int ExactBucket(const Source& source, int width, int height);
+    // Resamples and tints a loaded picture as GetExact makes it, and keeps it.
+    const Image* InsertExact(const std::string& key, SDL_Surface* loaded, int width, int height,
+                             Rgba8 tint, std::string_view path);
+    // Keeps surface under key (a texture of it with a renderer); takes it.
+    const Image* Insert(const std::string& key, SDL_Surface* surface, std::string_view path);
     SDL_Surface* Load(const Source& source, std::string_view path, int longSide);
     void Free(Entry& entry);
     void Trim(std::size_t incoming);

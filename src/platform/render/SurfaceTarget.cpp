@@ -23,7 +23,9 @@ SurfaceTarget::SurfaceTarget(int width, int height) : width_(width), height_(hei
         Debug::LogWarning(std::string("Render: no off-screen renderer: ") + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<DisplayListPainter>(renderer_);
+    // Drawn once per picture, so sprites are made at their drawn size rather
+    // than resampled by the software renderer on every copy.
+    painter_ = std::make_unique<DisplayListPainter>(renderer_, DisplayListPainter::Sizing::Exact);
 }
 
 SurfaceTarget::~SurfaceTarget() {
