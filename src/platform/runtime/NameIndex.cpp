@@ -13,7 +13,6 @@ void NameIndex::Add(GameObject& go, std::string_view name) {
     slot.at = it->second.size();
     slot.listed = true;
     it->second.push_back(&go);
-    ++count_;
 }
 
 void NameIndex::Remove(GameObject& go, std::string_view name) {
@@ -29,9 +28,9 @@ void NameIndex::Remove(GameObject& go, std::string_view name) {
     objects[slot.at] = last;
     last->nameSlot_.at = slot.at;
     objects.pop_back();
-    --count_;
     if (objects.empty()) byName_.erase(it);
 }
+
 const std::vector<GameObject*>& NameIndex::Find(std::string_view name) const {
     static const std::vector<GameObject*> none;
     auto it = byName_.find(name);

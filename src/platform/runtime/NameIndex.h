@@ -30,7 +30,6 @@ public:
     // The objects that have this name, in no particular order (the ones
     // being destroyed and the ones outside any scene included).
     const std::vector<GameObject*>& Find(std::string_view name) const;
-    std::size_t size() const { return count_; }
 
 private:
     struct Hash {
@@ -40,7 +39,6 @@ private:
         }
     };
     std::unordered_map<std::string, std::vector<GameObject*>, Hash, std::equal_to<>> byName_;
-    std::size_t count_ = 0;
 };
 
 }  // namespace engine
