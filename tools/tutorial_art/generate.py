@@ -11,24 +11,14 @@ import sys
 
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
-KIT = os.path.normpath(os.path.join(HERE, "..", "ui_art"))
-sys.path.insert(0, HERE)
-sys.path.insert(0, KIT)
+sys.path.insert(0, os.path.normpath(os.path.join(HERE, "..", "ui_art")))
 
-import svg       # noqa: E402  (the kit's writer)
-from generate import write_folders  # noqa: E402  (the kit's writer and file check; it registers the kit's own sprites)
-
-KIT_COUNT = len(svg.REGISTRY)
-import art       # noqa: E402,F401  (registers this folder's sprites after the kit's)
-
-OUT = os.path.normpath(os.path.join(HERE, "..", "..", "content", "UI"))
-FOLDER = "Tutorial"
-# Every picture written, for the game's content check.
-MANIFEST = os.path.join(FOLDER, "TutorialArt.json")
+from generate import write_feature  # noqa: E402  (the kit's writer and file check)
 
 
 def main():
-    write_folders(OUT, (FOLDER,), MANIFEST, svg.REGISTRY[KIT_COUNT:])
+    # Every picture written is listed in the manifest, for the game's content check.
+    write_feature(HERE, ("Tutorial",), os.path.join("Tutorial", "TutorialArt.json"))
 
 
 if __name__ == "__main__":

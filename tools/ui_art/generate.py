@@ -81,6 +81,17 @@ def write_folders(out, folders, manifest, sprites):
     print("wrote %d sprites to %s" % (len(sprites), ", ".join(os.path.join(out, f) for f in folders)))
 
 
+def write_feature(here, folders, manifest):
+    """Writes a feature folder's own sprites, drawn with the kit: the art.py
+    beside the feature's script registers them after the kit's, and they
+    go under content/UI as write_folders says."""
+    import importlib
+    sys.path.insert(0, here)
+    kit_count = len(svg.REGISTRY)
+    importlib.import_module("art")
+    write_folders(OUT_DIR, folders, manifest, svg.REGISTRY[kit_count:])
+
+
 def table():
     rows = ["| resource path | size | what it is for | 9-slice border (l, t, r, b) |",
             "| --- | --- | --- | --- |"]
